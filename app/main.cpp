@@ -1,0 +1,2 @@
+// placeholder: to be implemented
+int main() { return 0; }

@@ -1,0 +1,48 @@
+#pragma once
+// The one run-time failure of the program and the two ways of ending it.
+// A Failure abandons the command in progress; the main loop catches it in
+// its failure path and redraws the main screen. It is never shown.
+
+#include <stdexcept>
+#include <string>
+
+namespace tunex {
+
+enum class FailureCode {
+  IllegalFunctionCall = 5,  // an argument out of range, a malformed command text
+  Overflow = 6,             // a result beyond the range of a single
+  DivisionByZero = 11,
+  InvalidOperation = 12,    // logarithm or square root outside its domain
+  DeviceTimeout = 24,
+  DeviceFault = 25,
+  OutOfPaper = 27,
+  DeviceIoError = 57,
+  DiskFull = 61,
+  DeviceUnavailable = 68,
+  PathFileAccessError = 75,
+};
+
+// Message text of a failure code, e.g. "Illegal function call".
+const char* failureText(FailureCode code);
+
+class Failure : public std::runtime_error {
+ public:
+  explicit Failure(FailureCode code) : std::runtime_error(failureText(code)), code_(code) {}
+  FailureCode code() const { return code_; }
+
+ private:
+  FailureCode code_;
+};
+
+[[noreturn]] inline void fail(FailureCode code) { throw Failure(code); }
+
+// Ends the program at once, without saving (Ctrl+C at a prompt, a used-up
+// headless key script). Caught by the main loop, which returns the status.
+struct ProgramEnd {
+  int status = 0;
+};
+
+// The user closed the window: save and end as F7 does.
+struct CloseRequest {};
+
+}  // namespace tunex

@@ -1,0 +1,12 @@
+#include "display/scripted_keys.h"
+
+#include "display/failure.h"
+
+namespace tunex {
+
+KeyEvent ScriptedKeys::pollKey() {
+  if (next_ >= keys_.size()) throw ProgramEnd{0};
+  return keys_[next_++];
+}
+
+}  // namespace tunex

@@ -1,0 +1,5 @@
+#include "platform/clock.h"
+// placeholder: to be implemented
+namespace tunex {
+CalendarDate today() { return {}; }
+}  // namespace tunex

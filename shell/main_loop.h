@@ -1,0 +1,46 @@
+#pragma once
+// The program's spine: load the data file, set up the screen, draw the main
+// screen, poll keys and dispatch them, take the one failure path, save and
+// end on F7. It owns the parameter record and the band results.
+
+#include <filesystem>
+#include <functional>
+
+#include "core/band_result.h"
+#include "core/next_step.h"
+#include "core/param_file.h"
+#include "core/resonator_params.h"
+#include "display/calendar_date.h"
+
+namespace tunex {
+
+class Screen;
+class KeySource;
+class Printer;
+
+struct MainLoopContext {
+  Screen& screen;
+  KeySource& keys;
+  Printer& printer;
+  std::function<CalendarDate()> today;
+  std::filesystem::path dataFile = kDataFileName;
+};
+
+class MainLoop {
+ public:
+  explicit MainLoop(MainLoopContext context) : ctx_(std::move(context)) {}
+
+  // The whole program from start-up to its end; returns the exit status
+  // (0 after F7, the status of a ProgramEnd otherwise).
+  int run();
+
+  const ResonatorParams& params() const { return params_; }
+  const BandResult& band() const { return band_; }
+
+ private:
+  MainLoopContext ctx_;
+  ResonatorParams params_{};
+  BandResult band_{};
+};
+
+}  // namespace tunex

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Builds TUNEX with its tests (installing what they need) and runs them all.
+# TUNEX_SANITIZE=1 builds and runs everything with ASan and UBSan instead.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+source "$here/scripts/packages.sh"
+bash "$here/scripts/ensure-packages.sh" "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+jobs="$(nproc)"
+if [ "${TUNEX_SANITIZE:-0}" = 1 ]; then
+  build="$here/build/sanitize"
+  cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DTUNEX_SANITIZE=ON -DTUNEX_BENCH=OFF >/dev/null
+else
+  build="$here/build/test"
+  cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+cmake --build "$build" -j "$jobs"
+ctest --test-dir "$build" --output-on-failure -j "$jobs"

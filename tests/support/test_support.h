@@ -1,0 +1,31 @@
+#pragma once
+// Helpers shared by the tests.
+
+#include <filesystem>
+#include <string>
+
+#include "display/font.h"
+
+namespace tunex::test {
+
+// The console font the program draws with (loaded once).
+const Font& consoleFont();
+
+// A fresh empty folder, removed with the object.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+std::string readFile(const std::filesystem::path& file);
+void writeFile(const std::filesystem::path& file, const std::string& bytes);
+
+}  // namespace tunex::test
