@@ -1,6 +1,164 @@
 #include "microstrip/microstrip_panel.h"
-// placeholder: to be implemented
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "core/value_fields.h"
+#include "display/key_event.h"
+#include "display/prompt_number.h"
+#include "display/screen.h"
+#include "microstrip/microstrip.h"
+#include "microstrip/panel_quotient.h"
+#include "microstrip/wh_message.h"
+
 namespace tunex {
-NextStep MicrostripPanel::open(ResonatorParams&, Screen&, KeySource&) { return NextStep::LoopEntry; }
-NextStep MicrostripPanel::openAtField(ResonatorParams&, Screen&, KeySource&, MicrostripField) { return NextStep::LoopEntry; }
+namespace {
+
+constexpr int kPanelColor = 7;
+constexpr int kFieldColumn = 5;
+
+// The whole text grid: the field line on row 28 must not scroll the screen.
+constexpr int kRegionTop = 1;
+constexpr int kRegionBottom = 30;
+
+// The transmission-line menu's prompt line, erased when the panel opens.
+constexpr int kMenuPromptRow = 23;
+constexpr int kMenuPromptColumn = 5;
+constexpr int kMenuPromptBlanks = 29;
+
+constexpr int kTitleRow = 22;
+constexpr int kNowColumn = 5;
+constexpr std::string_view kNow = "Now:";
+constexpr int kChangeColumn = 15;
+constexpr std::string_view kChange = " Change: l, w, h, t, Er ?";
+constexpr int kHintRow = 26;
+constexpr int kHintColumn = 25;
+constexpr std::string_view kHint = " esc: OK           ";
+
+// Where a field's value is asked for and typed.
+constexpr int kPromptRow = 24;
+constexpr int kPromptColumn = 25;
+constexpr int kPromptBlanks = 19;
+
+// Closing erases the panel: the wide rows hold the title, Er and the hint.
+struct BlankStretch {
+  int row, blanks;
+};
+constexpr std::array<BlankStretch, 6> kPanelBlanks = {
+    {{22, 37}, {24, 37}, {26, 37}, {25, 13}, {27, 13}, {28, 13}}};
+
+// 300000 / fo is the free-space wavelength in mm for fo in MHz.
+constexpr double kLightSpeedMmMHz = 300000;
+
+struct PanelField {
+  MicrostripField field;
+  ParamField member;
+  std::string_view keys;  // plain characters that select the field
+  std::string_view prompt;
+  int row;
+  std::string_view tmpl;
+};
+
+// In the panel's row order; the key loop tests them in kKeyOrder.
+constexpr std::array<PanelField, 5> kPanelFields = {{
+    {MicrostripField::Er, &ResonatorParams::Er, "eEr", "Er :", 24, "Er :####.#"},
+    {MicrostripField::t, &ResonatorParams::t, "t", "t /um :", 25, "t  :####.# um"},
+    {MicrostripField::w, &ResonatorParams::w, "w", "w /mm :", 26, "w  :###.## mm"},
+    {MicrostripField::h, &ResonatorParams::h, "h", "h /mm :", 27, "h  :###.## mm"},
+    {MicrostripField::l, &ResonatorParams::l, "l", "l /mm :", 28, "l  :####.# mm"},
+}};
+
+constexpr std::array<MicrostripField, 5> kKeyOrder = {MicrostripField::Er, MicrostripField::h,
+                                                      MicrostripField::t, MicrostripField::w,
+                                                      MicrostripField::l};
+
+const PanelField& panelField(MicrostripField field) {
+  for (const PanelField& f : kPanelFields)
+    if (f.field == field) return f;
+  return kPanelFields.front();
+}
+
+const PanelField* fieldForKey(KeyEvent key) {
+  if (key.kind != KeyEvent::Kind::Char) return nullptr;
+  for (MicrostripField field : kKeyOrder) {
+    const PanelField& f = panelField(field);
+    if (f.keys.find(static_cast<char>(key.code)) != std::string_view::npos) return &f;
+  }
+  return nullptr;
+}
+
+void printAt(Screen& screen, int row, int column, std::string_view text) {
+  screen.locate(row, column);
+  screen.printText(text);
+  screen.endLine();
+}
+
+void printBlanks(Screen& screen, int row, int column, int count) {
+  printAt(screen, row, column, std::string(static_cast<std::size_t>(count), ' '));
+}
+
+void printField(Screen& screen, const ResonatorParams& p, const PanelField& f) {
+  screen.locate(f.row, kFieldColumn);
+  screen.printUsing(f.tmpl, {p.*f.member});
+  screen.endLine();
+}
+
+void editField(ResonatorParams& p, Screen& screen, KeySource& keys, const PanelField& f) {
+  screen.locate(kPromptRow, kPromptColumn);
+  p.*f.member = promptNumber(screen, keys, f.prompt);
+  printField(screen, p, f);
+}
+
+void blankPromptArea(Screen& screen) {
+  printBlanks(screen, kPromptRow, kPromptColumn, kPromptBlanks);
+}
+
+// Zo from the line's dimensions and sLambda from its length at fo, shown in
+// the main screen's fields. A failed calculation leaves both as they were.
+NextStep close(ResonatorParams& p, Screen& screen, KeySource& keys) {
+  for (const BlankStretch& b : kPanelBlanks) printBlanks(screen, b.row, kFieldColumn, b.blanks);
+  const MicrostripResult line = Microstrip(p);
+  p.sLambda = singleQuotient(static_cast<double>(p.l) * static_cast<double>(p.fo),
+                             static_cast<double>(line.velocityFactor) * kLightSpeedMmMHz);
+  showValueField(screen, p, &ResonatorParams::Zo);
+  showValueField(screen, p, &ResonatorParams::sLambda);
+  if (!widthRatioInRange(p)) {
+    showWidthRatioMessage(screen, keys);
+    return NextStep::MainScreen;
+  }
+  return NextStep::LoopEntry;
+}
+
+NextStep keyLoop(ResonatorParams& p, Screen& screen, KeySource& keys) {
+  for (;;) {
+    const KeyEvent key = keys.pollKey();
+    screen.setTextColor(kPanelColor);
+    if (key.isChar(KeyChar::Esc)) return close(p, screen, keys);
+    if (const PanelField* f = fieldForKey(key)) editField(p, screen, keys, *f);
+    blankPromptArea(screen);
+  }
+}
+
+}  // namespace
+
+NextStep MicrostripPanel::open(ResonatorParams& p, Screen& screen, KeySource& keys) {
+  printBlanks(screen, kMenuPromptRow, kMenuPromptColumn, kMenuPromptBlanks);
+  screen.setTextColor(kPanelColor);
+  printAt(screen, kTitleRow, kNowColumn, kNow);
+  printAt(screen, kTitleRow, kChangeColumn, kChange);
+  printAt(screen, kHintRow, kHintColumn, kHint);
+  screen.setTextRegion(kRegionTop, kRegionBottom);
+  for (const PanelField& f : kPanelFields) printField(screen, p, f);
+  return keyLoop(p, screen, keys);
+}
+
+NextStep MicrostripPanel::openAtField(ResonatorParams& p, Screen& screen, KeySource& keys,
+                                      MicrostripField field) {
+  screen.setTextRegion(kRegionTop, kRegionBottom);
+  editField(p, screen, keys, panelField(field));
+  blankPromptArea(screen);
+  return keyLoop(p, screen, keys);
+}
+
 }  // namespace tunex

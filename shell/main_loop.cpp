@@ -1,5 +1,117 @@
 #include "shell/main_loop.h"
-// placeholder: to be implemented
+
+#include "core/tuning_solver.h"
+#include "display/failure.h"
+#include "display/printer.h"
+#include "display/screen.h"
+#include "microstrip/microstrip_panel.h"
+#include "screens/help_pages.h"
+#include "screens/report_printer.h"
+#include "screens/status_frame.h"
+#include "shell/component_menus.h"
+#include "shell/main_screen.h"
+
 namespace tunex {
-int MainLoop::run() { return 0; }
+namespace {
+
+constexpr int kExitStatus = 0;  // after F7 has saved the record
+
+// The graphics viewport is the whole screen; its fill is cleared at once by
+// the main screen and its border lies outside the raster.
+constexpr int kViewportFill = 7;
+constexpr int kViewportBorder = 15;
+constexpr float kWorldRight = 639;
+constexpr float kWorldTop = 479;
+
+// F9 turns the background black for a screen dump.
+constexpr int kBackgroundAttribute = 0;
+constexpr int kBlack = 0;
+
+bool isLetter(KeyEvent key, char lower, char upper) {
+  return key.isChar(static_cast<std::uint8_t>(lower)) ||
+         key.isChar(static_cast<std::uint8_t>(upper));
+}
+
+}  // namespace
+
+int MainLoop::run() {
+  try {
+    params_ = ResonatorParams{};
+    band_ = BandResult{};
+    // A failed load has set the load defaults; nothing is reported.
+    ParamFile::load(params_, ctx_.dataFile);
+    setUpScreen();
+    NextStep next = NextStep::MainScreen;
+    for (;;) {
+      try {
+        const std::optional<NextStep> step = serve(next);
+        if (!step) return kExitStatus;
+        next = *step;
+      } catch (const Failure&) {
+        next = recover();
+      } catch (const CloseRequest&) {
+        // Closing the window saves and ends as F7 does.
+        try {
+          ParamFile::save(params_, ctx_.dataFile);
+          return kExitStatus;
+        } catch (const Failure&) {
+          next = recover();
+        }
+      }
+    }
+  } catch (const ProgramEnd& end) {
+    return end.status;
+  }
+}
+
+void MainLoop::setUpScreen() {
+  Screen& screen = ctx_.screen;
+  screen.open();
+  screen.setGraphicsViewport(0, 0, kScreenWidth - 1, kScreenHeight - 1, kViewportFill,
+                             kViewportBorder);
+  screen.setWorldWindow(0, 0, kWorldRight, kWorldTop);
+}
+
+NextStep MainLoop::recover() {
+  setUpScreen();
+  return NextStep::MainScreen;
+}
+
+std::optional<NextStep> MainLoop::serve(NextStep next) {
+  switch (next) {
+    case NextStep::MainScreen: drawMainScreen(ctx_.screen, params_); [[fallthrough]];
+    case NextStep::LoopEntry: blankResultAreas(ctx_.screen); [[fallthrough]];
+    case NextStep::Poll: break;
+  }
+  return dispatch(ctx_.keys.pollKey());
+}
+
+// Tested in this order; no key, and any key not named here, polls again.
+std::optional<NextStep> MainLoop::dispatch(KeyEvent key) {
+  Screen& screen = ctx_.screen;
+  KeySource& keys = ctx_.keys;
+  if (key.isExtended(ScanCode::F7)) {
+    ParamFile::save(params_, ctx_.dataFile);
+    return std::nullopt;
+  }
+  if (key.isExtended(ScanCode::F1)) return HelpPages::show(screen, keys);
+  if (key.isExtended(ScanCode::F5)) {
+    const CalendarDate date = ctx_.today ? ctx_.today() : CalendarDate{};
+    return ReportPrinter::printReport(params_, band_, ctx_.printer, date);
+  }
+  if (key.isExtended(ScanCode::F6)) return ReportPrinter::formFeed(ctx_.printer);
+  if (key.isExtended(ScanCode::F9)) {
+    screen.setPalette(kBackgroundAttribute, kBlack);
+    return StatusFrame::enterDumpMode(screen);
+  }
+  if (key.isChar(KeyChar::Enter)) return TuningSolver::run(params_, band_, screen);
+  if (key.isChar(KeyChar::Esc)) return NextStep::MainScreen;
+  if (key.isExtended(ScanCode::Del)) return NextStep::MainScreen;
+  if (isLetter(key, 'c', 'C')) return ComponentMenus::runCapacitorMenu(params_, screen, keys);
+  if (isLetter(key, 'l', 'L')) return ComponentMenus::runInductorMenu(params_, screen, keys);
+  if (isLetter(key, 't', 'T')) return ComponentMenus::runLineMenu(params_, screen, keys);
+  if (key.isChar('m')) return MicrostripPanel::open(params_, screen, keys);
+  return NextStep::Poll;
+}
+
 }  // namespace tunex

@@ -5,12 +5,14 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "core/band_result.h"
 #include "core/next_step.h"
 #include "core/param_file.h"
 #include "core/resonator_params.h"
 #include "display/calendar_date.h"
+#include "display/key_event.h"
 
 namespace tunex {
 
@@ -38,6 +40,15 @@ class MainLoop {
   const BandResult& band() const { return band_; }
 
  private:
+  // Screen set-up: the mode, the whole-screen viewport and the world window.
+  void setUpScreen();
+  // One pass of the key loop: the continuation, one poll and its command.
+  // Empty when F7 has saved the record and the program ends.
+  std::optional<NextStep> serve(NextStep next);
+  std::optional<NextStep> dispatch(KeyEvent key);
+  // The one way back from a failure: screen set-up, then the main screen.
+  NextStep recover();
+
   MainLoopContext ctx_;
   ResonatorParams params_{};
   BandResult band_{};
