@@ -1,2 +1,27 @@
-// placeholder: to be implemented
-int main() { return 0; }
+// The program's entry point: the command line, then the program itself.
+
+#include <exception>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "app/program.h"
+
+int main(int argc, char** argv) {
+  try {
+    const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    tunex::CommandLine cl;
+    try {
+      cl = tunex::parseCommandLine(args);
+    } catch (const std::invalid_argument& e) {
+      std::cerr << "tunex: " << e.what() << " (see tunex --help)" << std::endl;
+      return tunex::kExitUsage;
+    }
+    return tunex::runProgram(cl);
+  } catch (const std::exception& e) {
+    std::cerr << "tunex: " << e.what() << std::endl;
+    return tunex::kExitFailed;
+  }
+}
