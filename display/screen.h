@@ -50,17 +50,25 @@ class Screen {
   explicit Screen(const Font& font);
 
   // --- set-up and palette ---
+  // Arguments out of range (an attribute outside 0..15, a viewport off the
+  // screen, a window without width or height, a text position outside the
+  // rows and columns allowed) throw Failure(IllegalFunctionCall).
+  // The constructor leaves the screen as open() does.
   void open();
   // colorValue = red + 256 * green + 65536 * blue; -1 does nothing.
   void setPalette(int attribute, std::int32_t colorValue);
+  // Fills the viewport, draws the border one pixel outside it and puts the
+  // pen at its centre.
   void setGraphicsViewport(int x1, int y1, int x2, int y2, std::optional<int> fill = {},
                            std::optional<int> border = {});
+  // y upwards; the last world point becomes the pen in the new units.
   void setWorldWindow(float wx1, float wy1, float wx2, float wy2);
-  void clearScreen();
-  void clearGraphicsViewport();
+  void clearScreen();            // whole raster; cursor to (region top, 1)
+  void clearGraphicsViewport();  // the viewport only; the cursor stays
 
   // --- text ---
   void setTextRegion(int top, int bottom);
+  // Rows of the region, and row 30 while it lies below the region.
   void locate(int row, int column);
   void setTextColor(int attribute);
   void printText(std::string_view text);
@@ -79,6 +87,10 @@ class Screen {
   void restoreCell(int row, int column);
 
   // --- graphics (clipped to the graphics viewport) ---
+  // Each leaves the pen and the last world point at its end and sets the
+  // drawing colour to the colour it drew with. A relative end point of a
+  // line counts from its start point. A position beyond 32767 pixels throws
+  // Failure(Overflow).
   void plotBackground(WorldPos p);
   void drawLine(WorldPos from, WorldPos to, std::optional<int> color = {});
   void drawCircle(WorldPos centre, float radius, std::optional<int> color = {});
@@ -116,7 +128,22 @@ class Screen {
   std::uint64_t revision() const { return revision_; }
 
  private:
-  // Implementation state; see screen.cpp.
+  // Implementation state and helpers; see screen.cpp, screen_text.cpp and
+  // screen_graphics.cpp.
+  void changed() { ++revision_; }
+  void fillRect(int x1, int y1, int x2, int y2, int attribute);  // clipped to the screen
+  void clearCells(int x1, int y1, int x2, int y2);  // the text cells a pixel rectangle touches
+  void centrePen();
+  bool inViewport(int x, int y) const { return x >= vx1_ && x <= vx2_ && y >= vy1_ && y <= vy2_; }
+  void plot(int x, int y, int attribute);  // clipped to the viewport
+  WorldPos resolve(WorldPos p) const;      // a relative position made absolute
+  PixelPos toPixel(WorldPos absolute) const;
+  WorldPos toWorld(PixelPos p) const;
+  int colorOrText(std::optional<int> color) const;
+  void drawGlyph(int row, int column, std::uint8_t ch, int color);
+  void scrollRegion();
+  std::size_t cellIndex(int row, int column) const;  // checked
+
   Font font_;
   std::vector<std::uint8_t> raster_;
   std::array<Rgb6, kPaletteSize> palette_{};
