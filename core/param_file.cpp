@@ -1,11 +1,219 @@
+// Writing the record as the data file's line, and reading it back from the
+// file's bytes. The atomic save is in param_file_save.cpp.
 #include "core/param_file.h"
-// placeholder: to be implemented
+
+#include <fcntl.h>
+#include <locale.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+
+#include "core/number_text.h"
+
 namespace tunex {
-bool ParamFile::load(ResonatorParams& p, const std::filesystem::path&) { setLoadDefaults(p); return false; }
-void ParamFile::save(const ResonatorParams&, const std::filesystem::path&) {}
-std::string ParamFile::formatLine(const ResonatorParams&) { return {}; }
-bool ParamFile::parse(ResonatorParams& p, std::string_view) { setLoadDefaults(p); return false; }
-void ParamFile::setLoadDefaults(ResonatorParams& p) {
-  p.Er = 4.5f; p.h = 1.6f; p.t = 30; p.w = 1; p.fo = 144; p.Zo = 100; p.sLambda = 0.25f;
+namespace {
+
+// The fields in the order of the file; files of earlier runs are read by
+// position, so this order never changes.
+constexpr std::array<ParamField, 22> kFileOrder = {
+    &ResonatorParams::Er,  &ResonatorParams::h,   &ResonatorParams::t,       &ResonatorParams::w,
+    &ResonatorParams::l,   &ResonatorParams::fo,  &ResonatorParams::sLambda, &ResonatorParams::Zo,
+    &ResonatorParams::C1,  &ResonatorParams::C2,  &ResonatorParams::C3,      &ResonatorParams::Ct,
+    &ResonatorParams::Cv1, &ResonatorParams::Cv2, &ResonatorParams::Cv3,     &ResonatorParams::Cs,
+    &ResonatorParams::L1,  &ResonatorParams::L2,  &ResonatorParams::L3,      &ResonatorParams::Lt,
+    &ResonatorParams::Lv,  &ResonatorParams::Ls,
+};
+
+constexpr char kSeparator = ',';
+constexpr char kBlank = ' ';
+constexpr char kCarriageReturn = '\r';
+constexpr char kLineFeed = '\n';
+constexpr char kEndOfFileByte = 0x1A;  // ends the file like its physical end
+constexpr const char* kLineEnd = "\r\n";
+
+// The load defaults: a usable line and board when no file could be read.
+constexpr float kDefaultEr = 4.5f;
+constexpr float kDefaultH = 1.6f;         // mm
+constexpr float kDefaultT = 30;           // um
+constexpr float kDefaultW = 1;            // mm
+constexpr float kDefaultFo = 144;         // MHz
+constexpr float kDefaultZo = 100;         // ohm
+constexpr float kDefaultSLambda = 0.25f;  // wavelengths
+
+// Hands out the text of one field after another, as the file's separators
+// delimit them: commas, blanks and line ends.
+class FieldReader {
+ public:
+  explicit FieldReader(std::string_view bytes) : bytes_(bytes) {}
+
+  // The next field's text, or nothing when the file ends before it.
+  std::optional<std::string_view> next() {
+    skipBlanks();
+    if (atEnd()) return std::nullopt;
+    const std::size_t start = pos_;
+    while (!atEnd() && !endsField(bytes_[pos_])) ++pos_;
+    const std::string_view field = bytes_.substr(start, pos_ - start);
+    if (atEnd()) return field;
+    if (bytes_[pos_] == kBlank) {
+      // A field ended by blanks takes the blanks and then one comma or one
+      // line end with it, so that "1 , 2" and "1 2" read as "1,2".
+      skipBlanks();
+      if (!atEnd() && bytes_[pos_] == kSeparator) {
+        ++pos_;
+      } else {
+        skipLineEnd();
+      }
+    } else if (bytes_[pos_] == kSeparator) {
+      ++pos_;
+    } else {
+      skipLineEnd();
+    }
+    return field;
+  }
+
+ private:
+  static bool endsField(char c) {
+    return c == kSeparator || c == kBlank || c == kCarriageReturn || c == kLineFeed;
+  }
+  bool atEnd() const { return pos_ >= bytes_.size() || bytes_[pos_] == kEndOfFileByte; }
+  void skipBlanks() {
+    while (!atEnd() && bytes_[pos_] == kBlank) ++pos_;
+  }
+  // CR LF is one line end; a lone CR or a lone LF is one too.
+  void skipLineEnd() {
+    if (atEnd()) return;
+    if (bytes_[pos_] == kCarriageReturn) {
+      ++pos_;
+      if (!atEnd() && bytes_[pos_] == kLineFeed) ++pos_;
+    } else if (bytes_[pos_] == kLineFeed) {
+      ++pos_;
+    }
+  }
+
+  std::string_view bytes_;
+  std::size_t pos_ = 0;
+};
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::size_t skipDigits(std::string_view s, std::size_t i) {
+  while (i < s.size() && isDigit(s[i])) ++i;
+  return i;
 }
+
+// Decimal numbers are read the same whatever locale the program runs in.
+locale_t cLocale() {
+  static const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t{});
+  return locale;
+}
+
+// The value of the longest decimal number at the start of a field, rounded
+// once to single: sign, digits with a point, E or D exponent. 0 when the
+// field does not begin with a number; nothing when it lies beyond a single.
+std::optional<float> decodeNumber(std::string_view field) {
+  std::size_t i = 0;
+  if (i < field.size() && (field[i] == '+' || field[i] == '-')) ++i;
+  const std::size_t intStart = i;
+  i = skipDigits(field, i);
+  std::size_t digits = i - intStart;
+  if (i < field.size() && field[i] == '.') {
+    const std::size_t fracStart = ++i;
+    i = skipDigits(field, i);
+    digits += i - fracStart;
+  }
+  if (digits == 0) return 0.0f;
+  std::size_t end = i;
+  if (i < field.size() &&
+      (field[i] == 'E' || field[i] == 'e' || field[i] == 'D' || field[i] == 'd')) {
+    std::size_t j = i + 1;
+    if (j < field.size() && (field[j] == '+' || field[j] == '-')) ++j;
+    if (j < field.size() && isDigit(field[j])) end = skipDigits(field, j);
+  }
+  std::string text(field.substr(0, end));
+  for (char& c : text)
+    if (c == 'D' || c == 'd') c = 'E';
+  const locale_t locale = cLocale();
+  const float value =
+      locale ? strtof_l(text.c_str(), nullptr, locale) : std::strtof(text.c_str(), nullptr);
+  if (std::isinf(value)) return std::nullopt;
+  return value;  // a value below the smallest single reads as 0 or a subnormal
+}
+
+// The whole file's bytes; nothing when it cannot be opened or read.
+std::optional<std::string> readBytes(const std::filesystem::path& file) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::string bytes;
+  char buffer[4096];
+  bool ok = true;
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got > 0) {
+      bytes.append(buffer, static_cast<std::size_t>(got));
+    } else if (got == 0) {
+      break;
+    } else if (errno != EINTR) {
+      ok = false;
+      break;
+    }
+  }
+  ::close(fd);
+  if (!ok) return std::nullopt;
+  return bytes;
+}
+
+}  // namespace
+
+void ParamFile::setLoadDefaults(ResonatorParams& p) {
+  p.Er = kDefaultEr;
+  p.h = kDefaultH;
+  p.t = kDefaultT;
+  p.w = kDefaultW;
+  p.fo = kDefaultFo;
+  p.Zo = kDefaultZo;
+  p.sLambda = kDefaultSLambda;
+}
+
+std::string ParamFile::formatLine(const ResonatorParams& p) {
+  std::string line;
+  for (std::size_t i = 0; i < kFileOrder.size(); ++i) {
+    if (i > 0) line += kSeparator;
+    line += numberText(p.*kFileOrder[i]);
+  }
+  line += kLineEnd;
+  return line;
+}
+
+bool ParamFile::parse(ResonatorParams& p, std::string_view bytes) {
+  // Fields the file does not reach are 0; each number is stored as soon as
+  // it is read, so a failure keeps what came before it.
+  p = ResonatorParams{};
+  FieldReader reader(bytes);
+  for (const ParamField field : kFileOrder) {
+    const std::optional<std::string_view> text = reader.next();
+    const std::optional<float> value = text ? decodeNumber(*text) : std::nullopt;
+    if (!value) {
+      setLoadDefaults(p);
+      return false;
+    }
+    p.*field = *value;
+  }
+  return true;
+}
+
+bool ParamFile::load(ResonatorParams& p, const std::filesystem::path& file) {
+  try {
+    if (const std::optional<std::string> bytes = readBytes(file)) return parse(p, *bytes);
+  } catch (...) {
+    // Out of memory on a huge file: the load fails like any other.
+  }
+  p = ResonatorParams{};
+  setLoadDefaults(p);
+  return false;
+}
+
 }  // namespace tunex
