@@ -1,0 +1,31 @@
+#include "core/checked_math.h"
+
+#include <cmath>
+
+#include "display/failure.h"
+
+namespace tunex {
+
+float toSingle(double x) {
+  if (std::isnan(x)) fail(FailureCode::InvalidOperation);
+  const float stored = static_cast<float>(x);
+  if (std::isinf(stored)) fail(FailureCode::Overflow);
+  return stored;
+}
+
+double checkedDivide(double a, double b) {
+  if (b == 0) fail(FailureCode::DivisionByZero);
+  return a / b;
+}
+
+double checkedLog(double x) {
+  if (!(x > 0)) fail(FailureCode::InvalidOperation);
+  return std::log(x);
+}
+
+double checkedSqrt(double x) {
+  if (!(x >= 0)) fail(FailureCode::InvalidOperation);
+  return std::sqrt(x);
+}
+
+}  // namespace tunex
