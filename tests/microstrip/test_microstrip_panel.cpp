@@ -209,7 +209,6 @@ TEST(MicrostripPanel, AFailedCalculationKeepsZoAndSLambdaAndTheEnteredValues) {
   PanelBench b;
   b.p.Zo = 50;
   b.p.sLambda = 0.25f;
-  b.p.w = 0;
   ScriptedKeys keys(typed("t-30\r" + std::string(1, kEsc)));
   EXPECT_THROW(MicrostripPanel::open(b.p, b.screen, keys), Failure);
   EXPECT_EQ(b.p.t, -30);

@@ -87,7 +87,7 @@ TEST(ComponentMenus, EachKeyAsksForItsValueOnTheEntryLine) {
 TEST(ComponentMenus, AnEntryIsStoredAndShownInItsFieldInColourSeven) {
   for (const ValueEntry& e : kValueEntries) {
     MenuBench b;
-    b.keys << e.keys << "12.5\r";
+    b.keys << e.keys << "12.5\r" << KeyEvent::none();
     b.run(e.run);
     EXPECT_EQ(b.p.*e.field, 12.5f) << e.menu << " " << e.keys;
     const bool wide = e.field == &ResonatorParams::Zo || e.field == &ResonatorParams::sLambda;

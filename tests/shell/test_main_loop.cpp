@@ -188,6 +188,7 @@ TEST(MainLoop, ResultsStayUntilACommandBlanksThem) {
   kept.keys << kEnter << fkey(ScanCode::F6);
   kept.run();
   EXPECT_TRUE(resultsShown(kept));
+  EXPECT_EQ(kept.textAt(27, 49, 27), "   104.32   109.60   114.08");
   EXPECT_EQ(kept.device.bytes, "\x0c\r\n");
 
   Program menu;
@@ -195,6 +196,8 @@ TEST(MainLoop, ResultsStayUntilACommandBlanksThem) {
   menu.keys << kEnter << "c" << kEsc;
   menu.run();
   EXPECT_TRUE(resultsBlank(menu));
+  EXPECT_EQ(menu.textAt(5, 50, 7), "Center:") << "the labels stay";
+  EXPECT_EQ(menu.textAt(10, 50, 6), "Lower:");
   EXPECT_TRUE(menu.blankAt(23, 5, 39)) << "the menu question is blanked";
   EXPECT_NE(menu.loop->band(), BandResult{}) << "the results are kept for the report";
 
