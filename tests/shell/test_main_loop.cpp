@@ -66,6 +66,10 @@ TEST(MainLoop, StartWithoutDataFileShowsTheLoadDefaultsInTheirFields) {
   for (const FieldText& f : kDefaultFields)
     EXPECT_EQ(p.textAt(f.row, f.column, static_cast<int>(std::string(f.text).size())), f.text)
         << "row " << f.row << " column " << f.column;
+  for (const FieldText& f : kDefaultFields) {
+    const int digit = f.column + static_cast<int>(std::string(f.text).find_first_not_of(' '));
+    EXPECT_EQ(p.screen.charColorAt(f.row, digit), 7) << "row " << f.row << " column " << digit;
+  }
   EXPECT_EQ(p.screen.textTop(), 1);
   EXPECT_EQ(p.screen.textBottom(), 28);
   EXPECT_EQ(p.screen.textColor(), 3);
