@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "core/param_file.h"
+#include "display/format_using.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace tunex::test {
@@ -302,6 +303,40 @@ TEST(MainLoop, AFailedRescalingKeepsWhatWasStoredAndTheProgramAnswers) {
   ParamFile::load(saved, p.dataFile);
   EXPECT_EQ(saved.fo, 100);
   EXPECT_EQ(saved.sLambda, 0);
+}
+
+TEST(MainLoop, AFailedLineCalculationLeavesThePanelForAFreshMainScreen) {
+  Program p;
+  p.keys << "m"
+         << "t"
+         << "-30\r" << kEsc;  // a negative thickness has no logarithm
+  p.keys.then([&] {
+    EXPECT_EQ(p.screen.textBottom(), 28) << "the panel's region is gone";
+    EXPECT_TRUE(p.blankAt(22, 5, 37)) << "the panel is gone";
+    EXPECT_EQ(p.textAt(4, 5, 12), "   100.0 ohm");
+  });
+  p.keys << fkey(ScanCode::F7);
+  EXPECT_EQ(p.run(), 0);
+  EXPECT_EQ(p.params().t, -30) << "the entered value stays";
+  EXPECT_EQ(p.params().Zo, 100);
+  EXPECT_EQ(p.params().sLambda, 0.25f);
+}
+
+TEST(MainLoop, TheRatioWarningIsAcknowledgedAndTheMainScreenRedrawn) {
+  Program p;
+  p.keys << "m"
+         << "w"
+         << "40\r" << kEsc;
+  p.keys.then([&] { EXPECT_EQ(p.textAt(12, 30, 17), "w/h alue ylitetty"); });
+  p.keys << "x";
+  p.keys.then([&] {
+    EXPECT_TRUE(p.blankAt(12, 30, 17));
+    EXPECT_EQ(p.textAt(4, 5, 12), formatUsing("######.# ohm", {p.loop->params().Zo}));
+    EXPECT_NE(p.loop->params().Zo, 100);
+  });
+  p.keys << "c";
+  p.run();
+  EXPECT_EQ(p.textAt(23, 5, 27), "Which capacitor to change ?") << "the loop answers keys";
 }
 
 TEST(MainLoop, AFailedSaveKeepsTheProgramRunningUntilASaveSucceeds) {
