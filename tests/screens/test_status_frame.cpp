@@ -159,5 +159,19 @@ TEST(StatusFrame, SecondDumpMovesThePictureUpOneMoreRow) {
   EXPECT_TRUE(showsNothing(d.after, 1));
 }
 
+// Esc after F9 draws the main screen again: the same picture, the same
+// palette, the same frame.
+TEST(StatusFrame, MainScreenDrawnAfterADumpIsTheMainScreenAgain) {
+  for (int regionAtF9 : {28, 30}) {
+    Dump d = dumpOf(regionAtF9);
+    test::drawFixedMainScreen(d.after);
+    Screen fresh = openedScreen();
+    test::drawFixedMainScreen(fresh);
+    EXPECT_EQ(d.after.raster(), fresh.raster()) << "region " << regionAtF9;
+    EXPECT_EQ(d.after.palette(), fresh.palette()) << "region " << regionAtF9;
+    EXPECT_EQ(d.after.textBottom(), 28);
+  }
+}
+
 }  // namespace
 }  // namespace tunex
