@@ -22,11 +22,11 @@ namespace {
 using namespace tunex;
 
 constexpr std::array<std::uint8_t, 26> kExtendedKeys = {
-    ScanCode::F1,   ScanCode::F2,   ScanCode::F3,   ScanCode::F4,       ScanCode::F5,
-    ScanCode::F6,   ScanCode::F7,   ScanCode::F8,   ScanCode::F9,       ScanCode::F10,
-    ScanCode::F11,  ScanCode::F12,  ScanCode::Home, ScanCode::Up,       ScanCode::PgUp,
-    ScanCode::Left, ScanCode::Right, ScanCode::End, ScanCode::Down,     ScanCode::PgDn,
-    ScanCode::Ins,  ScanCode::Del,  ScanCode::CtrlLeft, ScanCode::CtrlRight, ScanCode::CtrlEnd,
+    ScanCode::F1,   ScanCode::F2,    ScanCode::F3,       ScanCode::F4,        ScanCode::F5,
+    ScanCode::F6,   ScanCode::F7,    ScanCode::F8,       ScanCode::F9,        ScanCode::F10,
+    ScanCode::F11,  ScanCode::F12,   ScanCode::Home,     ScanCode::Up,        ScanCode::PgUp,
+    ScanCode::Left, ScanCode::Right, ScanCode::End,      ScanCode::Down,      ScanCode::PgDn,
+    ScanCode::Ins,  ScanCode::Del,   ScanCode::CtrlLeft, ScanCode::CtrlRight, ScanCode::CtrlEnd,
     ScanCode::F7};
 
 class ByteKeys : public KeySource {

@@ -15,6 +15,16 @@ bool sameToSevenDigits(float a, float b) {
   return std::fabs(a - b) <= scale * 5e-7f;
 }
 
+using tunex::ParamField;
+using tunex::ResonatorParams;
+const ParamField kFields[] = {
+    &ResonatorParams::Er,  &ResonatorParams::h,   &ResonatorParams::t,       &ResonatorParams::w,
+    &ResonatorParams::l,   &ResonatorParams::fo,  &ResonatorParams::sLambda, &ResonatorParams::Zo,
+    &ResonatorParams::C1,  &ResonatorParams::C2,  &ResonatorParams::C3,      &ResonatorParams::Ct,
+    &ResonatorParams::Cv1, &ResonatorParams::Cv2, &ResonatorParams::Cv3,     &ResonatorParams::Cs,
+    &ResonatorParams::L1,  &ResonatorParams::L2,  &ResonatorParams::L3,      &ResonatorParams::Lt,
+    &ResonatorParams::Lv,  &ResonatorParams::Ls};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -24,12 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string line = ParamFile::formatLine(first);
   ResonatorParams second{};
   if (!ParamFile::parse(second, line)) std::abort();
-#define TUNEX_SAME(f) \
-  if (!sameToSevenDigits(first.f, second.f)) std::abort();
-  TUNEX_SAME(Er) TUNEX_SAME(h) TUNEX_SAME(t) TUNEX_SAME(w) TUNEX_SAME(l) TUNEX_SAME(fo)
-  TUNEX_SAME(sLambda) TUNEX_SAME(Zo) TUNEX_SAME(C1) TUNEX_SAME(C2) TUNEX_SAME(C3) TUNEX_SAME(Ct)
-  TUNEX_SAME(Cv1) TUNEX_SAME(Cv2) TUNEX_SAME(Cv3) TUNEX_SAME(Cs) TUNEX_SAME(L1) TUNEX_SAME(L2)
-  TUNEX_SAME(L3) TUNEX_SAME(Lt) TUNEX_SAME(Lv) TUNEX_SAME(Ls)
-#undef TUNEX_SAME
+  for (ParamField f : kFields)
+    if (!sameToSevenDigits(first.*f, second.*f)) std::abort();
   return 0;
 }
