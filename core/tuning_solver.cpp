@@ -1,10 +1,13 @@
 #include "core/tuning_solver.h"
 
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "core/checked_math.h"
 #include "core/circuit_constants.h"
 #include "core/reactance.h"
+#include "display/format_using.h"
 #include "display/screen.h"
 
 namespace tunex {
@@ -41,6 +44,27 @@ void show(Screen& screen, int row, int column, const char* tmpl,
   screen.printUsing(tmpl, values);
   screen.endLine();
 }
+
+// A result field of the setting that is running. Its text is written again
+// only when it changes: a step that would show the same digits in the same
+// place leaves the screen as it is, and the run stays quick.
+class ResultField {
+ public:
+  ResultField(int row, int column, const char* tmpl) : row_(row), column_(column), tmpl_(tmpl) {}
+  void show(Screen& screen, float value) {
+    std::string text = formatUsing(tmpl_, {value});
+    if (written_ && text == text_) return;
+    tunex::show(screen, row_, column_, tmpl_, {value});
+    text_ = std::move(text);
+    written_ = true;
+  }
+
+ private:
+  int row_, column_;
+  const char* tmpl_;
+  std::string text_;
+  bool written_ = false;
+};
 
 void showText(Screen& screen, int row, int column, const char* text) {
   screen.locate(row, column);
@@ -122,9 +146,10 @@ NextStep TuningSolver::run(const ResonatorParams& p, BandResult& band, Screen& s
   const float varactor[3] = {p.Cv1, p.Cv2, p.Cv3};
   float f = kStartFrequency;
   for (int i = 0; i < 3; ++i) {
-    const int cpColumn = kCpFirstColumn + kColumnPitch * i;
-    const int xpColumn = kXpFirstColumn + kColumnPitch * i;
     const int fresColumn = kFresFirstColumn + kColumnPitch * i;
+    ResultField cpField(kCpRow, kCpFirstColumn + kColumnPitch * i, kCpTemplate);
+    ResultField xpField(kXpRow, kXpFirstColumn + kColumnPitch * i, kXpTemplate);
+    ResultField fresField(kFresRow, fresColumn, kFresTemplate);
     // While setting i runs, its fres field holds the last converged
     // frequency: the setting before, or for the first setting the last one
     // of the previous run.
@@ -132,9 +157,9 @@ NextStep TuningSolver::run(const ResonatorParams& p, BandResult& band, Screen& s
     bool converged = false;
     for (int step = 0; step < kStepLimit && !converged; ++step) {
       const CapacitiveSide side = capacitiveSide(p, varactor[i], f);
-      show(screen, kCpRow, cpColumn, kCpTemplate, {side.Cp});
-      show(screen, kXpRow, xpColumn, kXpTemplate, {side.Xp});
-      show(screen, kFresRow, fresColumn, kFresTemplate, {lastConverged});
+      cpField.show(screen, side.Cp);
+      xpField.show(screen, side.Xp);
+      fresField.show(screen, lastConverged);
       const float Xin = inductiveSide(p, f);
       const float mismatch = toSingle(
           checkedDivide(-(double{Xin} + side.Xp), double{std::fabs(Xin)} + std::fabs(side.Xp)));
@@ -146,9 +171,9 @@ NextStep TuningSolver::run(const ResonatorParams& p, BandResult& band, Screen& s
       band.fres[i] = f;
       band.Cp[i] = side.Cp;
       band.Xp[i] = side.Xp;
-      show(screen, kCpRow, cpColumn, kCpTemplate, {side.Cp});
-      show(screen, kXpRow, xpColumn, kXpTemplate, {side.Xp});
-      show(screen, kFresRow, fresColumn, kFresTemplate, {f});
+      cpField.show(screen, side.Cp);
+      xpField.show(screen, side.Xp);
+      fresField.show(screen, f);
     }
     if (!converged) {
       showText(screen, kFresRow, fresColumn, kNoConvergenceText);

@@ -1,0 +1,81 @@
+// How long one Enter run and one microstrip calculation take.
+#include <benchmark/benchmark.h>
+
+#include "core/reactance.h"
+#include "core/tuning_solver.h"
+#include "display/screen.h"
+#include "microstrip/microstrip.h"
+#include "platform/psf_font.h"
+
+namespace tunex {
+namespace {
+
+ResonatorParams referenceCircuit() {
+  ResonatorParams p;
+  p.C1 = 10, p.C2 = 10, p.C3 = 20, p.Cs = 1000;
+  p.Cv1 = 30, p.Cv2 = 15, p.Cv3 = 8, p.Lv = 1;
+  p.Ct = 1000000, p.Lt = 100;
+  p.Zo = 50, p.sLambda = 0, p.fo = 144;
+  return p;
+}
+
+Screen openScreen() {
+  Screen screen(loadPsfFont(kDefaultFontPath));
+  screen.open();
+  screen.setTextRegion(1, 28);
+  return screen;
+}
+
+// One Enter run: three settings with every step shown, then the band block.
+void BM_TuningRun(benchmark::State& state) {
+  Screen screen = openScreen();
+  const ResonatorParams p = referenceCircuit();
+  BandResult band;
+  for (auto _ : state) {
+    TuningSolver::run(p, band, screen);
+    benchmark::DoNotOptimize(band);
+  }
+}
+BENCHMARK(BM_TuningRun);
+
+// The worst case the user waits for: a circuit that never converges runs its
+// first setting to the step limit.
+void BM_TuningRunToTheStepLimit(benchmark::State& state) {
+  Screen screen = openScreen();
+  ResonatorParams p = referenceCircuit();
+  p.Lv = 0, p.Lt = 0, p.Ct = 10;
+  BandResult band;
+  TuningSolver::Outcome outcome;
+  for (auto _ : state) {
+    TuningSolver::run(p, band, screen, &outcome);
+    benchmark::DoNotOptimize(outcome);
+  }
+}
+BENCHMARK(BM_TuningRunToTheStepLimit)->Unit(benchmark::kMillisecond);
+
+// The formulas of one solver step without the screen: six branch
+// reactances, Cp, and the line's two conversions.
+void BM_StepFormulas(benchmark::State& state) {
+  const ResonatorParams p = referenceCircuit();
+  for (auto _ : state) {
+    float f = 104.32f, sum = 0;
+    for (float C : {p.C1, p.C2, p.C3, p.Cs, p.Cv1, p.Ct}) sum += branchReactance(f, C, p.Lt);
+    float X = sum, R = 0;
+    sum += capacitanceFromReactance(f, X);
+    const Reflection g = impedanceToReflection(p.Zo, R, X);
+    benchmark::DoNotOptimize(reflectionToImpedance(p.Zo, g.rho, g.phi));
+  }
+}
+BENCHMARK(BM_StepFormulas);
+
+void BM_Microstrip(benchmark::State& state) {
+  ResonatorParams p;
+  p.Er = 4.5f, p.h = 1.6f, p.t = 30, p.w = 1;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(Microstrip(p));
+  }
+}
+BENCHMARK(BM_Microstrip);
+
+}  // namespace
+}  // namespace tunex
