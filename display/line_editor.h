@@ -4,6 +4,7 @@
 // echoing it on the screen and reading keys is promptNumber's job.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "display/key_event.h"
@@ -17,7 +18,8 @@ class LineEditor {
   enum class Outcome { Continue, Done, Break, Beep };
 
   // Applies one key. Done on Enter, Break on Ctrl+C, Beep for a key that is
-  // refused with a beep; Continue otherwise.
+  // refused with a beep (an editing key the line does not know, a character
+  // or space that no longer fits); Continue otherwise, F1 to F12 included.
   Outcome apply(const KeyEvent& key);
 
   const std::string& text() const { return text_; }
@@ -25,6 +27,10 @@ class LineEditor {
   bool insertMode() const { return insertMode_; }
 
  private:
+  Outcome applyChar(std::uint8_t c);
+  Outcome applyExtended(std::uint8_t scan);
+  Outcome move(std::uint8_t scan);  // the keys that also end insert mode
+
   std::string text_;
   std::size_t position_ = 0;
   bool insertMode_ = false;
