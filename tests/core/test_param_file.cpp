@@ -184,7 +184,7 @@ const float kAwkwardValues[22] = {
     16777215,
     12345678,
     999999.94f,
-    9999999.5f,
+    0.100000151f,  // rounds up at the seventh digit, then to the nearest single
     -2.5f,
     -1e-30f,
     1e38f,
@@ -200,11 +200,10 @@ const float kAwkwardValues[22] = {
     7.0000005f,
 };
 
+// Within half a unit of the seventh digit, and the single nearest to that.
 bool sameToSevenDigits(float a, float b) {
-  if (a == b) return true;
-  const double scale = std::fmax(std::fabs(a), std::fabs(b));
-  return std::fabs(static_cast<double>(a) - b) <= scale * 5e-7 ||
-         std::fabs(a) < std::numeric_limits<float>::min() * 1e-6;  // subnormals keep fewer digits
+  const double unitInLastPlace = std::nextafter(std::fabs(b), INFINITY) - std::fabs(b);
+  return std::fabs(static_cast<double>(a) - b) <= 5e-7 * std::fabs(a) + unitInLastPlace;
 }
 
 class ParamFileOnDisk : public ::testing::Test {
