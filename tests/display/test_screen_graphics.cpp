@@ -194,7 +194,7 @@ TEST(ScreenPaint, SeedsOnTheBorderOrOutsideTheViewportFillNothing) {
 
   screen.setGraphicsViewport(0, 0, 100, 100);
   screen.setWorldWindow(0, 379, 100, 479);  // one world unit per pixel
-  screen.paint(atPixel(300, 300), 4, 4);  // outside the viewport
+  screen.paint(atPixel(300, 300), 4, 4);    // outside the viewport
   EXPECT_EQ(screen.raster(), before);
   EXPECT_EQ(screen.pen(), (PixelPos{300, 300}));
 }
@@ -202,7 +202,7 @@ TEST(ScreenPaint, SeedsOnTheBorderOrOutsideTheViewportFillNothing) {
 TEST(ScreenPaint, AFillGoesOnlyThroughSidesNotCorners) {
   Screen screen = programScreen();
   screen.setGraphicsViewport(0, 0, 99, 99);
-  screen.setWorldWindow(0, 380, 99, 479);  // one world unit per pixel
+  screen.setWorldWindow(0, 380, 99, 479);     // one world unit per pixel
   screen.drawPixelLine({0, 99}, {99, 0}, 3);  // a diagonal across the viewport
   screen.paint(atPixel(10, 10), 4, 3);
   const std::size_t above = 99 * 100 / 2;  // pixels with x + y < 99
