@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <fstream>
 #include <functional>
 #include <limits>
 #include <map>
@@ -398,6 +402,34 @@ TEST_F(ParamFileOnDisk, SaveBeyondTheFileSizeLimitIsADiskFullAndKeepsTheOldFile)
   EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the save did not fail, 2: not a disk-full failure";
   EXPECT_EQ(readFile(data()), kOldFile);
   EXPECT_EQ(names(), std::set<std::string>{kDataFileName});
+}
+
+// A tiny filesystem of its own, filled up, so that nothing else runs short.
+TEST_F(ParamFileOnDisk, SaveOnAFullDiskIsADiskFullAndKeepsTheOldFile) {
+  const fs::path mnt = dir_ / "mnt";
+  fs::create_directory(mnt);
+  if (::mount("tmpfs", mnt.c_str(), "tmpfs", 0, "size=16k") != 0)
+    GTEST_SKIP() << "mounting a tmpfs was refused: " << std::strerror(errno);
+  struct Unmount {
+    fs::path at;
+    ~Unmount() { ::umount2(at.c_str(), MNT_DETACH); }
+  } unmount{mnt};
+  writeFile(mnt / kDataFileName, kOldFile);
+  {
+    std::ofstream filler(mnt / "filler", std::ios::binary);
+    const std::string block(4096, 'x');
+    for (int i = 0; i < 64 && filler.write(block.data(), block.size()); ++i) filler.flush();
+  }
+  try {
+    ParamFile::save(counting(), mnt / kDataFileName);
+    ADD_FAILURE() << "the save did not fail";
+  } catch (const Failure& failure) {
+    EXPECT_EQ(failure.code(), FailureCode::DiskFull);
+  }
+  EXPECT_EQ(readFile(mnt / kDataFileName), kOldFile);
+  std::set<std::string> left;
+  for (const auto& e : fs::directory_iterator(mnt)) left.insert(e.path().filename());
+  EXPECT_EQ(left, (std::set<std::string>{"filler", kDataFileName}));
 }
 
 }  // namespace
