@@ -9,10 +9,12 @@
 
 namespace {
 
+// Seven digits round to within half a unit of the seventh digit; reading
+// them back rounds once more, to within one unit of the single's last place.
 bool sameToSevenDigits(float a, float b) {
   if (a == b) return true;
-  const float scale = std::fmax(std::fabs(a), std::fabs(b));
-  return std::fabs(a - b) <= scale * 5e-7f;
+  const double lastPlace = std::nextafter(std::fabs(b), INFINITY) - std::fabs(b);
+  return std::fabs(double(a) - double(b)) <= std::fabs(double(a)) * 5e-7 + lastPlace;
 }
 
 using tunex::ParamField;
