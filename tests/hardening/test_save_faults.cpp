@@ -58,7 +58,7 @@ std::set<std::string> namesIn(const std::filesystem::path& dir) {
   return ::testing::AssertionSuccess();
 }
 
-struct Run {
+struct Session {
   Screen screen{consoleFont()};
   HookedKeys keys;
   NullPrinter device;
@@ -71,7 +71,7 @@ struct Run {
 };
 
 // Enter, F7 that fails, checks, the cause removed, F7 that saves.
-int failThenSave(Run& run, const std::filesystem::path& dataFile,
+int failThenSave(Session& run, const std::filesystem::path& dataFile,
                  const std::function<void()>& checkAfterFailure,
                  const std::function<void()>& removeCause) {
   run.keys.key(KeyEvent::character(13))
@@ -112,7 +112,7 @@ TEST_F(SaveFaults, FullFilesystemKeepsTheOldFile) {
     const std::string block(4096, 'x');
     for (int i = 0; i < 64 && filler.write(block.data(), block.size()); ++i) filler.flush();
   }
-  Run run;
+  Session run;
   const int status = failThenSave(
       run, data(),
       [&] {
@@ -133,7 +133,7 @@ TEST_F(SaveFaults, ReadOnlyFilesystemKeepsTheOldFile) {
   if (!mountTmpfs("64k")) GTEST_SKIP() << "mounting a tmpfs was refused: " << std::strerror(errno);
   writeFile(data(), kOldFile);
   ASSERT_EQ(mount(nullptr, mnt_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
-  Run run;
+  Session run;
   const int status = failThenSave(
       run, data(),
       [&] {
@@ -152,7 +152,7 @@ TEST_F(SaveFaults, ReadOnlyDataFileIsLeftAlone) {
   std::filesystem::permissions(file, std::filesystem::perms::owner_read |
                                          std::filesystem::perms::group_read |
                                          std::filesystem::perms::others_read);
-  Run run;
+  Session run;
   const int status = failThenSave(
       run, file,
       [&] {
@@ -169,7 +169,7 @@ TEST_F(SaveFaults, ReadOnlyDataFileIsLeftAlone) {
 
 TEST_F(SaveFaults, FolderInPlaceOfTheDataFileIsLeftAlone) {
   const auto file = dir_ / "tunex1.dat";
-  Run run;
+  Session run;
   // The load found no file (defaults); then the name is taken by a folder.
   run.keys.then([&] {
     std::filesystem::create_directory(file);
@@ -200,7 +200,7 @@ TEST_F(SaveFaults, FileSizeLimitKeepsTheOldFile) {
     limit.rlim_cur = 16;
     setrlimit(RLIMIT_FSIZE, &limit);
     int problems = 0;
-    Run run;
+    Session run;
     const int status = failThenSave(
         run, file,
         [&] {
