@@ -1,0 +1,43 @@
+#include "platform/sdl/stop_signals.h"
+
+#include <csignal>
+
+namespace tunex {
+
+namespace {
+
+constexpr int kSignalStatusBase = 128;
+
+volatile std::sig_atomic_t caughtSignal = 0;
+
+extern "C" void noteStopSignal(int signal) { caughtSignal = signal; }
+
+struct sigaction previousInt {};
+struct sigaction previousTerm {};
+bool installed = false;
+
+}  // namespace
+
+void installStopSignals() {
+  if (installed) return;
+  struct sigaction action {};
+  action.sa_handler = noteStopSignal;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGINT, &action, &previousInt);
+  sigaction(SIGTERM, &action, &previousTerm);
+  installed = true;
+}
+
+void restoreStopSignals() {
+  if (!installed) return;
+  sigaction(SIGINT, &previousInt, nullptr);
+  sigaction(SIGTERM, &previousTerm, nullptr);
+  installed = false;
+}
+
+int pendingStopStatus() {
+  const int signal = caughtSignal;
+  return signal == 0 ? 0 : kSignalStatusBase + signal;
+}
+
+}  // namespace tunex

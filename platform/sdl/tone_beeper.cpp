@@ -1,0 +1,84 @@
+#include "platform/sdl/tone_beeper.h"
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/sdl/window_constants.h"
+
+namespace tunex {
+
+namespace {
+
+std::vector<float> makeTone() {
+  constexpr int kSamples = window::kBeepSampleRate * window::kBeepMs / 1000;
+  constexpr int kRamp = window::kBeepSampleRate * window::kBeepRampMs / 1000;
+  constexpr double kTwoPi = 6.283185307179586;
+  std::vector<float> tone(kSamples);
+  for (int i = 0; i < kSamples; ++i) {
+    const double envelope = std::min({1.0, double(i) / kRamp, double(kSamples - 1 - i) / kRamp});
+    tone[i] = static_cast<float>(window::kBeepVolume * envelope *
+                                 std::sin(kTwoPi * window::kBeepHz * i / window::kBeepSampleRate));
+  }
+  return tone;
+}
+
+// Sound libraries tell on standard error why they found no device; a
+// program without sound is no fault, so they are silenced while it opens.
+class QuietStandardError {
+ public:
+  QuietStandardError() : saved_(dup(STDERR_FILENO)) {
+    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+    if (null >= 0) ::close(null);
+  }
+  ~QuietStandardError() {
+    if (saved_ < 0) return;
+    dup2(saved_, STDERR_FILENO);
+    ::close(saved_);
+  }
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+ private:
+  int saved_;
+};
+
+}  // namespace
+
+void ToneBeeper::close() {
+  if (device_ != 0) SDL_CloseAudioDevice(device_);
+  if (tried_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  device_ = 0;
+  tried_ = false;
+}
+
+void ToneBeeper::open() {
+  if (tried_) return;
+  tried_ = true;
+  const QuietStandardError quiet;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+  SDL_AudioSpec want{};
+  want.freq = window::kBeepSampleRate;
+  want.format = AUDIO_F32SYS;
+  want.channels = 1;
+  want.samples = 512;
+  want.callback = nullptr;  // queued, so that a beep never waits
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+  if (device_ == 0) return;
+  tone_ = makeTone();
+  SDL_PauseAudioDevice(device_, 0);
+}
+
+void ToneBeeper::beep() {
+  if (device_ == 0) return;
+  constexpr std::uint32_t kMaxQueued =
+      window::kBeepSampleRate * window::kBeepMaxQueuedMs / 1000 * sizeof(float);
+  if (SDL_GetQueuedAudioSize(device_) > kMaxQueued) return;
+  SDL_QueueAudio(device_, tone_.data(), static_cast<std::uint32_t>(tone_.size() * sizeof(float)));
+}
+
+}  // namespace tunex
