@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
+#include <functional>
+#include <vector>
 
 #include "core/param_file.h"
 #include "display/format_using.h"
