@@ -2,6 +2,7 @@
 // point, line, circle and flood fill, all clipped to the graphics viewport.
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "display/failure.h"
@@ -122,7 +123,11 @@ void Screen::paint(WorldPos seed, std::optional<int> paintColor, std::optional<i
 void Screen::drawPixelLine(PixelPos from, PixelPos to, int color) {
   if (color < 0 || color >= kPaletteSize) fail(FailureCode::IllegalFunctionCall);
   if (!lineEndInRange(from) || !lineEndInRange(to)) fail(FailureCode::Overflow);
-  // Bresenham: the closest pixel on every step of the longer axis.
+  // Bresenham: the closest pixel on every step of the longer axis. Where two
+  // pixels are equally close the choice depends on the direction of travel,
+  // so every line is traced from its left end (the upper end of an upright
+  // one): a line from A to B then covers the same pixels as one from B to A.
+  if (to.x < from.x || (to.x == from.x && to.y < from.y)) std::swap(from, to);
   const int dx = std::abs(to.x - from.x), dy = -std::abs(to.y - from.y);
   const int sx = from.x < to.x ? 1 : -1, sy = from.y < to.y ? 1 : -1;
   int err = dx + dy;

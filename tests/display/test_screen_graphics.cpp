@@ -2,7 +2,9 @@
 // circles and fills, and their clipping to the graphics viewport.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "display/failure.h"
 #include "display/screen.h"
@@ -112,6 +114,32 @@ TEST(ScreenDraw, ALineIncludesBothEndsOnTheClosestPixels) {
     screen.drawLine(atPixel(c.from.x, c.from.y), atPixel(c.to.x, c.to.y), 3);
     EXPECT_EQ(pixelsOf(screen, 3), c.pixels) << c.from.x << "," << c.from.y;
     EXPECT_EQ(screen.pen(), c.to);
+  }
+}
+
+// Lines whose ideal path passes exactly halfway between two pixels, where
+// the closest pixel is a tie: both directions must settle it alike.
+TEST(ScreenDraw, ALineCoversTheSamePixelsWhicheverEndItStartsFrom) {
+  const PixelPos a{100, 100};
+  const PixelPos ends[] = {{108, 104}, {108, 96},  {92, 104}, {92, 96},  {104, 108},
+                           {96, 108},  {108, 102}, {106, 97}, {100, 90}, {110, 100}};
+  for (const PixelPos b : ends) {
+    Screen forth = programScreen(), back = programScreen();
+    forth.drawPixelLine(a, b, 3);
+    back.drawPixelLine(b, a, 3);
+    const PixelSet pixels = pixelsOf(forth, 3);
+    EXPECT_EQ(pixelsOf(back, 3), pixels) << b.x << "," << b.y;
+    // Still the closest pixels: one per step of the longer axis, none
+    // farther than half a pixel from the ideal line.
+    const int dx = b.x - a.x, dy = b.y - a.y;
+    const int steps = std::max(std::abs(dx), std::abs(dy));
+    EXPECT_EQ(pixels.size(), static_cast<std::size_t>(steps + 1));
+    for (const auto& [x, y] : pixels) {
+      const double off = std::abs(dx) >= std::abs(dy)
+                             ? std::fabs(y - a.y - double(dy) * (x - a.x) / dx)
+                             : std::fabs(x - a.x - double(dx) * (y - a.y) / dy);
+      EXPECT_LE(off, 0.5) << b.x << "," << b.y << ": " << x << "," << y;
+    }
   }
 }
 
