@@ -20,6 +20,7 @@
 #include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/frame_pixels.h"
 #include "platform/sdl/key_feed.h"
+#include "platform/sdl/quiet_stderr.h"
 #include "platform/sdl/screenshot_name.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/stop_signals.h"
@@ -109,7 +110,19 @@ SdlFrontend::SdlFrontend(const Screen& screen, std::vector<KeyScriptItem> script
   // time than all the frames of a session.
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw sdlError("no video");
+  {
+    const QuietStandardError quiet;
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw sdlError("no video");
+  }
+  // Drivers that draw into memory open no window anyone could see; the
+  // program would wait for keys that never come.
+  const std::string driver = SDL_GetCurrentVideoDriver();
+  for (const char* invisible : window::kInvisibleVideoDrivers) {
+    if (driver == invisible) {
+      SDL_Quit();
+      throw std::runtime_error("SDL found only its " + driver + " video driver");
+    }
+  }
 
   SDL_Rect usable{0, 0, kScreenWidth, kScreenHeight};
   SDL_GetDisplayUsableBounds(0, &usable);

@@ -1,12 +1,11 @@
 #include "platform/sdl/tone_beeper.h"
 
 #include <SDL.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 
+#include "platform/sdl/quiet_stderr.h"
 #include "platform/sdl/window_constants.h"
 
 namespace tunex {
@@ -25,27 +24,6 @@ std::vector<float> makeTone() {
   }
   return tone;
 }
-
-// Sound libraries tell on standard error why they found no device; a
-// program without sound is no fault, so they are silenced while it opens.
-class QuietStandardError {
- public:
-  QuietStandardError() : saved_(dup(STDERR_FILENO)) {
-    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
-    if (null >= 0) ::close(null);
-  }
-  ~QuietStandardError() {
-    if (saved_ < 0) return;
-    dup2(saved_, STDERR_FILENO);
-    ::close(saved_);
-  }
-  QuietStandardError(const QuietStandardError&) = delete;
-  QuietStandardError& operator=(const QuietStandardError&) = delete;
-
- private:
-  int saved_;
-};
 
 }  // namespace
 

@@ -6,6 +6,9 @@ namespace tunex::window {
 
 inline constexpr const char* kTitle = "TUNEX";
 
+// Video drivers that show nothing on any screen.
+inline constexpr const char* kInvisibleVideoDrivers[] = {"offscreen", "dummy"};
+
 inline constexpr int kMaxScale = 8;
 inline constexpr int kPreferredScale = 2;
 // Room kept for the title bar and borders of the window manager when the
