@@ -239,22 +239,39 @@ TEST(ScreenText, EightyCharactersAndALineEndAdvanceOneRow) {
 
 TEST(ScreenText, ATextThatDoesNotFitStartsOnTheNextRow) {
   const struct {
-    int column;
+    int fromRow, column;
     std::string text;
     int row, startColumn;  // where the text's first character lands
   } cases[] = {
-      {75, "0123456789", 11, 1},  // 10 characters, 6 columns left
-      {75, "012345", 10, 75},     // exactly fills the row
+      {10, 75, "0123456789", 11, 1},  // 10 characters, 6 columns left
+      {10, 75, "012345", 10, 75},     // exactly fills the row
+      {10, 80, "ab", 11, 1},          // one column left
+      // From row 30 below the region the line end scrolls the region and
+      // the text starts on its bottom row.
+      {30, 72, "0123456789", 28, 1},
+      {30, 71, "0123456789", 30, 71},
+      // On the region's bottom row the line end scrolls too.
+      {28, 75, "0123456789", 28, 1},
   };
   for (const auto& c : cases) {
     Screen screen = programScreen();
-    screen.locate(10, c.column);
+    screen.setTextRegion(1, 28);
+    screen.locate(c.fromRow, c.column);
     screen.printText(c.text);
-    EXPECT_EQ(screen.charAt(c.row, c.startColumn), c.text[0]) << c.text;
-    if (c.row == 11) {
-      EXPECT_EQ(screen.rowText(10), std::string(80, ' '));
+    EXPECT_EQ(screen.charAt(c.row, c.startColumn), c.text[0]) << c.text << " at " << c.fromRow;
+    EXPECT_EQ(screen.rowText(c.row).substr(c.startColumn - 1, c.text.size()), c.text);
+    if (c.row != c.fromRow) {
+      EXPECT_EQ(screen.rowText(c.fromRow), std::string(80, ' ')) << c.fromRow;
     }
   }
+  // A pending wrap leaves no column: even one character starts a new row.
+  Screen wrapped = programScreen();
+  wrapped.locate(10, 1);
+  wrapped.printText(std::string(80, 'v'));
+  wrapped.printText("u");
+  EXPECT_EQ(wrapped.charAt(11, 1), 'u');
+  EXPECT_EQ(wrapped.cursorRow(), 11);
+  EXPECT_EQ(wrapped.cursorColumn(), 2);
   // From column 1 a long text simply wraps.
   Screen screen = programScreen();
   screen.locate(10, 1);
