@@ -25,6 +25,10 @@ void installStopSignals() {
   sigemptyset(&action.sa_mask);
   sigaction(SIGINT, &action, &previousInt);
   sigaction(SIGTERM, &action, &previousTerm);
+  // A signal the program was started to ignore (SIGINT of a job started in
+  // the background) stays ignored.
+  if (previousInt.sa_handler == SIG_IGN) sigaction(SIGINT, &previousInt, nullptr);
+  if (previousTerm.sa_handler == SIG_IGN) sigaction(SIGTERM, &previousTerm, nullptr);
   installed = true;
 }
 

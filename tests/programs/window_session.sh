@@ -163,13 +163,18 @@ ends_with 0
 cmp -s "$run/tunex1.dat" "$work/one/tunex1.dat" ||
   fail "closing the window saved other values than F7"
 
-# 3. SIGTERM ends the program without saving.
-run=$work/three
-start_window "$run" --scale 1
-type_keys c 1 4 7 Return
-sleep 0.3
-kill -TERM "$program_pid"
-ends_with 143
-[ -e "$run/tunex1.dat" ] && fail "SIGTERM saved the data file"
+# 3. SIGTERM and SIGINT end the program without saving. (Job control on,
+# so that the background program does not start with SIGINT ignored.)
+set -m
+for signal in TERM:143 INT:130; do
+  run=$work/signal-${signal%:*}
+  start_window "$run" --scale 1
+  type_keys c 1 4 7 Return
+  sleep 0.3
+  kill -"${signal%:*}" "$program_pid"
+  ends_with "${signal#*:}"
+  [ -e "$run/tunex1.dat" ] && fail "SIG${signal%:*} saved the data file"
+done
+set +m
 echo "ok"
 exit 0
