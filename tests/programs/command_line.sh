@@ -42,7 +42,8 @@ for entry in "${refused[@]}"; do
 done
 
 # Without a display the window cannot open; the message points to --headless.
-env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$tunex" >out 2>err; status=$?
+# A window that opened anyway would wait for keys: the time limit ends it.
+env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 60 "$tunex" >out 2>err; status=$?
 [ "$status" = 2 ] || fail "no display: exit $status"
 [ "$(wc -l <err)" = 1 ] || fail "no display: stderr is not one line: $(cat err)"
 grep -q -- '--headless' err || fail "no display: message does not suggest --headless: $(cat err)"
