@@ -37,4 +37,16 @@ printf 'c1\r\n47{Enter}\r\n{Esc}\r\n{F7}\r\n' >session.keys
 [ "$status" = 0 ] || fail "keys file: exit $status ($(cat err))"
 grep -q '^4.5,1.6,30,1,0,144,.25,100,47,' tunex1.dat || fail "keys file saved: $(cat tunex1.dat)"
 
+# F5 prints to tunex1.prn in the current folder, or where --printer says.
+rm -f tunex1.dat tunex1.prn
+printf '4.5,1.6,30,1,0,144,0,50,10,10,20,1000000,30,15,8,1000,0,0,0,100,1,0\r\n' >tunex1.dat
+"$tunex" --headless --keys '{Enter}{F5}' >out 2>err; status=$?
+[ "$status" = 0 ] || fail "F5: exit $status ($(cat err))"
+[ "$(wc -l <tunex1.prn)" = 33 ] && grep -q '104.32 MHz' tunex1.prn || fail "tunex1.prn: $(cat tunex1.prn)"
+[ ! -s out ] || fail "F5 to the report file wrote to stdout"
+"$tunex" --headless --keys '{Enter}{F5}' --printer - >out 2>err; status=$?
+[ "$status" = 0 ] || fail "F5 to stdout: exit $status ($(cat err))"
+[ "$(wc -l <out)" = 33 ] && grep -q '104.32 MHz' out || fail "F5 to stdout: $(cat out)"
+[ "$(wc -l <tunex1.prn)" = 33 ] || fail "--printer - still wrote to tunex1.prn"
+
 exit "$failed"
