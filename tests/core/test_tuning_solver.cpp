@@ -97,6 +97,21 @@ const CircuitCase kCircuits[] = {
      "Total:      0.00 MHz   0.0 %",
      "Upper:      0.00 MHz   0.0 %",
      "Lower:      0.00 MHz   0.0 %"},
+    // An inductor in every branch, Ct no longer a short, another line: each
+    // field of the circuit has its own part in the result (checked against
+    // an exact analysis of the network with a lossless line).
+    {"inductors in every branch",
+     [](ResonatorParams& p) {
+       p.L1 = 50, p.L2 = 20, p.L3 = 10, p.Ls = 5, p.Lv = 2;
+       p.Ct = 100, p.Lt = 40, p.Zo = 75, p.sLambda = 0.05f;
+     },
+     {"  29.6", "  27.4", "  25.8"},
+     {"    -42.9", "    -45.1", "    -46.9"},
+     {"   125.36", "   128.81", "   131.38"},
+     "Center:   128.37 MHz",
+     "Total:      6.02 MHz   4.7 %",
+     "Upper:      2.57 MHz   2.0 %",
+     "Lower:      3.45 MHz   2.7 %"},
     // Nothing sorts the frequencies.
     {"Cv1 and Cv3 exchanged",
      [](ResonatorParams& p) { std::swap(p.Cv1, p.Cv3); },
