@@ -90,6 +90,7 @@ ends_with() {
     kill -0 "$program_pid" 2>/dev/null || break
     sleep 0.1
   done
+  kill -0 "$program_pid" 2>/dev/null && fail "the program did not end (expected status $1)"
   wait "$program_pid"
   status=$?
   program_pid=
@@ -176,5 +177,27 @@ for signal in TERM:143 INT:130; do
   [ -e "$run/tunex1.dat" ] && fail "SIG${signal%:*} saved the data file"
 done
 set +m
+# 4. A key refused at a value prompt (Up) sounds the warning tone: about
+# 100 ms of 800 Hz, heard here through SDL's audio driver that writes to a
+# file (float samples, mono, 22050 per second).
+run=$work/tone
+SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$work/tone.raw start_window "$run" --scale 1
+type_keys c 1 Up
+sleep 0.5
+type_keys 4 7 Return Escape F7
+ends_with 0
+python3 - "$work/tone.raw" <<'PYTHON' || fail "no warning tone"
+import array, sys
+samples = array.array("f", open(sys.argv[1], "rb").read())
+loud = [i for i, v in enumerate(samples) if abs(v) > 0.01]
+if not loud:
+    sys.exit("the tone is silent")
+tone = samples[loud[0]:loud[-1] + 1]
+seconds = len(tone) / 22050
+crossings = sum(1 for a, b in zip(tone, tone[1:]) if (a < 0) != (b < 0))
+hz = crossings / 2 / seconds
+if not (0.08 < seconds < 0.12 and 760 < hz < 840):
+    sys.exit(f"tone of {seconds * 1000:.0f} ms at {hz:.0f} Hz")
+PYTHON
 echo "ok"
 exit 0
