@@ -83,6 +83,40 @@ shows_expected() {
   return 1
 }
 
+# close_window: asks the window to close as a window manager does
+# (WM_DELETE_WINDOW).
+close_window() {
+  python3 - "$window" <<'PYTHON' || fail "could not ask the window to close"
+import ctypes, sys
+x = ctypes.cdll.LoadLibrary("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x.XInternAtom.restype = ctypes.c_ulong
+x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+class ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
+                ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
+                ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+class Event(ctypes.Union):
+    _fields_ = [("xclient", ClientMessage), ("pad", ctypes.c_long * 24)]
+x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                         ctypes.POINTER(Event)]
+x.XFlush.argtypes = [ctypes.c_void_p]
+display = x.XOpenDisplay(None)
+if not display:
+    sys.exit(1)
+event = Event()
+event.xclient.type = 33  # ClientMessage
+event.xclient.window = int(sys.argv[1])
+event.xclient.message_type = x.XInternAtom(display, b"WM_PROTOCOLS", 0)
+event.xclient.format = 32
+event.xclient.data[0] = x.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+x.XSendEvent(display, event.xclient.window, 0, 0, ctypes.byref(event))
+x.XFlush(display)
+PYTHON
+}
+
 # ends_with STATUS: waits for the program to end with that exit status.
 ends_with() {
   local status
@@ -130,36 +164,7 @@ for margin in 1400x20+0+0 1400x20+0+980 60x1000+0+0 60x1000+1340+0; do
   [ "$(convert "$work/whole.png" -crop "$margin" +repage -format '%[fx:maxima]' info:)" = 0 ] ||
     fail "the margin $margin around the picture is not black"
 done
-python3 - "$window" <<'PYTHON' || fail "could not ask the window to close"
-# Asks the window to close as a window manager does (WM_DELETE_WINDOW).
-import ctypes, sys
-x = ctypes.cdll.LoadLibrary("libX11.so.6")
-x.XOpenDisplay.restype = ctypes.c_void_p
-x.XOpenDisplay.argtypes = [ctypes.c_char_p]
-x.XInternAtom.restype = ctypes.c_ulong
-x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-class ClientMessage(ctypes.Structure):
-    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
-                ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
-                ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
-                ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
-class Event(ctypes.Union):
-    _fields_ = [("xclient", ClientMessage), ("pad", ctypes.c_long * 24)]
-x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
-                         ctypes.POINTER(Event)]
-x.XFlush.argtypes = [ctypes.c_void_p]
-display = x.XOpenDisplay(None)
-if not display:
-    sys.exit(1)
-event = Event()
-event.xclient.type = 33  # ClientMessage
-event.xclient.window = int(sys.argv[1])
-event.xclient.message_type = x.XInternAtom(display, b"WM_PROTOCOLS", 0)
-event.xclient.format = 32
-event.xclient.data[0] = x.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
-x.XSendEvent(display, event.xclient.window, 0, 0, ctypes.byref(event))
-x.XFlush(display)
-PYTHON
+close_window
 ends_with 0
 cmp -s "$run/tunex1.dat" "$work/one/tunex1.dat" ||
   fail "closing the window saved other values than F7"
@@ -199,5 +204,17 @@ hz = crossings / 2 / seconds
 if not (0.08 < seconds < 0.12 and 760 < hz < 840):
     sys.exit(f"tone of {seconds * 1000:.0f} ms at {hz:.0f} Hz")
 PYTHON
+# 5. Closing the window in a menu, at a value prompt, on a help page or in
+# the microstrip panel also saves and ends the program.
+for keys in "c" "l 2 4" "F1" "m"; do
+  run=$work/close-${keys// /}
+  start_window "$run" --scale 1
+  # shellcheck disable=SC2086
+  type_keys $keys
+  sleep 0.3
+  close_window
+  ends_with 0
+  [ -f "$run/tunex1.dat" ] || fail "closing the window after '$keys' did not save"
+done
 echo "ok"
 exit 0
