@@ -98,6 +98,41 @@ TEST_F(SchematicPicture, JunctionsShowAsDotsOffTheWires) {
   }
 }
 
+// Every lit pixel outside a written text cell lies within the outline of a
+// symbol or on a wire: a symbol drawn off its place or a fill that ran out
+// of its outline shows up here, wherever it lands.
+TEST_F(SchematicPicture, NothingIsDrawnOutsideTheSymbolsAndWires) {
+  struct Box {
+    int x1, y1, x2, y2;
+    const char* what;
+  };
+  const Box boxes[] = {
+      {88, 207, 104, 271, "capacitor under the line box, with its ground bar"},
+      {152, 207, 168, 271, "C1 capacitor, with its ground bar"},
+      {280, 207, 296, 271, "C3 capacitor, with its ground bar"},
+      {92, 144, 100, 207, "line box with its leads"},
+      {224, 136, 288, 150, "varactor with its leads"},
+      {160, 136, 224, 150, "Cs capacitor with its leads"},
+      {224, 72, 288, 86, "C2 capacitor with its leads"},
+      {116, 128, 150, 155, "Cp arrow"},
+      {96, 143, 160, 143, "node line from the line box"},
+      {160, 79, 160, 207, "left node's vertical wires"},
+      {288, 79, 288, 207, "right node's vertical wires"},
+      {160, 79, 224, 79, "top line of the C2 loop"},
+      {158, 141, 162, 145, "left junction"},
+      {286, 141, 290, 145, "right junction"},
+      {176, 15, 464, 15, "title underline"},
+  };
+  for (int y = 0; y < kScreenHeight; ++y)
+    for (int x = 0; x < kScreenWidth; ++x) {
+      if (s.pixel(x, y) == 0 || s.charAt(y / kCellHeight + 1, x / kCellWidth + 1) != ' ') continue;
+      bool placed = false;
+      for (const Box& b : boxes)
+        placed = placed || (x >= b.x1 && x <= b.x2 && y >= b.y1 && y <= b.y2);
+      ASSERT_TRUE(placed) << "stray pixel at (" << x << ", " << y << ")";
+    }
+}
+
 // Below the ground bars only text is drawn: every lit pixel lies in a cell
 // that holds a character.
 TEST_F(SchematicPicture, NothingButTextAndFrameBelowTheGroundBars) {
