@@ -29,7 +29,13 @@ class KeyFeed {
 
   void pushKey(KeyEvent key) { queue_.push_back({Kind::Key, key, {}}); }
   void pushDatedShot() { queue_.push_back({Kind::DatedShot, {}, {}}); }
-  void pushClose() { queue_.push_back({Kind::Close, {}, {}}); }
+  // Closing the window is told twice at once (the window closes, and with it
+  // the last window): one request, or a failed save would be followed by a
+  // second close nobody asked for.
+  void pushClose() {
+    if (queue_.empty() || queue_.back().kind != Kind::Close)
+      queue_.push_back({Kind::Close, {}, {}});
+  }
 
   bool scriptPlaying() const { return nextScript_ < script_.size(); }
 

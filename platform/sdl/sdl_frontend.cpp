@@ -211,10 +211,15 @@ void SdlFrontend::handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT: feed_.pushClose(); break;
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_CLOSE)
-        feed_.pushClose();
-      else
-        pacer_.invalidate();  // exposed, resized, moved to another output...
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE: feed_.pushClose(); break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED: pacer_.invalidate(); break;
+        default: break;
+      }
       break;
     case SDL_TEXTINPUT:
       for (std::uint8_t c : cp437FromUtf8(event.text.text)) feed_.pushKey(KeyEvent::character(c));

@@ -287,6 +287,21 @@ TEST(KeyFeed, ScriptPlaysFirstThenWhatTheUserDidInItsOrder) {
   EXPECT_FALSE(feed.scriptPlaying());
 }
 
+TEST(KeyFeed, CloseToldTwiceAtOnceIsOneRequest) {
+  KeyFeed feed({});
+  feed.pushClose();
+  feed.pushClose();
+  feed.pushKey(KeyEvent::character('c'));
+  feed.pushClose();
+  const KeyFeed::Kind expected[] = {KeyFeed::Kind::Close, KeyFeed::Kind::Key, KeyFeed::Kind::Close};
+  for (const auto kind : expected) {
+    const auto item = feed.next();
+    ASSERT_TRUE(item.has_value());
+    EXPECT_EQ(item->kind, kind);
+  }
+  EXPECT_FALSE(feed.next().has_value());
+}
+
 TEST(ScreenshotName, NamesCarryTheLocalTimeAndACountWithinTheSameSecond) {
   std::tm t{};
   t.tm_year = 2026 - 1900, t.tm_mon = 0, t.tm_mday = 5, t.tm_hour = 9, t.tm_min = 7, t.tm_sec = 3;
