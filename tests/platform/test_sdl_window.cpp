@@ -17,9 +17,14 @@
 #include "platform/sdl/frame_pixels.h"
 #include "platform/sdl/key_feed.h"
 #include "platform/sdl/screenshot_name.h"
-#include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/window_layout.h"
 #include "tests/support/test_support.h"
+
+// The key tables use SDL's key codes; a build without SDL has no window.
+#if __has_include(<SDL2/SDL_keycode.h>)
+#define TUNEX_TEST_SDL_KEYS 1
+#include "platform/sdl/sdl_keys.h"
+#endif
 
 namespace tunex {
 namespace {
@@ -68,6 +73,7 @@ TEST(WindowText, BrokenUtf8IsSkippedAndTheTextAfterItSurvives) {
   for (const auto& c : cases) EXPECT_EQ(cp437FromUtf8(c.utf8), c.codes) << c.utf8;
 }
 
+#ifdef TUNEX_TEST_SDL_KEYS
 TEST(WindowKeys, KeyPressesGiveTheProgramsKeys) {
   const auto ch = KeyEvent::character;
   const auto ext = KeyEvent::extended;
@@ -146,6 +152,7 @@ TEST(WindowKeys, WindowKeepsAltEnterAndPrintScreenForItself) {
   EXPECT_EQ(windowCommandFor(SDLK_RETURN, KMOD_NONE), WindowCommand::None);
   EXPECT_EQ(windowCommandFor(SDLK_RETURN, KMOD_LCTRL), WindowCommand::None);
 }
+#endif
 
 TEST(WindowLayout, StartScaleIsTheOneAskedForOrTwiceWhereTheDesktopHasRoom) {
   const struct {

@@ -38,6 +38,15 @@ done
 [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=:$(cat "$work/display")
 
+# A build without the window frontend has nothing to test here.
+mkdir "$work/check"
+(cd "$work/check" && timeout 20 "$tunex" --scale 1 --keys '{F7}' >"$work/check/out.txt" 2>&1)
+if grep -q 'has no window' "$work/check/out.txt"; then
+  echo "skipped: this build has no window"
+  exit 77
+fi
+[ -f "$work/check/tunex1.dat" ] || fail "the window did not play the key script: $(cat "$work/check/out.txt")"
+
 session_keys=(c 1 4 7 Return Escape Return F1 Escape)
 mkdir "$work/headless"
 (cd "$work/headless" &&
