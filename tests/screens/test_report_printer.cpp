@@ -174,6 +174,41 @@ TEST(ReportPrinter, TitleCarriesTheDateAsYearMonthDayZeroPadded) {
   }
 }
 
+// A value too wide for its field widens its line with the overflow forms;
+// past 80 characters the printer ends the line itself and the rest follows
+// on the next printer line.
+TEST(ReportPrinter, OverflowingConstantsWidenTheirLinesUpToThePrinterLineWidth) {
+  struct Case {
+    const char* name;
+    float C1, L1, Zo;
+    std::vector<std::string> lines;  // what stands where line 8 stood
+  };
+  const Case cases[] = {
+      {"one digit too many",
+       1000000,
+       22.5f,
+       50,
+       {"         C1 =%1000000.0 pf            L1 =   22.5 nH           Zo =  50.0 ohm "}},
+      {"exponent forms past the line width",
+       1e9f,
+       1e9f,
+       1e9f,
+       {"         C1 =% 1000.0E+06 pf            L1 =% 1000.0E+06 nH           Zo =% 100.",
+        "0E+07 ohm "}},
+  };
+  for (const Case& c : cases) {
+    ResonatorParams p = sampleCircuit();
+    p.C1 = c.C1, p.L1 = c.L1, p.Zo = c.Zo;
+    RecordingDevice device;
+    Printer printer(device);
+    ReportPrinter::printReport(p, sampleBand(), printer, kToday);
+    std::vector<std::string> expected = kSampleReport;
+    expected.erase(expected.begin() + 7);
+    expected.insert(expected.begin() + 7, c.lines.begin(), c.lines.end());
+    EXPECT_EQ(splitLines(device.bytes), expected) << c.name;
+  }
+}
+
 TEST(ReportPrinter, FormFeedSendsExactlyFormFeedCarriageReturnLineFeed) {
   RecordingDevice device;
   Printer printer(device);
