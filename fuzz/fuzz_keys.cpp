@@ -1,15 +1,25 @@
-// The whole program fed arbitrary keys: every byte is one key (the high bit
-// picks an extended key), the run ends when the keys are used up. No key
-// sequence may crash it, hang it (the solver is bounded by its step limit) or
-// leave the screen model inconsistent.
+// The whole program fed arbitrary keys. The first byte picks the data file
+// the run starts from; every further byte is one key (the high bit picks an
+// extended key). When the keys are used up, a fixed way home follows: Esc,
+// Enter, Esc, Esc and F7, which from any screen, menu or prompt leads back to
+// the main screen and saves. No key sequence may crash the program, hang it
+// (the solver is bounded by its step limit), leave the screen model
+// inconsistent, keep it from ending on that F7, or save anything but the
+// record it ended with.
 #include <unistd.h>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <string_view>
 
+#include "core/param_file.h"
 #include "display/failure.h"
 #include "display/key_event.h"
 #include "display/printer.h"
@@ -29,21 +39,43 @@ constexpr std::array<std::uint8_t, 26> kExtendedKeys = {
     ScanCode::Ins,  ScanCode::Del,   ScanCode::CtrlLeft, ScanCode::CtrlRight, ScanCode::CtrlEnd,
     ScanCode::F7};
 
+// Esc clears a half-typed entry, Enter accepts the empty entry, Esc leaves a
+// menu or the panel and Esc at the main screen redraws it; F7 then saves.
+constexpr std::array<KeyEvent, 5> kWayHome = {
+    KeyEvent::character(KeyChar::Esc), KeyEvent::character(KeyChar::Enter),
+    KeyEvent::character(KeyChar::Esc), KeyEvent::character(KeyChar::Esc),
+    KeyEvent::extended(ScanCode::F7)};
+
+// The status that tells a run which the way home did not end.
+constexpr int kNotEndedByF7 = 99;
+
+// Start states: no file (the load defaults, whose solver runs never
+// converge), a circuit that converges, and a short file with odd separators.
+constexpr std::array<std::string_view, 3> kStartFiles = {
+    "",
+    "4.5,1.6,30,1,0,144,0,50,10,10,20,1000000,30,15,8,1000,0,0,0,100,1,0\r\n",
+    "4.5 1.6 30 1 0 144\r\n.25\n100,12abc,abc,,1D3\x1a,7",
+};
+
 class ByteKeys : public KeySource {
  public:
   ByteKeys(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
   KeyEvent pollKey() override {
-    if (next_ >= size_) throw ProgramEnd{0};
-    const std::uint8_t b = data_[next_++];
-    if (b & 0x80) return KeyEvent::extended(kExtendedKeys[(b & 0x7f) % kExtendedKeys.size()]);
-    if (b == KeyChar::CtrlC) return KeyEvent::character('0');  // keep the run going
-    return KeyEvent::character(b);
+    if (next_ < size_) {
+      const std::uint8_t b = data_[next_++];
+      if (b & 0x80) return KeyEvent::extended(kExtendedKeys[(b & 0x7f) % kExtendedKeys.size()]);
+      if (b == KeyChar::CtrlC) return KeyEvent::character('0');  // keep the run going
+      return KeyEvent::character(b);
+    }
+    if (home_ < kWayHome.size()) return kWayHome[home_++];
+    throw ProgramEnd{kNotEndedByF7};
   }
 
  private:
   const std::uint8_t* data_;
   std::size_t size_;
   std::size_t next_ = 0;
+  std::size_t home_ = 0;
 };
 
 class NullPrinter : public PrinterDevice {
@@ -61,19 +93,50 @@ std::filesystem::path workDir() {
   return dir;
 }
 
+std::string fileBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+[[noreturn]] void fault(const char* what) {
+  std::fprintf(stderr, "fuzz_keys: %s\n", what);
+  std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size > 4000) return 0;
+  if (size < 1 || size > 4000) return 0;
   static Screen screen(loadPsfFont(kDefaultFontPath));
-  ByteKeys keys(data, size);
+  const std::filesystem::path file = workDir() / kDataFileName;
+  std::filesystem::remove(file);
+  if (const std::string_view start = kStartFiles[data[0] % kStartFiles.size()]; !start.empty())
+    std::ofstream(file, std::ios::binary) << start;
+
+  ByteKeys keys(data + 1, size - 1);
   NullPrinter device;
   Printer printer(device);
-  const std::filesystem::path file = workDir() / "tunex1.dat";
-  std::filesystem::remove(file);
   MainLoop loop({screen, keys, printer, [] { return CalendarDate{2026, 12, 22}; }, file});
   const int status = loop.run();
-  if (status != 0) std::abort();
-  if (screen.cursorRow() < 1 || screen.cursorRow() > kTextRows) std::abort();
+  if (status == kNotEndedByF7) fault("F7 after the way home did not end the program");
+  if (status != 0) fault("the program ended with a status other than 0");
+  if (screen.cursorRow() < 1 || screen.cursorRow() > kTextRows) fault("cursor off the text grid");
+  // A result beyond the range of a single is a failure of the command that
+  // meets it, so nothing out of range is ever stored.
+  const ResonatorParams& p = loop.params();
+  for (float v : {p.C1, p.C2, p.C3, p.Cs, p.Ct,      p.Cv1, p.Cv2, p.Cv3, p.L1, p.L2, p.L3,
+                  p.Ls, p.Lt, p.Lv, p.Zo, p.sLambda, p.fo,  p.Er,  p.h,   p.t,  p.w,  p.l})
+    if (!std::isfinite(v)) fault("a parameter is not a finite number");
+  const BandResult& b = loop.band();
+  for (int i = 0; i < 3; ++i)
+    if (!std::isfinite(b.fres[i]) || !std::isfinite(b.Cp[i]) || !std::isfinite(b.Xp[i]))
+      fault("a result of the solver is not a finite number");
+  for (float v : {b.center, b.total, b.upper, b.lower, b.totalPct, b.upperPct, b.lowerPct})
+    if (!std::isfinite(v)) fault("a band value is not a finite number");
+  // The program ended on an F7, so the file is its save: it must hold the
+  // record the program ended with.
+  if (!std::filesystem::exists(file)) fault("F7 ended the program without a data file");
+  if (fileBytes(file) != ParamFile::formatLine(loop.params()))
+    fault("the data file does not hold the record");
   return 0;
 }
