@@ -148,6 +148,8 @@ TEST(HelpPages, PageKeysTurnTheRingAndOtherKeysDoNothing) {
         KeyEvent::extended(KeyChar::Space)},
        0},
       {"no key between keys", {KeyEvent::none(), kSpace, KeyEvent::none(), kSpace}, 2},
+      {"plain Q, the number of PgDn, on page 2", {kSpace, KeyEvent::character('Q')}, 1},
+      {"plain A, the number of F7, on page 3", {kSpace, kSpace, KeyEvent::character('A')}, 2},
   };
   for (const Case& c : cases) {
     const Screen s = pagesAfter(c.keys);
