@@ -24,13 +24,17 @@ cleanup() {
 }
 trap cleanup EXIT
 
-display=:$((90 + RANDOM % 400))
-Xvfb "$display" -screen 0 1280x1024x24 -fbdir "$work" -br -nolisten tcp >/dev/null 2>&1 &
+# A display of its own: the server picks a free number and tells it.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -fbdir "$work" -br -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
+exec 3>&-
 for _ in $(seq 100); do
-  DISPLAY=$display xdotool getdisplaygeometry >/dev/null 2>&1 && break
+  [ -s "$work/display" ] && break
   sleep 0.05
 done
+[ -s "$work/display" ] || { echo "measure_window: Xvfb did not start" >&2; exit 1; }
+display=:$(cat "$work/display")
 mkdir "$work/run"
 
 DISPLAY=$display python3 - "$work/Xvfb_screen0" "$work/run" "$tunex" --scale 1 "$@" <<'PYTHON'
