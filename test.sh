@@ -8,6 +8,9 @@ bash "$here/scripts/ensure-packages.sh" "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[
 jobs="$(nproc)"
 if [ "${TUNEX_SANITIZE:-0}" = 1 ]; then
   build="$here/build/sanitize"
+  # System libraries of the window keep a few allocations for good.
+  export LSAN_OPTIONS="suppressions=$here/scripts/lsan.supp:print_suppressions=0"
+  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
   cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DTUNEX_SANITIZE=ON -DTUNEX_BENCH=OFF >/dev/null
 else
   build="$here/build/test"
