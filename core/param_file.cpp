@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <locale.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -143,14 +144,25 @@ std::optional<float> decodeNumber(std::string_view field) {
   return value;  // a value below the smallest single reads as 0 or a subnormal
 }
 
-// The whole file's bytes; nothing when it cannot be opened or read.
+// A data file is one short line. Reading stops after this many bytes, so that
+// a runaway file cannot fill the memory; the 22 numbers stand long before.
+constexpr std::size_t kMaxFileBytes = std::size_t{4} << 20;
+
+// The file's bytes; nothing when it cannot be opened or read, or is not a
+// regular file (a pipe or a device named like the data file would otherwise
+// stall the start or never end).
 std::optional<std::string> readBytes(const std::filesystem::path& file) {
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return std::nullopt;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return std::nullopt;
+  }
   std::string bytes;
   char buffer[4096];
   bool ok = true;
-  for (;;) {
+  while (bytes.size() < kMaxFileBytes) {
     const ssize_t got = ::read(fd, buffer, sizeof buffer);
     if (got > 0) {
       bytes.append(buffer, static_cast<std::size_t>(got));

@@ -260,6 +260,28 @@ TEST_F(ParamFileOnDisk, LoadReadsTheFileAndFailsOnAFolder) {
   EXPECT_EQ(p, withLoadDefaults({}));
 }
 
+// Only a regular file is read: a pipe would stall the start for ever and a
+// device like /dev/zero would never end.
+TEST_F(ParamFileOnDisk, LoadGivesTheDefaultsForAPipeOrADeviceAtOnce) {
+  ASSERT_EQ(mkfifo(data().c_str(), 0644), 0);
+  ResonatorParams p = counting();
+  EXPECT_FALSE(ParamFile::load(p, data()));
+  EXPECT_EQ(p, withLoadDefaults({}));
+
+  fs::remove(data());
+  fs::create_symlink("/dev/zero", data());
+  p = counting();
+  EXPECT_FALSE(ParamFile::load(p, data()));
+  EXPECT_EQ(p, withLoadDefaults({}));
+}
+
+TEST_F(ParamFileOnDisk, LoadReadsTheNumbersOfAFileWithAHugeTail) {
+  writeFile(data(), joined(",", "\r\n") + std::string(std::size_t{6} << 20, 'x'));
+  ResonatorParams p{};
+  EXPECT_TRUE(ParamFile::load(p, data()));
+  EXPECT_EQ(p, counting());
+}
+
 TEST_F(ParamFileOnDisk, SaveReplacesTheOldFileAndKeepsItsMode) {
   writeFile(data(),
             "old contents that are longer than the new line will be, by quite a bit\r\n"
