@@ -1,11 +1,13 @@
 // The whole program fed arbitrary keys. The first byte picks the data file
-// the run starts from; every further byte is one key (the high bit picks an
-// extended key). When the keys are used up, a fixed way home follows: Esc,
-// Enter, Esc, Esc and F7, which from any screen, menu or prompt leads back to
-// the main screen and saves. No key sequence may crash the program, hang it
-// (the solver is bounded by its step limit), leave the screen model
-// inconsistent, keep it from ending on that F7, or save anything but the
-// record it ended with.
+// the run starts from (perhaps a record of any 22 singles that follow it)
+// and how the printer behaves; every further byte is one key (the high bit
+// picks an extended key). When the keys are used up, a fixed way home
+// follows: Esc, Enter, Esc, Esc and F7, which from any screen, menu or prompt
+// leads back to the main screen and saves. No key sequence may crash the
+// program, hang it (the solver is bounded by its step limit), leave the
+// screen model inconsistent, store a value beyond the range of a single,
+// keep it from ending on that F7, or save anything but the record it ended
+// with.
 #include <unistd.h>
 
 #include <array>
@@ -13,6 +15,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -50,12 +53,41 @@ constexpr std::array<KeyEvent, 5> kWayHome = {
 constexpr int kNotEndedByF7 = 99;
 
 // Start states: no file (the load defaults, whose solver runs never
-// converge), a circuit that converges, and a short file with odd separators.
+// converge), a circuit that converges, a short file with odd separators, and
+// any 22 singles taken from the input (a value that is no number, or
+// infinite, is saved as the data file writes it).
 constexpr std::array<std::string_view, 3> kStartFiles = {
     "",
     "4.5,1.6,30,1,0,144,0,50,10,10,20,1000000,30,15,8,1000,0,0,0,100,1,0\r\n",
     "4.5 1.6 30 1 0 144\r\n.25\n100,12abc,abc,,1D3\x1a,7",
 };
+constexpr std::size_t kStartModes = kStartFiles.size() + 1;
+
+const ParamField kFields[] = {
+    &ResonatorParams::Er,  &ResonatorParams::h,   &ResonatorParams::t,       &ResonatorParams::w,
+    &ResonatorParams::l,   &ResonatorParams::fo,  &ResonatorParams::sLambda, &ResonatorParams::Zo,
+    &ResonatorParams::C1,  &ResonatorParams::C2,  &ResonatorParams::C3,      &ResonatorParams::Ct,
+    &ResonatorParams::Cv1, &ResonatorParams::Cv2, &ResonatorParams::Cv3,     &ResonatorParams::Cs,
+    &ResonatorParams::L1,  &ResonatorParams::L2,  &ResonatorParams::L3,      &ResonatorParams::Lt,
+    &ResonatorParams::Lv,  &ResonatorParams::Ls};
+constexpr std::size_t kRawRecordBytes = std::size(kFields) * sizeof(float);
+
+// Writes the start file that the first byte picks; returns how many bytes
+// of the input it took.
+std::size_t writeStartFile(const std::uint8_t* data, std::size_t size,
+                           const std::filesystem::path& file) {
+  const std::size_t mode = data[0] % kStartModes;
+  if (mode < kStartFiles.size()) {
+    if (!kStartFiles[mode].empty()) std::ofstream(file, std::ios::binary) << kStartFiles[mode];
+    return 1;
+  }
+  if (size < 1 + kRawRecordBytes) return 1;  // too short: no file
+  ResonatorParams p{};
+  for (std::size_t i = 0; i < std::size(kFields); ++i)
+    std::memcpy(&(p.*kFields[i]), data + 1 + i * sizeof(float), sizeof(float));
+  ParamFile::save(p, file);
+  return 1 + kRawRecordBytes;
+}
 
 class ByteKeys : public KeySource {
  public:
@@ -78,10 +110,31 @@ class ByteKeys : public KeySource {
   std::size_t home_ = 0;
 };
 
-class NullPrinter : public PrinterDevice {
+// A printer that takes every byte, or one that fails once: at its opening or
+// after a number of bytes (out of paper, then paper put in again), so that
+// the report and the form feed meet the failure path part-way.
+constexpr std::array<long, 4> kPrinterFailsAfter = {-1, 0, 120, 1500};
+
+class FlakyPrinter : public PrinterDevice {
  public:
-  void open() override {}
-  void write(std::string_view) override {}
+  explicit FlakyPrinter(long failsAfter) : failsAfter_(failsAfter) {}
+  void open() override {
+    if (failsAfter_ == 0) {
+      failsAfter_ = -1;
+      fail(FailureCode::DeviceUnavailable);
+    }
+  }
+  void write(std::string_view bytes) override {
+    sent_ += static_cast<long>(bytes.size());
+    if (failsAfter_ > 0 && sent_ > failsAfter_) {
+      failsAfter_ = -1;
+      fail(FailureCode::OutOfPaper);
+    }
+  }
+
+ private:
+  long failsAfter_;
+  long sent_ = 0;
 };
 
 std::filesystem::path workDir() {
@@ -110,11 +163,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static Screen screen(loadPsfFont(kDefaultFontPath));
   const std::filesystem::path file = workDir() / kDataFileName;
   std::filesystem::remove(file);
-  if (const std::string_view start = kStartFiles[data[0] % kStartFiles.size()]; !start.empty())
-    std::ofstream(file, std::ios::binary) << start;
+  const std::size_t used = writeStartFile(data, size, file);
 
-  ByteKeys keys(data + 1, size - 1);
-  NullPrinter device;
+  ByteKeys keys(data + used, size - used);
+  FlakyPrinter device(kPrinterFailsAfter[data[0] / kStartModes % kPrinterFailsAfter.size()]);
   Printer printer(device);
   MainLoop loop({screen, keys, printer, [] { return CalendarDate{2026, 12, 22}; }, file});
   const int status = loop.run();
