@@ -414,7 +414,8 @@ TEST(ScreenCursor, ATextRegionPutsTheCursorOnItsTopRow) {
   EXPECT_EQ(screen.cursorRow(), 3);
   EXPECT_EQ(screen.cursorColumn(), 1);
   const std::pair<int, int> refused[] = {{0, 10}, {11, 10}, {1, 31}, {-1, 5}};
-  for (const auto& [top, bottom] : refused) {
+  for (const auto& region : refused) {
+    const int top = region.first, bottom = region.second;
     expectIllegal([&] { screen.setTextRegion(top, bottom); },
                   "region " + std::to_string(top) + ".." + std::to_string(bottom));
   }
