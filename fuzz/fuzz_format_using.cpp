@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t count = data[0] % 4;
   if (size < 1 + count * sizeof(float)) return 0;
   std::vector<float> values(count);
-  std::memcpy(values.data(), data + 1, count * sizeof(float));
+  if (count > 0) std::memcpy(values.data(), data + 1, count * sizeof(float));
   const std::size_t used = 1 + count * sizeof(float);
   const std::string_view tmpl(reinterpret_cast<const char*>(data + used), size - used);
   try {
