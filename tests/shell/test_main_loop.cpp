@@ -155,6 +155,39 @@ TEST(MainLoop, LetterCommandsOpenTheirMenusAndThePanel) {
   }
 }
 
+// A menu asks its question in the colour the last command left: 3 on a
+// freshly drawn main screen and after commands that print nothing on it,
+// 7 after an earlier menu, the panel, the solver or the dump mode.
+TEST(MainLoop, TheMenuQuestionTakesTheColourTheLastCommandLeft) {
+  struct Case {
+    const char* name;
+    std::vector<KeyEvent> before;
+    int colour;
+  };
+  const Case cases[] = {
+      {"start-up", {}, 3},
+      {"redraw", {kEsc}, 3},
+      {"help pages", {fkey(ScanCode::F1), kEsc}, 3},
+      {"report", {fkey(ScanCode::F5)}, 3},
+      {"form feed", {fkey(ScanCode::F6)}, 3},
+      {"solver", {kEnter}, 7},
+      {"solver, then form feed", {kEnter, fkey(ScanCode::F6)}, 7},
+      {"menu", {ch('l'), kEsc}, 7},
+      {"panel", {ch('m'), kEsc}, 7},
+      {"dump mode", {fkey(ScanCode::F9)}, 7},
+      {"solver, then redraw", {kEnter, kEsc}, 3},
+  };
+  for (const Case& c : cases) {
+    Program p;
+    writeFile(p.dataFile, kCircuitFile);
+    for (KeyEvent key : c.before) p.keys << key;
+    p.keys << "c";
+    p.run();
+    EXPECT_EQ(p.textAt(23, 5, 27), "Which capacitor to change ?") << c.name;
+    EXPECT_EQ(p.screen.charColorAt(23, 5), c.colour) << c.name;
+  }
+}
+
 TEST(MainLoop, KeysWithoutACommandChangeNothing) {
   // The plain characters whose codes are those of F7, F1, F5, F6, Del and
   // Right, and the extended keys whose codes are those of Enter, Esc and the
