@@ -134,15 +134,18 @@ TEST(ComponentMenus, TheQuestionIsPrintedInTheColourThenCurrent) {
 }
 
 TEST(ComponentMenus, EveryPassBlanksColumns15To39OfTheEntryLine) {
-  MenuBench b;
-  b.screen.locate(25, 1);
-  b.screen.printText(std::string(80, 'X'));
-  b.keys << KeyEvent::none();
-  b.run(ComponentMenus::runInductorMenu);
-  EXPECT_EQ(b.textAt(25, 1, 14), std::string(14, 'X'));
-  EXPECT_EQ(b.textAt(25, 15, 25), std::string(25, ' '));
-  EXPECT_EQ(b.textAt(25, 40, 41), std::string(41, 'X'));
-  EXPECT_EQ(b.screen.textColor(), 7);
+  // With no key, and also for the Esc that leaves the menu.
+  for (KeyEvent key : {KeyEvent::none(), kEsc}) {
+    MenuBench b;
+    b.screen.locate(25, 1);
+    b.screen.printText(std::string(80, 'X'));
+    b.keys << key;
+    b.run(ComponentMenus::runInductorMenu);
+    EXPECT_EQ(b.textAt(25, 1, 14), std::string(14, 'X')) << int(key.code);
+    EXPECT_EQ(b.textAt(25, 15, 25), std::string(25, ' ')) << int(key.code);
+    EXPECT_EQ(b.textAt(25, 40, 41), std::string(41, 'X')) << int(key.code);
+    EXPECT_EQ(b.screen.textColor(), 7) << int(key.code);
+  }
 }
 
 TEST(ComponentMenus, KeysOutsideTheTableDoNothingUntilEsc) {
