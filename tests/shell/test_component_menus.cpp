@@ -191,6 +191,7 @@ TEST(ComponentMenus, TheVaractorSubmenuCoversTheQuestionAndEndsAtTheMainLoop) {
          << "9\r" << kEsc << "1";
   b.run(ComponentMenus::runCapacitorMenu);
   EXPECT_EQ(b.textAt(23, 5, 31), "Varactor capacitance; 1, 2, 3 ?");
+  EXPECT_EQ(b.screen.charColorAt(23, 5), 7) << "the capacitor menu's pass has set colour 7";
   EXPECT_EQ(b.result, NextStep::LoopEntry);
   EXPECT_EQ(b.p.Cv1, 9);
   EXPECT_EQ(b.p.C1, 0);
