@@ -3,8 +3,8 @@
 // characters are not made here: they come from the window's text input, so
 // that every keyboard layout types what its keys show. This makes the keys
 // that give no character (function and cursor keys, also on the keypad with
-// NumLock off), the control characters Enter, Esc, Backspace, Tab, Ctrl+C,
-// Ctrl+U, and tells the keys the window keeps for itself.
+// NumLock off), the control characters Enter, Esc, Backspace, Tab and
+// Ctrl with a letter, and tells the keys the window keeps for itself.
 
 #include <SDL2/SDL_keycode.h>
 
@@ -54,8 +54,13 @@ inline std::optional<KeyEvent> keyFromPress(SDL_Keycode key, std::uint16_t mod) 
     case SDLK_F12: return ext(ScanCode::F12);
     default: break;
   }
-  if (ctrl && (key == SDLK_c || key == SDLK_u))
-    return chr(key == SDLK_c ? KeyChar::CtrlC : KeyChar::CtrlU);
+  // Ctrl with a letter is its control character, as on the PC keyboard:
+  // Ctrl+C (3) and Ctrl+U (21) edit and break, the others are refused with a
+  // beep at a prompt. With Alt too it is a layout's third level, left to
+  // text input.
+  const bool alt = (mod & KMOD_ALT) != 0;
+  if (ctrl && !alt && key >= SDLK_a && key <= SDLK_z)
+    return chr(static_cast<std::uint8_t>(key - SDLK_a + 1));
 
   // The keypad's digits are cursor keys while NumLock is off; with NumLock
   // on they type digits through text input.

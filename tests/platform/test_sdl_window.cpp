@@ -90,6 +90,8 @@ TEST(WindowKeys, KeyPressesGiveTheProgramsKeys) {
       {SDLK_TAB, shift, ch(9)},
       {SDLK_c, ctrl, ch(3)},
       {SDLK_u, KMOD_RCTRL, ch(21)},
+      {SDLK_a, ctrl, ch(1)},
+      {SDLK_z, ctrl | shift, ch(26)},
       {SDLK_F1, none, ext(59)},
       {SDLK_F7, shift, ext(65)},
       {SDLK_F10, none, ext(68)},
@@ -137,9 +139,15 @@ TEST(WindowKeys, CharactersAreLeftToTextInput) {
     SDL_Keycode key;
     std::uint16_t mod;
   } cases[] = {
-      {SDLK_c, KMOD_NONE},   {SDLK_1, KMOD_NONE},        {SDLK_SPACE, KMOD_NONE},
-      {SDLK_KP_7, KMOD_NUM}, {SDLK_KP_PERIOD, KMOD_NUM}, {SDLK_KP_5, KMOD_NONE},
-      {SDLK_a, KMOD_LCTRL},  {SDLK_LSHIFT, KMOD_NONE},   {SDLK_NUMLOCKCLEAR, KMOD_NONE},
+      {SDLK_c, KMOD_NONE},
+      {SDLK_1, KMOD_NONE},
+      {SDLK_SPACE, KMOD_NONE},
+      {SDLK_KP_7, KMOD_NUM},
+      {SDLK_KP_PERIOD, KMOD_NUM},
+      {SDLK_KP_5, KMOD_NONE},
+      {SDLK_a, KMOD_LCTRL | KMOD_LALT},
+      {SDLK_LSHIFT, KMOD_NONE},
+      {SDLK_NUMLOCKCLEAR, KMOD_NONE},
   };
   for (const auto& c : cases)
     EXPECT_FALSE(keyFromPress(c.key, c.mod).has_value()) << "key " << c.key;
