@@ -1,13 +1,13 @@
 // The whole program fed arbitrary keys. The first byte picks the data file
 // the run starts from (perhaps a record of any 22 singles that follow it)
 // and how the printer behaves; every further byte is one key (the high bit
-// picks an extended key). When the keys are used up, a fixed way home
-// follows: Esc, Enter, Esc, Esc and F7, which from any screen, menu or prompt
+// picks an extended key, or the closing of the window). When the keys are
+// used up, a fixed way home follows, which from any screen, menu or prompt
 // leads back to the main screen and saves. No key sequence may crash the
 // program, hang it (the solver is bounded by its step limit), leave the
 // screen model inconsistent, store a value beyond the range of a single,
-// keep it from ending on that F7, or save anything but the record it ended
-// with.
+// keep it from ending on that F7 or on the closing of the window, or save
+// anything but the record it ended with.
 #include <unistd.h>
 
 #include <array>
@@ -42,10 +42,14 @@ constexpr std::array<std::uint8_t, 26> kExtendedKeys = {
     ScanCode::Ins,  ScanCode::Del,   ScanCode::CtrlLeft, ScanCode::CtrlRight, ScanCode::CtrlEnd,
     ScanCode::F7};
 
-// Esc clears a half-typed entry, Enter accepts the empty entry, Esc leaves a
-// menu or the panel and Esc at the main screen redraws it; F7 then saves.
-constexpr std::array<KeyEvent, 5> kWayHome = {
-    KeyEvent::character(KeyChar::Esc), KeyEvent::character(KeyChar::Enter),
+// Esc clears a half-typed entry and leaves a menu, the panel or the help
+// pages; from the main screen F1 opens the help pages, where Enter does
+// nothing, while at a value prompt F1 is ignored and Enter accepts the empty
+// entry. Esc then leaves what is open and Esc at the main screen redraws it;
+// F7 saves. No solver run is started on the way.
+constexpr std::array<KeyEvent, 7> kWayHome = {
+    KeyEvent::character(KeyChar::Esc), KeyEvent::character(KeyChar::Esc),
+    KeyEvent::extended(ScanCode::F1),  KeyEvent::character(KeyChar::Enter),
     KeyEvent::character(KeyChar::Esc), KeyEvent::character(KeyChar::Esc),
     KeyEvent::extended(ScanCode::F7)};
 
@@ -95,7 +99,11 @@ class ByteKeys : public KeySource {
   KeyEvent pollKey() override {
     if (next_ < size_) {
       const std::uint8_t b = data_[next_++];
-      if (b & 0x80) return KeyEvent::extended(kExtendedKeys[(b & 0x7f) % kExtendedKeys.size()]);
+      if (b & 0x80) {
+        const std::size_t index = (b & 0x7f) % (kExtendedKeys.size() + 1);
+        if (index == kExtendedKeys.size()) throw CloseRequest{};  // the window is closed
+        return KeyEvent::extended(kExtendedKeys[index]);
+      }
       if (b == KeyChar::CtrlC) return KeyEvent::character('0');  // keep the run going
       return KeyEvent::character(b);
     }
@@ -185,9 +193,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       fault("a result of the solver is not a finite number");
   for (float v : {b.center, b.total, b.upper, b.lower, b.totalPct, b.upperPct, b.lowerPct})
     if (!std::isfinite(v)) fault("a band value is not a finite number");
-  // The program ended on an F7, so the file is its save: it must hold the
-  // record the program ended with.
-  if (!std::filesystem::exists(file)) fault("F7 ended the program without a data file");
+  // The program ended on an F7 or a closing, so the file is its save: it
+  // must hold the record the program ended with.
+  if (!std::filesystem::exists(file)) fault("the program ended without saving");
   if (fileBytes(file) != ParamFile::formatLine(loop.params()))
     fault("the data file does not hold the record");
   return 0;
