@@ -1,13 +1,14 @@
 // The whole program fed arbitrary keys. The first byte picks the data file
-// the run starts from (perhaps a record of any 22 singles that follow it)
-// and how the printer behaves; every further byte is one key (the high bit
-// picks an extended key, or the closing of the window). When the keys are
-// used up, a fixed way home follows, which from any screen, menu or prompt
-// leads back to the main screen and saves. No key sequence may crash the
-// program, hang it (the solver is bounded by its step limit), leave the
-// screen model inconsistent, store a value beyond the range of a single,
-// keep it from ending on that F7 or on the closing of the window, or save
-// anything but the record it ended with.
+// the run starts from (perhaps a record of any 22 singles that follow it),
+// how the printer behaves and whether saves fail until the way home; every
+// further byte is one key (the high bit picks an extended key, or the
+// closing of the window). When the keys are used up, a fixed way home
+// follows, which from any screen, menu or prompt leads back to the main
+// screen and saves. No key sequence may crash the program, hang it (the
+// solver is bounded by its step limit), leave the screen model
+// inconsistent, store a value beyond the range of a single, keep it from
+// ending on that F7 or on the closing of the window, or save anything but
+// the record it ended with.
 #include <unistd.h>
 
 #include <array>
@@ -93,11 +94,18 @@ std::size_t writeStartFile(const std::uint8_t* data, std::size_t size,
   return 1 + kRawRecordBytes;
 }
 
+// The keys of the input, then the way home. With a blocked save, a folder
+// stands in the data file's place from the first poll (after the load) until
+// the way home begins, so every save before it fails as on a full disk.
 class ByteKeys : public KeySource {
  public:
-  ByteKeys(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+  ByteKeys(const std::uint8_t* data, std::size_t size, std::filesystem::path blockedFile)
+      : data_(data), size_(size), blockedFile_(std::move(blockedFile)) {}
+  ~ByteKeys() override { unblock(); }
+
   KeyEvent pollKey() override {
     if (next_ < size_) {
+      if (!blockedFile_.empty() && !blocked_) block();
       const std::uint8_t b = data_[next_++];
       if (b & 0x80) {
         const std::size_t index = (b & 0x7f) % (kExtendedKeys.size() + 1);
@@ -107,13 +115,26 @@ class ByteKeys : public KeySource {
       if (b == KeyChar::CtrlC) return KeyEvent::character('0');  // keep the run going
       return KeyEvent::character(b);
     }
+    unblock();
     if (home_ < kWayHome.size()) return kWayHome[home_++];
     throw ProgramEnd{kNotEndedByF7};
   }
 
  private:
+  void block() {
+    std::filesystem::remove(blockedFile_);
+    std::filesystem::create_directory(blockedFile_);
+    blocked_ = true;
+  }
+  void unblock() {
+    if (blocked_) std::filesystem::remove(blockedFile_);
+    blocked_ = false;
+  }
+
   const std::uint8_t* data_;
   std::size_t size_;
+  std::filesystem::path blockedFile_;
+  bool blocked_ = false;
   std::size_t next_ = 0;
   std::size_t home_ = 0;
 };
@@ -173,7 +194,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::filesystem::remove(file);
   const std::size_t used = writeStartFile(data, size, file);
 
-  ByteKeys keys(data + used, size - used);
+  const bool blockSave = data[0] / (kStartModes * kPrinterFailsAfter.size()) % 2 == 1;
+  ByteKeys keys(data + used, size - used, blockSave ? file : std::filesystem::path());
   FlakyPrinter device(kPrinterFailsAfter[data[0] / kStartModes % kPrinterFailsAfter.size()]);
   Printer printer(device);
   MainLoop loop({screen, keys, printer, [] { return CalendarDate{2026, 12, 22}; }, file});
