@@ -7,8 +7,8 @@
 // screen and saves. No key sequence may crash the program, hang it (the
 // solver is bounded by its step limit), leave the screen model
 // inconsistent, store a value beyond the range of a single, keep it from
-// ending on that F7 or on the closing of the window, or save anything but
-// the record it ended with.
+// ending on that F7 or on the closing of the window, save anything but the
+// record it ended with, or touch the data file when Ctrl+C ends it.
 #include <unistd.h>
 
 #include <array>
@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -56,6 +57,8 @@ constexpr std::array<KeyEvent, 7> kWayHome = {
 
 // The status that tells a run which the way home did not end.
 constexpr int kNotEndedByF7 = 99;
+// The status of a program stopped by Ctrl+C at a value prompt.
+constexpr int kBreakStatus = 130;
 
 // Start states: no file (the load defaults, whose solver runs never
 // converge), a circuit that converges, a short file with odd separators, and
@@ -112,7 +115,6 @@ class ByteKeys : public KeySource {
         if (index == kExtendedKeys.size()) throw CloseRequest{};  // the window is closed
         return KeyEvent::extended(kExtendedKeys[index]);
       }
-      if (b == KeyChar::CtrlC) return KeyEvent::character('0');  // keep the run going
       return KeyEvent::character(b);
     }
     unblock();
@@ -180,6 +182,11 @@ std::string fileBytes(const std::filesystem::path& file) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+std::optional<std::string> readIfThere(const std::filesystem::path& file) {
+  if (!std::filesystem::exists(file)) return std::nullopt;
+  return fileBytes(file);
+}
+
 [[noreturn]] void fault(const char* what) {
   std::fprintf(stderr, "fuzz_keys: %s\n", what);
   std::abort();
@@ -194,6 +201,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::filesystem::remove(file);
   const std::size_t used = writeStartFile(data, size, file);
 
+  const std::optional<std::string> startBytes = readIfThere(file);
   const bool blockSave = data[0] / (kStartModes * kPrinterFailsAfter.size()) % 2 == 1;
   ByteKeys keys(data + used, size - used, blockSave ? file : std::filesystem::path());
   FlakyPrinter device(kPrinterFailsAfter[data[0] / kStartModes % kPrinterFailsAfter.size()]);
@@ -201,8 +209,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   MainLoop loop({screen, keys, printer, [] { return CalendarDate{2026, 12, 22}; }, file});
   const int status = loop.run();
   if (status == kNotEndedByF7) fault("F7 after the way home did not end the program");
-  if (status != 0) fault("the program ended with a status other than 0");
   if (screen.cursorRow() < 1 || screen.cursorRow() > kTextRows) fault("cursor off the text grid");
+  if (screen.cursorColumn() < 1 || screen.cursorColumn() > kTextColumns + 1)
+    fault("cursor off the text grid");  // column 81 is the pending wrap
+  if (screen.textTop() < 1 || screen.textTop() > screen.textBottom() ||
+      screen.textBottom() > kTextRows)
+    fault("text region off the text grid");
+  if (screen.textColor() < 0 || screen.textColor() > 15) fault("text colour out of range");
+  if (status == kBreakStatus) {
+    // Ctrl+C ends the program without saving: the file is as it was.
+    if (!blockSave && readIfThere(file) != startBytes) fault("Ctrl+C changed the data file");
+    return 0;
+  }
+  if (status != 0) fault("the program ended with a status other than 0 or 130");
   // A result beyond the range of a single is a failure of the command that
   // meets it, so nothing out of range is ever stored.
   const ResonatorParams& p = loop.params();
