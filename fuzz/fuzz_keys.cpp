@@ -192,7 +192,17 @@ std::optional<std::string> readIfThere(const std::filesystem::path& file) {
   std::abort();
 }
 
+// Failures raised during the run, by code.
+std::array<int, 128> gFailures{};
+
 }  // namespace
+
+// Every Failure asks for its text when it is made: this stand-in for the
+// library's table counts them instead. Their texts are never shown.
+const char* tunex::failureText(FailureCode code) {
+  ++gFailures[static_cast<std::size_t>(code) % gFailures.size()];
+  return "failure";
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 1 || size > 4000) return 0;
@@ -207,7 +217,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FlakyPrinter device(kPrinterFailsAfter[data[0] / kStartModes % kPrinterFailsAfter.size()]);
   Printer printer(device);
   MainLoop loop({screen, keys, printer, [] { return CalendarDate{2026, 12, 22}; }, file});
+  gFailures.fill(0);
   const int status = loop.run();
+  // The program's own screen positions, colours, templates and drawing
+  // commands are all in range: an illegal function call is a fault.
+  if (gFailures[static_cast<std::size_t>(FailureCode::IllegalFunctionCall)] != 0)
+    fault("a command met an illegal function call");
   if (status == kNotEndedByF7) fault("F7 after the way home did not end the program");
   if (screen.cursorRow() < 1 || screen.cursorRow() > kTextRows) fault("cursor off the text grid");
   if (screen.cursorColumn() < 1 || screen.cursorColumn() > kTextColumns + 1)
