@@ -16,7 +16,7 @@
 #include "display/printer.h"
 #include "display/screen.h"
 #include "shell/main_loop.h"
-#include "tests/hardening/hooked_keys.h"
+#include "tests/support/script.h"
 #include "tests/support/test_support.h"
 
 namespace tunex::test {
@@ -44,34 +44,34 @@ class Storm {
 
   // One typed entry: mostly numbers of every size and sign, sometimes junk,
   // long lines and editing keys; always ended by Enter.
-  void entry(HookedKeys& keys) {
+  void entry(Script& keys) {
     switch (pick(6)) {
-      case 0: keys.text(std::to_string(int(pick(2000)) - 1000)); break;
-      case 1: keys.text("1e" + std::to_string(int(pick(90)) - 45)); break;
-      case 2: keys.text(std::string(1 + pick(300), kEntryChars[pick(kEntryChars.size())])); break;
+      case 0: keys << std::to_string(int(pick(2000)) - 1000); break;
+      case 1: keys << "1e" + std::to_string(int(pick(90)) - 45); break;
+      case 2: keys << std::string(1 + pick(300), kEntryChars[pick(kEntryChars.size())]); break;
       default:
         for (std::uint32_t n = pick(12); n > 0; --n) {
           if (pick(4) == 0)
-            keys.key(KeyEvent::extended(kEditKeys[pick(std::size(kEditKeys))]));
+            keys << KeyEvent::extended(kEditKeys[pick(std::size(kEditKeys))]);
           else
-            keys.key(KeyEvent::character(kEntryChars[pick(kEntryChars.size())]));
+            keys << KeyEvent::character(kEntryChars[pick(kEntryChars.size())]);
         }
     }
-    keys.key(KeyEvent::character(13));
+    keys << KeyEvent::character(13);
     // An entry that was not accepted asks again: answer with a plain number.
-    keys.text(std::to_string(pick(500))).key(KeyEvent::character(13));
+    keys << std::to_string(pick(500)) << KeyEvent::character(13);
   }
 
-  void phrase(HookedKeys& keys) {
+  void phrase(Script& keys) {
     switch (pick(8)) {
-      case 0: keys.key(KeyEvent::character(13)); break;
-      case 1: keys.key(KeyEvent::extended(kCommandKeys[pick(std::size(kCommandKeys))])); break;
-      case 2: keys.key(KeyEvent::character(' ')).key(KeyEvent::character(27)); break;
+      case 0: keys << KeyEvent::character(13); break;
+      case 1: keys << KeyEvent::extended(kCommandKeys[pick(std::size(kCommandKeys))]); break;
+      case 2: keys << KeyEvent::character(' ') << KeyEvent::character(27); break;
       default:
-        keys.key(KeyEvent::character(kMenuKeys[pick(std::size(kMenuKeys) - 1)]));
-        keys.key(KeyEvent::character(kMenuKeys[pick(std::size(kMenuKeys) - 1)]));
+        keys << KeyEvent::character(kMenuKeys[pick(std::size(kMenuKeys) - 1)]);
+        keys << KeyEvent::character(kMenuKeys[pick(std::size(kMenuKeys) - 1)]);
         entry(keys);
-        if (pick(2)) keys.key(KeyEvent::character(27));
+        if (pick(2)) keys << KeyEvent::character(27);
     }
   }
 
@@ -82,10 +82,9 @@ class Storm {
 
 // Leaves whatever is open (a prompt, a menu, the panel, a help page, the
 // w/h message) and comes back to a freshly drawn main screen.
-void backToMainScreen(HookedKeys& keys) {
-  for (int i = 0; i < 3; ++i)
-    keys.key(KeyEvent::character(27)).text("1\r").key(KeyEvent::character(27));
-  keys.key(KeyEvent::character(27));
+void backToMainScreen(Script& keys) {
+  for (int i = 0; i < 3; ++i) keys << KeyEvent::character(27) << "1\r" << KeyEvent::character(27);
+  keys << KeyEvent::character(27);
 }
 
 TEST(KeyStorm, LongRandomSessionEndsCleanlyAndSavesWhatIsShown) {
@@ -94,7 +93,7 @@ TEST(KeyStorm, LongRandomSessionEndsCleanlyAndSavesWhatIsShown) {
   writeFile(file, "4.5,1.6,30,1,10,144,0,50,10,10,20,1000000,30,15,8,1000,0,0,0,100,1,0\r\n");
 
   Screen screen(consoleFont());
-  HookedKeys keys;
+  Script keys;
   NullPrinter device;
   Printer printer(device);
   Storm storm(20261222);
@@ -110,7 +109,7 @@ TEST(KeyStorm, LongRandomSessionEndsCleanlyAndSavesWhatIsShown) {
       EXPECT_EQ(screen.palette()[0], (Rgb6{0, 0, 40}));
     });
   }
-  keys.key(KeyEvent::extended(ScanCode::F7));
+  keys << KeyEvent::extended(ScanCode::F7);
 
   MainLoop loop({screen, keys, printer, [] { return CalendarDate{2026, 12, 22}; }, file});
   ASSERT_EQ(loop.run(), 0);

@@ -22,7 +22,7 @@
 #include "display/printer.h"
 #include "display/screen.h"
 #include "shell/main_loop.h"
-#include "tests/hardening/hooked_keys.h"
+#include "tests/support/script.h"
 #include "tests/support/test_support.h"
 
 namespace tunex::test {
@@ -60,7 +60,7 @@ std::set<std::string> namesIn(const std::filesystem::path& dir) {
 
 struct Session {
   Screen screen{consoleFont()};
-  HookedKeys keys;
+  Script keys;
   NullPrinter device;
   Printer printer{device};
 
@@ -74,11 +74,8 @@ struct Session {
 int failThenSave(Session& run, const std::filesystem::path& dataFile,
                  const std::function<void()>& checkAfterFailure,
                  const std::function<void()>& removeCause) {
-  run.keys.key(KeyEvent::character(13))
-      .key(KeyEvent::extended(ScanCode::F7))
-      .then(checkAfterFailure)
-      .then(removeCause)
-      .key(KeyEvent::extended(ScanCode::F7));
+  run.keys << kEnter << fkey(ScanCode::F7);
+  run.keys.then(checkAfterFailure).then(removeCause) << fkey(ScanCode::F7);
   return run.play(dataFile);
 }
 
@@ -175,14 +172,13 @@ TEST_F(SaveFaults, FolderInPlaceOfTheDataFileIsLeftAlone) {
     std::filesystem::create_directory(file);
     writeFile(file / "inside", "x");
   });
-  run.keys.key(KeyEvent::extended(ScanCode::F7))
-      .then([&] {
-        EXPECT_TRUE(std::filesystem::is_directory(file));
-        EXPECT_EQ(readFile(file / "inside"), "x");
-        EXPECT_EQ(namesIn(dir_.path()), (std::set<std::string>{"mnt", "tunex1.dat"}));
-      })
-      .then([&] { std::filesystem::remove_all(file); })
-      .key(KeyEvent::extended(ScanCode::F7));
+  run.keys << fkey(ScanCode::F7);
+  run.keys.then([&] {
+    EXPECT_TRUE(std::filesystem::is_directory(file));
+    EXPECT_EQ(readFile(file / "inside"), "x");
+    EXPECT_EQ(namesIn(dir_.path()), (std::set<std::string>{"mnt", "tunex1.dat"}));
+  });
+  run.keys.then([&] { std::filesystem::remove_all(file); }) << fkey(ScanCode::F7);
   EXPECT_EQ(run.play(file), 0);
   EXPECT_EQ(readFile(file), "4.5,1.6,30,1,0,144,.25,100,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n");
 }

@@ -19,52 +19,10 @@
 #include "display/printer.h"
 #include "display/screen.h"
 #include "shell/main_loop.h"
+#include "tests/support/script.h"
 #include "tests/support/test_support.h"
 
 namespace tunex::test {
-
-inline KeyEvent ch(char c) { return KeyEvent::character(static_cast<std::uint8_t>(c)); }
-inline KeyEvent fkey(std::uint8_t scan) { return KeyEvent::extended(scan); }
-inline constexpr KeyEvent kEsc = KeyEvent::character(KeyChar::Esc);
-inline constexpr KeyEvent kEnter = KeyEvent::character(KeyChar::Enter);
-
-// Keys for the program, played in order; when they are used up the program
-// ends without saving (status 0), as a headless run does.
-class Script : public KeySource {
- public:
-  Script& operator<<(std::string_view text) {
-    for (char c : text) items_.emplace_back(ch(c));
-    return *this;
-  }
-  Script& operator<<(KeyEvent key) {
-    items_.emplace_back(key);
-    return *this;
-  }
-  // Runs when the program polls for the next key after those before it.
-  Script& then(std::function<void()> hook) {
-    items_.emplace_back(std::move(hook));
-    return *this;
-  }
-  // The window is closed at this point.
-  Script& close() {
-    return then([] { throw CloseRequest{}; });
-  }
-
-  KeyEvent pollKey() override {
-    while (next_ < items_.size()) {
-      auto& item = items_[next_++];
-      if (auto* k = std::get_if<KeyEvent>(&item)) return *k;
-      std::get<std::function<void()>>(item)();
-    }
-    throw ProgramEnd{0};
-  }
-  bool usedUp() const { return next_ >= items_.size(); }
-  std::size_t remaining() const { return items_.size() - next_; }
-
- private:
-  std::vector<std::variant<KeyEvent, std::function<void()>>> items_;
-  std::size_t next_ = 0;
-};
 
 // Keeps every byte sent; can be switched to fail like a printer that is off.
 class RecordingPrinter : public PrinterDevice {
