@@ -12,7 +12,7 @@ enum class FailureCode {
   IllegalFunctionCall = 5,  // an argument out of range, a malformed command text
   Overflow = 6,             // a result beyond the range of a single
   DivisionByZero = 11,
-  InvalidOperation = 12,    // logarithm or square root outside its domain
+  InvalidOperation = 12,  // logarithm or square root outside its domain
   DeviceTimeout = 24,
   DeviceFault = 25,
   OutOfPaper = 27,

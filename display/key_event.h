@@ -16,8 +16,8 @@ inline constexpr std::uint8_t CtrlLeft = 115, CtrlRight = 116, CtrlEnd = 117;
 }  // namespace ScanCode
 
 namespace KeyChar {
-inline constexpr std::uint8_t CtrlC = 3, Backspace = 8, Tab = 9, Enter = 13, CtrlU = 21,
-                              Esc = 27, Space = 32;
+inline constexpr std::uint8_t CtrlC = 3, Backspace = 8, Tab = 9, Enter = 13, CtrlU = 21, Esc = 27,
+                              Space = 32;
 }
 
 struct KeyEvent {

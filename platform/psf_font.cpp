@@ -22,7 +22,8 @@ Font glyphsFrom(std::span<const std::uint8_t> bytes, std::size_t offset, std::si
                 std::size_t glyphBytes) {
   if (count < Font::kGlyphs) throw std::runtime_error("font has fewer than 256 glyphs");
   if (glyphBytes != Font::kHeight) throw std::runtime_error("font glyphs are not 8 x 16");
-  if (bytes.size() < offset + Font::kGlyphs * glyphBytes) throw std::runtime_error("font file is truncated");
+  if (bytes.size() < offset + Font::kGlyphs * glyphBytes)
+    throw std::runtime_error("font file is truncated");
   Font font;
   for (int c = 0; c < Font::kGlyphs; ++c)
     for (int r = 0; r < Font::kHeight; ++r) font.glyphs[c][r] = bytes[offset + c * glyphBytes + r];
