@@ -29,6 +29,7 @@
 #include "display/key_event.h"
 #include "display/printer.h"
 #include "display/screen.h"
+#include "fuzz/record_fields.h"
 #include "platform/psf_font.h"
 #include "shell/main_loop.h"
 
@@ -71,14 +72,8 @@ constexpr std::array<std::string_view, 3> kStartFiles = {
 };
 constexpr std::size_t kStartModes = kStartFiles.size() + 1;
 
-const ParamField kFields[] = {
-    &ResonatorParams::Er,  &ResonatorParams::h,   &ResonatorParams::t,       &ResonatorParams::w,
-    &ResonatorParams::l,   &ResonatorParams::fo,  &ResonatorParams::sLambda, &ResonatorParams::Zo,
-    &ResonatorParams::C1,  &ResonatorParams::C2,  &ResonatorParams::C3,      &ResonatorParams::Ct,
-    &ResonatorParams::Cv1, &ResonatorParams::Cv2, &ResonatorParams::Cv3,     &ResonatorParams::Cs,
-    &ResonatorParams::L1,  &ResonatorParams::L2,  &ResonatorParams::L3,      &ResonatorParams::Lt,
-    &ResonatorParams::Lv,  &ResonatorParams::Ls};
-constexpr std::size_t kRawRecordBytes = std::size(kFields) * sizeof(float);
+using fuzz::kRecordFields;
+constexpr std::size_t kRawRecordBytes = std::size(kRecordFields) * sizeof(float);
 
 // Writes the start file that the first byte picks; returns how many bytes
 // of the input it took.
@@ -91,8 +86,8 @@ std::size_t writeStartFile(const std::uint8_t* data, std::size_t size,
   }
   if (size < 1 + kRawRecordBytes) return 1;  // too short: no file
   ResonatorParams p{};
-  for (std::size_t i = 0; i < std::size(kFields); ++i)
-    std::memcpy(&(p.*kFields[i]), data + 1 + i * sizeof(float), sizeof(float));
+  for (std::size_t i = 0; i < std::size(kRecordFields); ++i)
+    std::memcpy(&(p.*kRecordFields[i]), data + 1 + i * sizeof(float), sizeof(float));
   ParamFile::save(p, file);
   return 1 + kRawRecordBytes;
 }

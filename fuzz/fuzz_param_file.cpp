@@ -14,6 +14,7 @@
 
 #include "core/param_file.h"
 #include "display/failure.h"
+#include "fuzz/record_fields.h"
 
 namespace {
 
@@ -27,13 +28,7 @@ bool sameToSevenDigits(float a, float b) {
 
 using tunex::ParamField;
 using tunex::ResonatorParams;
-const ParamField kFields[] = {
-    &ResonatorParams::Er,  &ResonatorParams::h,   &ResonatorParams::t,       &ResonatorParams::w,
-    &ResonatorParams::l,   &ResonatorParams::fo,  &ResonatorParams::sLambda, &ResonatorParams::Zo,
-    &ResonatorParams::C1,  &ResonatorParams::C2,  &ResonatorParams::C3,      &ResonatorParams::Ct,
-    &ResonatorParams::Cv1, &ResonatorParams::Cv2, &ResonatorParams::Cv3,     &ResonatorParams::Cs,
-    &ResonatorParams::L1,  &ResonatorParams::L2,  &ResonatorParams::L3,      &ResonatorParams::Lt,
-    &ResonatorParams::Lv,  &ResonatorParams::Ls};
+using tunex::fuzz::kRecordFields;
 
 std::filesystem::path dataFile() {
   static const std::filesystem::path file = [] {
@@ -81,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   ResonatorParams second{};
   if (!ParamFile::load(second, file)) std::abort();
-  for (ParamField f : kFields)
+  for (ParamField f : kRecordFields)
     if (!sameToSevenDigits(first.*f, second.*f)) std::abort();
   return 0;
 }
