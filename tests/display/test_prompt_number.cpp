@@ -53,10 +53,7 @@ class WatchedKeys : public KeySource {
 
 // A screen set up as the program sets it for the main screen.
 Screen programScreen() {
-  Screen screen(test::consoleFont());
-  screen.open();
-  screen.setGraphicsViewport(0, 0, 639, 479, 7, 15);
-  screen.setWorldWindow(0, 0, 639, 479);
+  Screen screen = test::startupScreen();
   screen.clearScreen();
   screen.setTextRegion(1, 28);
   screen.setTextColor(kColor);

@@ -13,10 +13,7 @@ namespace tunex::test {
 // Opened, whole-screen viewport filled with 7 and bordered with 15, the
 // program's world window, then cleared: the state the main screen starts from.
 inline Screen programScreen() {
-  Screen screen(consoleFont());
-  screen.open();
-  screen.setGraphicsViewport(0, 0, 639, 479, 7, 15);
-  screen.setWorldWindow(0, 0, 639, 479);
+  Screen screen = startupScreen();
   screen.clearScreen();
   return screen;
 }

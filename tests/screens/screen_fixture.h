@@ -11,14 +11,6 @@
 
 namespace tunex::test {
 
-inline Screen openedScreen() {
-  Screen s(consoleFont());
-  s.open();
-  s.setGraphicsViewport(0, 0, 639, 479, 7, 15);
-  s.setWorldWindow(0, 0, 639, 479);
-  return s;
-}
-
 // Clear, palette, frame and schematic, without value fields.
 inline void drawFixedMainScreen(Screen& s) {
   s.clearGraphicsViewport();

@@ -36,7 +36,7 @@ std::string padded(std::string_view text) {
 // The main screen, then the help pages with these keys until the keys run
 // out while a page waits for the next key.
 Screen pagesAfter(const std::vector<KeyEvent>& keys) {
-  Screen s = test::openedScreen();
+  Screen s = test::startupScreen();
   test::drawFixedMainScreen(s);
   ScriptedKeys source(keys);
   EXPECT_THROW(HelpPages::show(s, source), ProgramEnd) << "the keys left the pages";
@@ -163,7 +163,7 @@ TEST(HelpPages, EscOrF7LeaveFromAnyPageOnAClearedScreenWithoutEndingTheProgram) 
       std::vector<KeyEvent> keys(page, kSpace);
       keys.push_back(leave);
       keys.push_back(KeyEvent::character('c'));  // the main loop's next key
-      Screen s = test::openedScreen();
+      Screen s = test::startupScreen();
       test::drawFixedMainScreen(s);
       ScriptedKeys source(keys);
       EXPECT_EQ(HelpPages::show(s, source), NextStep::MainScreen) << "page " << page + 1;
@@ -179,7 +179,7 @@ TEST(HelpPages, EscOrF7LeaveFromAnyPageOnAClearedScreenWithoutEndingTheProgram) 
 
 // The next main screen after the pages still has its key legend.
 TEST(HelpPages, MainScreenDrawnAfterThePagesIsComplete) {
-  Screen s = test::openedScreen();
+  Screen s = test::startupScreen();
   test::drawFixedMainScreen(s);
   const Screen first = s;
   ScriptedKeys source({kSpace, kEsc});

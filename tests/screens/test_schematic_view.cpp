@@ -11,7 +11,7 @@ namespace {
 class SchematicPicture : public ::testing::Test {
  protected:
   void SetUp() override { test::drawFixedMainScreen(s); }
-  Screen s = test::openedScreen();
+  Screen s = test::startupScreen();
 };
 
 // Pixels where the pieces of the schematic meet, with the attribute each
@@ -192,7 +192,7 @@ TEST_F(SchematicPicture, NamesHeadingsAndUnitsStandBesideTheirSymbols) {
 }
 
 TEST(SchematicView, PaletteRestoresTheMainScreenColoursAfterADump) {
-  Screen s = test::openedScreen();
+  Screen s = test::startupScreen();
   const auto opened = s.palette();
   s.setPalette(0, 0);
   SchematicView::setPalette(s);
@@ -206,7 +206,7 @@ TEST(SchematicView, PaletteRestoresTheMainScreenColoursAfterADump) {
 TEST(SchematicView, EachSymbolCleansItsAnchorBeforeDrawing) {
   // A symbol drawn over a lit area still shows its own gap, because it
   // starts on the background point of its anchor.
-  Screen s = test::openedScreen();
+  Screen s = test::startupScreen();
   s.clearScreen();
   s.setTextColor(3);
   s.paint(WorldPos::at(320, 240), 3, 3);

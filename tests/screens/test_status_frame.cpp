@@ -10,7 +10,7 @@ namespace tunex {
 namespace {
 
 using test::kBlankRow;
-using test::openedScreen;
+using test::startupScreen;
 using test::rowIsBackground;
 using test::rowPixelsEqual;
 
@@ -21,7 +21,7 @@ constexpr std::uint8_t kShade = 176;
 
 // The frame alone on a cleared screen with the main screen's palette.
 Screen frameOnly(int regionBefore) {
-  Screen s = openedScreen();
+  Screen s = startupScreen();
   if (regionBefore != 29) s.setTextRegion(1, regionBefore);
   s.clearGraphicsViewport();
   s.clearScreen();
@@ -90,7 +90,7 @@ struct Dump {
 };
 
 Dump dumpOf(int regionAtF9) {
-  Screen s = openedScreen();
+  Screen s = startupScreen();
   test::drawFixedMainScreen(s);
   s.setTextColor(7);
   s.locate(24, 52);
@@ -165,7 +165,7 @@ TEST(StatusFrame, MainScreenDrawnAfterADumpIsTheMainScreenAgain) {
   for (int regionAtF9 : {28, 30}) {
     Dump d = dumpOf(regionAtF9);
     test::drawFixedMainScreen(d.after);
-    Screen fresh = openedScreen();
+    Screen fresh = startupScreen();
     test::drawFixedMainScreen(fresh);
     EXPECT_EQ(d.after.raster(), fresh.raster()) << "region " << regionAtF9;
     EXPECT_EQ(d.after.palette(), fresh.palette()) << "region " << regionAtF9;

@@ -17,6 +17,14 @@ const Font& consoleFont() {
   return font;
 }
 
+Screen startupScreen() {
+  Screen screen(consoleFont());
+  screen.open();
+  screen.setGraphicsViewport(0, 0, kScreenWidth - 1, kScreenHeight - 1, 7, 15);
+  screen.setWorldWindow(0, 0, kScreenWidth - 1, kScreenHeight - 1);
+  return screen;
+}
+
 TempDir::TempDir() {
   std::string pattern = (std::filesystem::temp_directory_path() / "tunex-test-XXXXXX").string();
   if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");

@@ -5,11 +5,17 @@
 #include <string>
 
 #include "display/font.h"
+#include "display/screen.h"
 
 namespace tunex::test {
 
 // The console font the program draws with (loaded once).
 const Font& consoleFont();
+
+// A screen as the program sets it up at start: opened, the whole-screen
+// viewport filled with 7 inside a border of 15, the world window of the
+// schematic. Nothing cleared yet.
+Screen startupScreen();
 
 // A fresh empty folder, removed with the object.
 class TempDir {
