@@ -4,12 +4,11 @@
 #include <string>
 
 #include "core/band_result.h"
+#include "core/failure.h"
 #include "core/param_file.h"
 #include "core/resonator_params.h"
 #include "core/tuning_solver.h"
-#include "display/failure.h"
 #include "display/printer.h"
-#include "display/screen.h"
 #include "screens/report_printer.h"
 
 namespace tunex {
@@ -32,28 +31,19 @@ class StreamPrinterDevice : public PrinterDevice {
   std::ostream& out_;
 };
 
-// The screen as the program sets it up before its first main screen.
-void setUpScreen(Screen& screen) {
-  screen.open();
-  screen.setGraphicsViewport(0, 0, kScreenWidth - 1, kScreenHeight - 1, 7, 15);
-  screen.setWorldWindow(0, 0, kScreenWidth - 1, kScreenHeight - 1);
-}
-
 }  // namespace
 
-int runBatchReport(const std::filesystem::path& dataFile, const Font& font, std::ostream& out,
-                   std::ostream& err, const CalendarDate& date) {
+int runBatchReport(const std::filesystem::path& dataFile, std::ostream& out, std::ostream& err,
+                   const CalendarDate& date) {
   ResonatorParams params{};
   if (!ParamFile::load(params, dataFile))
     err << "tunex: cannot read the 22 numbers of " << dataFile.string()
         << "; using the load defaults\n";
 
-  Screen screen(font);
   BandResult band{};
   TuningSolver::Outcome outcome;
   try {
-    setUpScreen(screen);
-    TuningSolver::run(params, band, screen, &outcome);
+    outcome = TuningSolver::run(params, band);
   } catch (const Failure& failure) {
     err << "tunex: calculation failed: " << failure.what() << '\n';
     return kBatchFailed;

@@ -1,14 +1,12 @@
 #pragma once
 // The batch report: read a data file as start-up does, run the resonance
-// calculation once on a screen that is never shown, and print the report to
-// a stream. Messages go to a second stream, one line each. Opens no window
-// and reads no keys.
+// calculation once, and print the report to a stream. Messages go to a second stream, one line
+// each. Opens no window and reads no keys.
 
 #include <filesystem>
 #include <ostream>
 
 #include "display/calendar_date.h"
-#include "display/font.h"
 
 namespace tunex {
 
@@ -16,7 +14,7 @@ namespace tunex {
 inline constexpr int kBatchDone = 0;
 inline constexpr int kBatchFailed = 1;  // the calculation failed or did not converge
 
-int runBatchReport(const std::filesystem::path& dataFile, const Font& font, std::ostream& out,
-                   std::ostream& err, const CalendarDate& date);
+int runBatchReport(const std::filesystem::path& dataFile, std::ostream& out, std::ostream& err,
+                   const CalendarDate& date);
 
 }  // namespace tunex

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/batch_report.h"
-#include "display/failure.h"
+#include "core/failure.h"
 #include "display/printer.h"
 #include "display/screen.h"
 #include "platform/clock.h"
@@ -125,17 +125,17 @@ int runInteractive(const CommandLine& cl, const Font& font) {
 }
 
 int runReport(const CommandLine& cl) {
-  // The batch screen is never shown, so it needs a font only when one is named.
-  Font font;
+  // The report draws nothing, but a named font that cannot be read is still
+  // a bad command line.
   if (!cl.font.empty()) {
     try {
-      font = loadPsfFont(cl.font);
+      loadPsfFont(cl.font);
     } catch (const std::runtime_error& e) {
       message(e.what());
       return kExitUsage;
     }
   }
-  const int status = runBatchReport(*cl.report, font, std::cout, std::cerr, today());
+  const int status = runBatchReport(*cl.report, std::cout, std::cerr, today());
   std::cout.flush();
   return status;
 }

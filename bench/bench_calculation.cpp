@@ -6,6 +6,7 @@
 #include "display/screen.h"
 #include "microstrip/microstrip.h"
 #include "platform/psf_font.h"
+#include "screens/tuning_view.h"
 
 namespace tunex {
 namespace {
@@ -32,7 +33,7 @@ void BM_TuningRun(benchmark::State& state) {
   const ResonatorParams p = referenceCircuit();
   BandResult band;
   for (auto _ : state) {
-    TuningSolver::run(p, band, screen);
+    TuningView::run(p, band, screen);
     benchmark::DoNotOptimize(band);
   }
 }
@@ -47,7 +48,7 @@ void BM_TuningRunToTheStepLimit(benchmark::State& state) {
   BandResult band;
   TuningSolver::Outcome outcome;
   for (auto _ : state) {
-    TuningSolver::run(p, band, screen, &outcome);
+    TuningView::run(p, band, screen, &outcome);
     benchmark::DoNotOptimize(outcome);
   }
 }

@@ -11,7 +11,7 @@
 #include <system_error>
 
 #include "core/param_file.h"
-#include "display/failure.h"
+#include "core/failure.h"
 
 namespace tunex {
 namespace {

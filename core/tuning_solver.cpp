@@ -1,14 +1,10 @@
 #include "core/tuning_solver.h"
 
 #include <cmath>
-#include <string>
-#include <utility>
 
 #include "core/checked_math.h"
 #include "core/circuit_constants.h"
 #include "core/reactance.h"
-#include "display/format_using.h"
-#include "display/screen.h"
 
 namespace tunex {
 
@@ -16,61 +12,7 @@ using namespace circuit;
 
 namespace {
 
-// Where the results appear on the main screen. The three fields of column
-// i (0, 1, 2) end in text column 57 + 9 i, under that setting's Cv value.
-constexpr int kTextColor = 7;
-constexpr int kColumnPitch = 9;
-constexpr int kCpRow = 24, kCpFirstColumn = 52;
-constexpr int kXpRow = 25, kXpFirstColumn = 49;
-constexpr int kFresRow = 27, kFresFirstColumn = 49;
-constexpr const char* kCpTemplate = "####.#";
-constexpr const char* kXpTemplate = "#######.#";
-constexpr const char* kFresTemplate = "######.##";
-// Nine characters, so that it fills the fres field exactly.
-constexpr const char* kNoConvergenceText = " no conv.";
-
-constexpr int kBandColumn = 50;
-constexpr int kBandTitleRow = 3, kCenterRow = 5, kTotalRow = 7, kUpperRow = 9, kLowerRow = 10;
-constexpr const char* kBandTitle = "Tuning Band:";
-constexpr const char* kCenterTemplate = "Center:######.## MHz";
-constexpr const char* kTotalTemplate = "Total: ######.## MHz ###.# %";
-constexpr const char* kUpperTemplate = "Upper: ######.## MHz ###.# %";
-constexpr const char* kLowerTemplate = "Lower: ######.## MHz ###.# %";
 constexpr float kPercent = 100;
-
-void show(Screen& screen, int row, int column, const char* tmpl,
-          std::initializer_list<float> values) {
-  screen.locate(row, column);
-  screen.printUsing(tmpl, values);
-  screen.endLine();
-}
-
-// A result field of the setting that is running. Its text is written again
-// only when it changes: a step that would show the same digits in the same
-// place leaves the screen as it is, and the run stays quick.
-class ResultField {
- public:
-  ResultField(int row, int column, const char* tmpl) : row_(row), column_(column), tmpl_(tmpl) {}
-  void show(Screen& screen, float value) {
-    std::string text = formatUsing(tmpl_, {value});
-    if (written_ && text == text_) return;
-    tunex::show(screen, row_, column_, tmpl_, {value});
-    text_ = std::move(text);
-    written_ = true;
-  }
-
- private:
-  int row_, column_;
-  const char* tmpl_;
-  std::string text_;
-  bool written_ = false;
-};
-
-void showText(Screen& screen, int row, int column, const char* text) {
-  screen.locate(row, column);
-  screen.printText(text);
-  screen.endLine();
-}
 
 void guardBranch(float& X) {
   if (X == 0) X = kBranchGuard;
@@ -87,6 +29,7 @@ struct CapacitiveSide {
 
 // Branch 1 from the node to ground, in parallel with branch 3 leading to the
 // inner node where branch 2 and the varactor with the s branch meet ground.
+// f is the run's own: a zero is replaced there and stays replaced.
 CapacitiveSide capacitiveSide(const ResonatorParams& p, float Cv, float& f) {
   auto branch = [&f](float C, float L) { return branchReactance(f, C, L); };
   float X1 = branch(p.C1, p.L1);
@@ -118,12 +61,30 @@ float inductiveSide(const ResonatorParams& p, float& f) {
   return reflectionToImpedance(p.Zo, load.rho, phi).X;
 }
 
-void showBand(Screen& screen, const BandResult& band) {
-  showText(screen, kBandTitleRow, kBandColumn, kBandTitle);
-  show(screen, kCenterRow, kBandColumn, kCenterTemplate, {band.center});
-  show(screen, kTotalRow, kBandColumn, kTotalTemplate, {band.total, band.totalPct});
-  show(screen, kUpperRow, kBandColumn, kUpperTemplate, {band.upper, band.upperPct});
-  show(screen, kLowerRow, kBandColumn, kLowerTemplate, {band.lower, band.lowerPct});
+}  // namespace
+
+Resonance findResonance(const ResonatorParams& p, float Cv, float startFrequency,
+                        ResonanceObserver* observer) {
+  Resonance r;
+  float f = startFrequency;
+  for (int step = 1; step <= TuningSolver::kStepLimit; ++step) {
+    const CapacitiveSide side = capacitiveSide(p, Cv, f);
+    if (observer) observer->step(side.Cp, side.Xp);
+    const float Xin = inductiveSide(p, f);
+    const float mismatch = toSingle(
+        checkedDivide(-(double{Xin} + side.Xp), double{std::fabs(Xin)} + std::fabs(side.Xp)));
+    r.Cp = side.Cp;
+    r.Xp = side.Xp;
+    r.steps = step;
+    if (std::fabs(mismatch) < kTolerance) {
+      r.converged = true;
+      r.f = f;
+      return r;
+    }
+    f = toSingle(double{f} * mismatch * kStepGain + f);
+  }
+  r.f = f;
+  return r;
 }
 
 void computeBand(BandResult& band) {
@@ -137,53 +98,26 @@ void computeBand(BandResult& band) {
   band.lowerPct = toSingle(checkedDivide(band.lower, band.center) * kPercent);
 }
 
-}  // namespace
-
-NextStep TuningSolver::run(const ResonatorParams& p, BandResult& band, Screen& screen,
-                           Outcome* outcome) {
-  if (outcome) *outcome = {};
-  screen.setTextColor(kTextColor);
+TuningSolver::Outcome TuningSolver::run(const ResonatorParams& p, BandResult& band,
+                                        TuningObserver* observer) {
   const float varactor[3] = {p.Cv1, p.Cv2, p.Cv3};
   float f = kStartFrequency;
   for (int i = 0; i < 3; ++i) {
-    const int fresColumn = kFresFirstColumn + kColumnPitch * i;
-    ResultField cpField(kCpRow, kCpFirstColumn + kColumnPitch * i, kCpTemplate);
-    ResultField xpField(kXpRow, kXpFirstColumn + kColumnPitch * i, kXpTemplate);
-    ResultField fresField(kFresRow, fresColumn, kFresTemplate);
-    // While setting i runs, its fres field holds the last converged
-    // frequency: the setting before, or for the first setting the last one
-    // of the previous run.
-    const float lastConverged = band.fres[(i + 2) % 3];
-    bool converged = false;
-    for (int step = 0; step < kStepLimit && !converged; ++step) {
-      const CapacitiveSide side = capacitiveSide(p, varactor[i], f);
-      cpField.show(screen, side.Cp);
-      xpField.show(screen, side.Xp);
-      fresField.show(screen, lastConverged);
-      const float Xin = inductiveSide(p, f);
-      const float mismatch = toSingle(
-          checkedDivide(-(double{Xin} + side.Xp), double{std::fabs(Xin)} + std::fabs(side.Xp)));
-      if (std::fabs(mismatch) >= kTolerance) {
-        f = toSingle(double{f} * mismatch * kStepGain + f);
-        continue;
-      }
-      converged = true;
-      band.fres[i] = f;
-      band.Cp[i] = side.Cp;
-      band.Xp[i] = side.Xp;
-      cpField.show(screen, side.Cp);
-      xpField.show(screen, side.Xp);
-      fresField.show(screen, f);
+    if (observer) observer->settingStarted(i, band.fres[(i + 2) % 3]);
+    const Resonance r = findResonance(p, varactor[i], f, observer);
+    if (!r.converged) {
+      if (observer) observer->settingNotConverged(i);
+      return {i + 1};
     }
-    if (!converged) {
-      showText(screen, kFresRow, fresColumn, kNoConvergenceText);
-      if (outcome) outcome->unconvergedSetting = i + 1;
-      return NextStep::Poll;
-    }
+    f = r.f;
+    band.fres[i] = r.f;
+    band.Cp[i] = r.Cp;
+    band.Xp[i] = r.Xp;
+    if (observer) observer->settingConverged(i, r);
   }
   computeBand(band);
-  showBand(screen, band);
-  return NextStep::Poll;
+  if (observer) observer->bandComputed(band);
+  return {};
 }
 
 }  // namespace tunex

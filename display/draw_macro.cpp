@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "display/failure.h"
+#include "core/failure.h"
 #include "display/screen.h"
 
 namespace tunex {

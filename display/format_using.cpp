@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "display/failure.h"
+#include "core/failure.h"
 
 namespace tunex {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "display/failure.h"
+#include "core/failure.h"
 #include "display/key_event.h"
 #include "display/line_editor.h"
 #include "display/parse_number.h"

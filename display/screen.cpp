@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "display/failure.h"
+#include "core/failure.h"
 
 namespace tunex {
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "display/failure.h"
+#include "core/failure.h"
 #include "display/screen.h"
 
 namespace tunex {

@@ -2,7 +2,7 @@
 // character shadow behind charAt.
 #include <algorithm>
 
-#include "display/failure.h"
+#include "core/failure.h"
 #include "display/format_using.h"
 #include "display/screen.h"
 

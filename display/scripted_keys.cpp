@@ -1,6 +1,6 @@
 #include "display/scripted_keys.h"
 
-#include "display/failure.h"
+#include "core/failure.h"
 
 namespace tunex {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "display/draw_macro.h"
-#include "display/failure.h"
+#include "core/failure.h"
 #include "display/screen.h"
 #include "platform/psf_font.h"
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "display/failure.h"
+#include "core/failure.h"
 #include "display/format_using.h"
 
 namespace {

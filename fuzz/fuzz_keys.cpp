@@ -25,7 +25,7 @@
 #include <string_view>
 
 #include "core/param_file.h"
-#include "display/failure.h"
+#include "core/failure.h"
 #include "display/key_event.h"
 #include "display/printer.h"
 #include "display/screen.h"

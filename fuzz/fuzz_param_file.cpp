@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "core/param_file.h"
-#include "display/failure.h"
+#include "core/failure.h"
 #include "fuzz/record_fields.h"
 
 namespace {

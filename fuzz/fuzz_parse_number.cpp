@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "display/failure.h"
+#include "core/failure.h"
 #include "display/key_event.h"
 #include "display/parse_number.h"
 #include "display/prompt_number.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "display/failure.h"
+#include "core/failure.h"
 
 namespace tunex {
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "display/failure.h"
+#include "core/failure.h"
 #include "platform/png_writer.h"
 
 namespace tunex {

@@ -7,7 +7,7 @@
 
 #include <cerrno>
 
-#include "display/failure.h"
+#include "core/failure.h"
 #include "platform/printer_devices.h"
 
 namespace tunex {

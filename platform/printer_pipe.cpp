@@ -13,7 +13,7 @@
 
 #include <cerrno>
 
-#include "display/failure.h"
+#include "core/failure.h"
 #include "platform/printer_devices.h"
 
 extern char** environ;

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/value_fields.h"
+#include "screens/value_fields.h"
 #include "display/key_event.h"
 #include "display/prompt_number.h"
 #include "display/screen.h"

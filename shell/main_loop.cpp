@@ -1,7 +1,7 @@
 #include "shell/main_loop.h"
 
-#include "core/tuning_solver.h"
-#include "display/failure.h"
+#include "screens/tuning_view.h"
+#include "core/failure.h"
 #include "display/printer.h"
 #include "display/screen.h"
 #include "microstrip/microstrip_panel.h"
@@ -104,7 +104,7 @@ std::optional<NextStep> MainLoop::dispatch(KeyEvent key) {
     screen.setPalette(kBackgroundAttribute, kBlack);
     return StatusFrame::enterDumpMode(screen);
   }
-  if (key.isChar(KeyChar::Enter)) return TuningSolver::run(params_, band_, screen);
+  if (key.isChar(KeyChar::Enter)) return TuningView::run(params_, band_, screen);
   if (key.isChar(KeyChar::Esc)) return NextStep::MainScreen;
   if (key.isExtended(ScanCode::Del)) return NextStep::MainScreen;
   if (isLetter(key, 'c', 'C')) return ComponentMenus::runCapacitorMenu(params_, screen, keys);

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "core/value_fields.h"
+#include "screens/value_fields.h"
 #include "display/screen.h"
 #include "screens/schematic_view.h"
 #include "screens/status_frame.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "display/failure.h"
+#include "core/failure.h"
 #include "display/screen.h"
 #include "platform/png_writer.h"
 #include "platform/sdl/cp437_text.h"

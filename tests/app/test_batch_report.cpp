@@ -32,7 +32,7 @@ class BatchReport : public ::testing::Test {
  protected:
   int run(const std::string& dataFileText) {
     test::writeFile(dir / "tunex1.dat", dataFileText);
-    return runBatchReport(dir / "tunex1.dat", Font{}, out, err, kDate);
+    return runBatchReport(dir / "tunex1.dat", out, err, kDate);
   }
   test::TempDir dir;
   std::ostringstream out, err;
@@ -77,7 +77,7 @@ TEST_F(BatchReport, ASettingThatDoesNotConvergeIsNamedAndTheReportStillPrinted) 
 }
 
 TEST_F(BatchReport, AnUnreadableDataFileGivesTheLoadDefaultsAndSaysSo) {
-  EXPECT_EQ(runBatchReport(dir / "missing.dat", Font{}, out, err, kDate), kBatchFailed);
+  EXPECT_EQ(runBatchReport(dir / "missing.dat", out, err, kDate), kBatchFailed);
   const std::vector<std::string> lines = reportLines(out.str());
   ASSERT_EQ(lines.size(), 33u);
   EXPECT_NE(lines[7].find("Zo = 100.0 ohm"), std::string::npos) << lines[7];

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "core/param_file.h"
-#include "display/failure.h"
+#include "core/failure.h"
 #include "tests/support/test_support.h"
 
 namespace tunex {

@@ -5,7 +5,7 @@
 
 #include "core/checked_math.h"
 #include "core/reactance.h"
-#include "display/failure.h"
+#include "core/failure.h"
 
 namespace tunex {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "display/draw_macro.h"
-#include "display/failure.h"
+#include "core/failure.h"
 #include "display/screen.h"
 #include "tests/display/test_screen_util.h"
 

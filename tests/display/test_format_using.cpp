@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "display/failure.h"
+#include "core/failure.h"
 #include "display/format_using.h"
 
 namespace tunex {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "display/failure.h"
+#include "core/failure.h"
 #include "display/key_event.h"
 #include "display/prompt_number.h"
 #include "display/screen.h"

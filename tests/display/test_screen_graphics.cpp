@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "display/failure.h"
+#include "core/failure.h"
 #include "display/screen.h"
 #include "tests/display/test_screen_util.h"
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "display/failure.h"
+#include "core/failure.h"
 #include "display/screen.h"
 #include "tests/display/test_screen_util.h"
 

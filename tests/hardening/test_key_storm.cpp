@@ -11,7 +11,7 @@
 #include <string>
 
 #include "core/param_file.h"
-#include "core/value_fields.h"
+#include "screens/value_fields.h"
 #include "display/format_using.h"
 #include "display/printer.h"
 #include "display/screen.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "display/failure.h"
+#include "core/failure.h"
 #include "microstrip/microstrip.h"
 
 namespace tunex {

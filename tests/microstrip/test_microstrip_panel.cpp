@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/param_file.h"
-#include "display/failure.h"
+#include "core/failure.h"
 #include "display/key_event.h"
 #include "display/screen.h"
 #include "display/scripted_keys.h"

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "display/failure.h"
+#include "core/failure.h"
 #include "display/screen.h"
 #include "platform/headless_frontend.h"
 #include "platform/key_script.h"

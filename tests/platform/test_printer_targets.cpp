@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "display/failure.h"
+#include "core/failure.h"
 #include "platform/printer_targets.h"
 #include "tests/support/test_support.h"
 

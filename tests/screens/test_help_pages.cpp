@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "display/failure.h"
+#include "core/failure.h"
 #include "display/scripted_keys.h"
 #include "screens/help_pages.h"
 #include "screens/help_texts.h"

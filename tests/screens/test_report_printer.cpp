@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "display/failure.h"
+#include "core/failure.h"
 #include "display/printer.h"
 #include "screens/report_printer.h"
 

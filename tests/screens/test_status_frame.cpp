@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "display/failure.h"
+#include "core/failure.h"
 #include "screens/status_frame.h"
 #include "tests/screens/screen_fixture.h"
 

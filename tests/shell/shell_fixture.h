@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "core/param_file.h"
-#include "display/failure.h"
+#include "core/failure.h"
 #include "display/key_event.h"
 #include "display/printer.h"
 #include "display/screen.h"

@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-#include "display/failure.h"
+#include "core/failure.h"
 #include "display/key_event.h"
 
 namespace tunex::test {

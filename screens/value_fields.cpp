@@ -1,4 +1,4 @@
-#include "core/value_fields.h"
+#include "screens/value_fields.h"
 
 #include "display/screen.h"
 

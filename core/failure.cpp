@@ -1,4 +1,4 @@
-#include "display/failure.h"
+#include "core/failure.h"
 
 namespace tunex {
 

@@ -5,11 +5,11 @@
 #include <functional>
 #include <string>
 
+#include "core/failure.h"
 #include "core/reactance.h"
-#include "core/tuning_solver.h"
-#include "display/failure.h"
 #include "display/format_using.h"
 #include "display/screen.h"
+#include "screens/tuning_view.h"
 #include "tests/support/test_support.h"
 
 namespace tunex {
@@ -124,7 +124,7 @@ const CircuitCase kCircuits[] = {
      "Lower:     -4.48 MHz  -4.1 %"},
 };
 
-TEST(TuningSolver, FindsTheResonancesAndTheBandOfTheCircuits) {
+TEST(TuningView, FindsTheResonancesAndTheBandOfTheCircuits) {
   for (const auto& c : kCircuits) {
     SCOPED_TRACE(c.name);
     ResonatorParams p = referenceCircuit();
@@ -132,7 +132,7 @@ TEST(TuningSolver, FindsTheResonancesAndTheBandOfTheCircuits) {
     BandResult band;
     Screen screen = mainScreen();
     TuningSolver::Outcome outcome{7};
-    EXPECT_EQ(TuningSolver::run(p, band, screen, &outcome), NextStep::Poll);
+    EXPECT_EQ(TuningView::run(p, band, screen, &outcome), NextStep::Poll);
     EXPECT_EQ(outcome.unconvergedSetting, 0);
     for (int i = 0; i < 3; ++i) {
       EXPECT_EQ(formatUsing("####.#", {band.Cp[i]}), c.Cp[i]);
@@ -146,14 +146,14 @@ TEST(TuningSolver, FindsTheResonancesAndTheBandOfTheCircuits) {
   }
 }
 
-TEST(TuningSolver, ShowsTheResultTableAndTheBandBlockInColour7) {
+TEST(TuningView, ShowsTheResultTableAndTheBandBlockInColour7) {
   for (const auto& c : kCircuits) {
     SCOPED_TRACE(c.name);
     ResonatorParams p = referenceCircuit();
     c.change(p);
     BandResult band;
     Screen screen = mainScreen();
-    TuningSolver::run(p, band, screen);
+    TuningView::run(p, band, screen);
     for (int i = 1; i <= 3; ++i) {
       EXPECT_EQ(cells(screen, 24, cpColumn(i), 6), c.Cp[i - 1]);
       EXPECT_EQ(cells(screen, 25, valueColumn(i), 9), c.Xp[i - 1]);
@@ -172,16 +172,16 @@ TEST(TuningSolver, ShowsTheResultTableAndTheBandBlockInColour7) {
   }
 }
 
-TEST(TuningSolver, EachRunStartsAt100MHz) {
+TEST(TuningView, EachRunStartsAt100MHz) {
   ResonatorParams line = referenceCircuit();
   line.sLambda = 0.1f;
   BandResult fresh;
   Screen screen = mainScreen();
-  TuningSolver::run(line, fresh, screen);
+  TuningView::run(line, fresh, screen);
 
   BandResult reused;
-  TuningSolver::run(referenceCircuit(), reused, screen);
-  TuningSolver::run(line, reused, screen);
+  TuningView::run(referenceCircuit(), reused, screen);
+  TuningView::run(line, reused, screen);
   EXPECT_EQ(reused, fresh);
 }
 
@@ -190,7 +190,7 @@ struct StepLimitCase {
   int unconverged;
 };
 
-TEST(TuningSolver, ASettingThatReachesTheStepLimitEndsTheRunWithoutTheBand) {
+TEST(TuningView, ASettingThatReachesTheStepLimitEndsTheRunWithoutTheBand) {
   const StepLimitCase cases[] = {
       {allCapacitive(10, 15, 8), 1},
       {allCapacitive(100, 3, 0.5f), 3},
@@ -201,7 +201,7 @@ TEST(TuningSolver, ASettingThatReachesTheStepLimitEndsTheRunWithoutTheBand) {
     BandResult band = before;
     Screen screen = mainScreen();
     TuningSolver::Outcome outcome;
-    EXPECT_EQ(TuningSolver::run(c.p, band, screen, &outcome), NextStep::Poll);
+    EXPECT_EQ(TuningView::run(c.p, band, screen, &outcome), NextStep::Poll);
     EXPECT_EQ(outcome.unconvergedSetting, c.unconverged);
     for (int i = 0; i < 3; ++i) {
       const bool converged = i + 1 < c.unconverged;
@@ -252,7 +252,7 @@ struct FaultCase {
   int convergedBefore;
 };
 
-TEST(TuningSolver, AnArithmeticFaultEndsTheRunAndKeepsTheConvergedSettings) {
+TEST(TuningView, AnArithmeticFaultEndsTheRunAndKeepsTheConvergedSettings) {
   const FaultCase cases[] = {
       {"Zo = 0",
        [] {
@@ -284,7 +284,7 @@ TEST(TuningSolver, AnArithmeticFaultEndsTheRunAndKeepsTheConvergedSettings) {
     BandResult band = before;
     Screen screen = mainScreen();
     try {
-      TuningSolver::run(p, band, screen);
+      TuningView::run(p, band, screen);
       ADD_FAILURE() << "no failure";
     } catch (const Failure& failure) {
       EXPECT_EQ(failure.code(), c.code);
@@ -301,7 +301,7 @@ TEST(TuningSolver, AnArithmeticFaultEndsTheRunAndKeepsTheConvergedSettings) {
   }
 }
 
-TEST(TuningSolver, WhileASettingRunsItsFresFieldShowsTheLastConvergedFrequency) {
+TEST(TuningView, WhileASettingRunsItsFresFieldShowsTheLastConvergedFrequency) {
   // Zo = 0 stops the first step after Cp and Xp are shown; the field then
   // holds the third setting of the run before.
   ResonatorParams p = referenceCircuit();
@@ -309,7 +309,7 @@ TEST(TuningSolver, WhileASettingRunsItsFresFieldShowsTheLastConvergedFrequency) 
   BandResult band;
   band.fres[2] = 123.45f;
   Screen screen = mainScreen();
-  EXPECT_THROW(TuningSolver::run(p, band, screen), Failure);
+  EXPECT_THROW(TuningView::run(p, band, screen), Failure);
   EXPECT_EQ(cells(screen, 27, valueColumn(1), 9), "   123.45");
   EXPECT_NE(cells(screen, 24, cpColumn(1), 6), "      ");
   EXPECT_NE(cells(screen, 25, valueColumn(1), 9), "         ");
