@@ -14,20 +14,11 @@
 #include <optional>
 
 #include "core/number_text.h"
+#include "core/param_fields.h"
 
 namespace tunex {
 namespace {
 
-// The fields in the order of the file; files of earlier runs are read by
-// position, so this order never changes.
-constexpr std::array<ParamField, 22> kFileOrder = {
-    &ResonatorParams::Er,  &ResonatorParams::h,   &ResonatorParams::t,       &ResonatorParams::w,
-    &ResonatorParams::l,   &ResonatorParams::fo,  &ResonatorParams::sLambda, &ResonatorParams::Zo,
-    &ResonatorParams::C1,  &ResonatorParams::C2,  &ResonatorParams::C3,      &ResonatorParams::Ct,
-    &ResonatorParams::Cv1, &ResonatorParams::Cv2, &ResonatorParams::Cv3,     &ResonatorParams::Cs,
-    &ResonatorParams::L1,  &ResonatorParams::L2,  &ResonatorParams::L3,      &ResonatorParams::Lt,
-    &ResonatorParams::Lv,  &ResonatorParams::Ls,
-};
 
 constexpr char kSeparator = ',';
 constexpr char kBlank = ' ';
@@ -192,9 +183,9 @@ void ParamFile::setLoadDefaults(ResonatorParams& p) {
 
 std::string ParamFile::formatLine(const ResonatorParams& p) {
   std::string line;
-  for (std::size_t i = 0; i < kFileOrder.size(); ++i) {
-    if (i > 0) line += kSeparator;
-    line += numberText(p.*kFileOrder[i]);
+  for (const NamedField& f : kParamFields) {
+    if (!line.empty()) line += kSeparator;
+    line += numberText(p.*f.field);
   }
   line += kLineEnd;
   return line;
@@ -205,7 +196,7 @@ bool ParamFile::parse(ResonatorParams& p, std::string_view bytes) {
   // it is read, so a failure keeps what came before it.
   p = ResonatorParams{};
   FieldReader reader(bytes);
-  for (const ParamField field : kFileOrder) {
+  for (const auto& [name, field] : kParamFields) {
     const std::optional<std::string_view> text = reader.next();
     const std::optional<float> value = text ? decodeNumber(*text) : std::nullopt;
     if (!value) {

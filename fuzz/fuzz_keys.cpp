@@ -29,7 +29,7 @@
 #include "display/key_event.h"
 #include "display/printer.h"
 #include "display/screen.h"
-#include "fuzz/record_fields.h"
+#include "core/param_fields.h"
 #include "platform/psf_font.h"
 #include "shell/main_loop.h"
 
@@ -72,8 +72,7 @@ constexpr std::array<std::string_view, 3> kStartFiles = {
 };
 constexpr std::size_t kStartModes = kStartFiles.size() + 1;
 
-using fuzz::kRecordFields;
-constexpr std::size_t kRawRecordBytes = std::size(kRecordFields) * sizeof(float);
+constexpr std::size_t kRawRecordBytes = std::size(kParamFields) * sizeof(float);
 
 // Writes the start file that the first byte picks; returns how many bytes
 // of the input it took.
@@ -86,8 +85,8 @@ std::size_t writeStartFile(const std::uint8_t* data, std::size_t size,
   }
   if (size < 1 + kRawRecordBytes) return 1;  // too short: no file
   ResonatorParams p{};
-  for (std::size_t i = 0; i < std::size(kRecordFields); ++i)
-    std::memcpy(&(p.*kRecordFields[i]), data + 1 + i * sizeof(float), sizeof(float));
+  for (std::size_t i = 0; i < std::size(kParamFields); ++i)
+    std::memcpy(&(p.*kParamFields[i].field), data + 1 + i * sizeof(float), sizeof(float));
   ParamFile::save(p, file);
   return 1 + kRawRecordBytes;
 }

@@ -14,7 +14,7 @@
 
 #include "core/param_file.h"
 #include "core/failure.h"
-#include "fuzz/record_fields.h"
+#include "core/param_fields.h"
 
 namespace {
 
@@ -28,7 +28,6 @@ bool sameToSevenDigits(float a, float b) {
 
 using tunex::ParamField;
 using tunex::ResonatorParams;
-using tunex::fuzz::kRecordFields;
 
 std::filesystem::path dataFile() {
   static const std::filesystem::path file = [] {
@@ -76,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   ResonatorParams second{};
   if (!ParamFile::load(second, file)) std::abort();
-  for (ParamField f : kRecordFields)
+  for (const auto& [name, f] : kParamFields)
     if (!sameToSevenDigits(first.*f, second.*f)) std::abort();
   return 0;
 }

@@ -1,0 +1,40 @@
+#pragma once
+// The tuning curve as a picture: f against Cv, or against the tuning voltage
+// with Kvco on a second axis, the Enter run's three settings marked and
+// labelled, and the main circuit values in a caption. PNG or SVG by the
+// file's extension, drawn with cairo. It calculates nothing.
+
+#include <array>
+#include <filesystem>
+#include <vector>
+
+#include "core/resonator_params.h"
+#include "core/tuning_sweep.h"
+
+namespace tunex {
+
+// One of the Enter run's settings (Cv1, Cv2, Cv3) as the plot marks it.
+struct PlotMarker {
+  double x = 0;  // Cv in pF, or the volts at which it was measured
+  float fres = 0;
+  bool converged = false;
+};
+
+struct TuningPlot {
+  ResonatorParams params;
+  std::vector<SweepPoint> points;
+  bool byVolts = false;
+  std::array<PlotMarker, 3> settings;
+};
+
+enum class PlotFormat { Png, Svg };
+
+// The format of a file name's extension (".png", ".svg", any case), or none.
+std::optional<PlotFormat> plotFormatOf(const std::filesystem::path& file);
+
+// Writes the plot to a temporary name beside file and renames it, so a
+// failed write leaves no partial file. Throws std::runtime_error with a
+// one-line reason when it cannot be written.
+void writeTuningPlot(const TuningPlot& plot, const std::filesystem::path& file);
+
+}  // namespace tunex
