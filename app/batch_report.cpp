@@ -1,11 +1,12 @@
 #include "app/batch_report.h"
 
 #include <array>
+#include <nlohmann/json.hpp>
 #include <string>
 
+#include "app/batch_support.h"
 #include "core/band_result.h"
 #include "core/failure.h"
-#include "core/param_file.h"
 #include "core/resonator_params.h"
 #include "core/tuning_solver.h"
 #include "display/printer.h"
@@ -31,19 +32,66 @@ class StreamPrinterDevice : public PrinterDevice {
   std::ostream& out_;
 };
 
+// Remembers what each setting of the run came to, for the JSON report.
+class SettingRecorder final : public TuningObserver {
+ public:
+  struct Setting {
+    bool reached = false, converged = false;
+    Resonance resonance;
+  };
+  std::array<Setting, 3> settings;
+
+  void settingStarted(int setting, float) override { settings[setting].reached = true; }
+  void step(float, float) override {}
+  void settingConverged(int setting, const Resonance& r) override {
+    settings[setting].converged = true;
+    settings[setting].resonance = r;
+  }
+  void settingNotConverged(int setting) override {
+    settings[setting].resonance.steps = TuningSolver::kStepLimit;
+  }
+  void bandComputed(const BandResult&) override {}
+};
+
+nlohmann::ordered_json reportJson(const ResonatorParams& params, const BandResult& band,
+                                  const SettingRecorder& recorder) {
+  nlohmann::ordered_json doc;
+  doc["params"] = paramsJson(params);
+  const std::array<float, 3> varactor = {params.Cv1, params.Cv2, params.Cv3};
+  bool allConverged = true;
+  doc["settings"] = nlohmann::ordered_json::array();
+  for (int i = 0; i < 3; ++i) {
+    const SettingRecorder::Setting& s = recorder.settings[i];
+    nlohmann::ordered_json setting;
+    setting["cv_pF"] = jsonSingle(varactor[i]);
+    setting["cp_pF"] = s.converged ? jsonSingle(band.Cp[i]) : nullptr;
+    setting["xp_ohm"] = s.converged ? jsonSingle(band.Xp[i]) : nullptr;
+    setting["fres_MHz"] = s.converged ? jsonSingle(band.fres[i]) : nullptr;
+    setting["steps"] = s.reached ? nlohmann::ordered_json(s.resonance.steps) : nullptr;
+    doc["settings"].push_back(setting);
+    allConverged = allConverged && s.converged;
+  }
+  auto bandValue = [&](float value) { return allConverged ? jsonSingle(value) : nullptr; };
+  doc["band"] = {
+      {"center_MHz", bandValue(band.center)},  {"total_MHz", bandValue(band.total)},
+      {"total_pct", bandValue(band.totalPct)}, {"upper_MHz", bandValue(band.upper)},
+      {"upper_pct", bandValue(band.upperPct)}, {"lower_MHz", bandValue(band.lower)},
+      {"lower_pct", bandValue(band.lowerPct)},
+  };
+  return doc;
+}
+
 }  // namespace
 
 int runBatchReport(const std::filesystem::path& dataFile, std::ostream& out, std::ostream& err,
-                   const CalendarDate& date) {
-  ResonatorParams params{};
-  if (!ParamFile::load(params, dataFile))
-    err << "tunex: cannot read the 22 numbers of " << dataFile.string()
-        << "; using the load defaults\n";
+                   const CalendarDate& date, const BatchReportOptions& options) {
+  const ResonatorParams params = loadBatchRecord(dataFile, options.sets, err);
 
   BandResult band{};
   TuningSolver::Outcome outcome;
+  SettingRecorder recorder;
   try {
-    outcome = TuningSolver::run(params, band);
+    outcome = TuningSolver::run(params, band, &recorder);
   } catch (const Failure& failure) {
     err << "tunex: calculation failed: " << failure.what() << '\n';
     return kBatchFailed;
@@ -52,7 +100,10 @@ int runBatchReport(const std::filesystem::path& dataFile, std::ostream& out, std
   StreamPrinterDevice device(out);
   Printer printer(device);
   try {
-    ReportPrinter::printReport(params, band, printer, date);
+    if (options.json)
+      out << reportJson(params, band, recorder).dump(2) << '\n';
+    else
+      ReportPrinter::printReport(params, band, printer, date);
     out.flush();
     if (!out) fail(FailureCode::DeviceIoError);
   } catch (const Failure& failure) {

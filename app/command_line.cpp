@@ -1,11 +1,18 @@
 #include "app/command_line.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
+#include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
+#include "core/param_fields.h"
 #include "core/param_file.h"
+#include "core/tuning_sweep.h"
+#include "display/parse_number.h"
 
 namespace tunex {
 
@@ -36,20 +43,88 @@ int parseScale(const std::string& text) {
 
 bool takesValue(std::string_view name) {
   return name == "--keys" || name == "--keys-file" || name == "--screenshot" || name == "--font" ||
-         name == "--printer" || name == "--scale";
+         name == "--printer" || name == "--scale" || name == "--set" || name == "--points" ||
+         name == "--cv" || name == "--volts" || name == "--plot";
+}
+
+// The batch modes whose data file is the next word unless that is an option.
+bool takesDataFile(std::string_view name) { return name == "--report" || name == "--sweep"; }
+
+// A number as a value prompt reads it: the typed-number syntax, rounded once
+// to a single, nothing but blanks after it, and within the single range.
+std::optional<float> typedNumber(std::string_view text) {
+  const ParsedNumber number = parseNumber(text);
+  if (!number.found || std::isinf(number.single)) return std::nullopt;
+  for (const char c : text.substr(number.end))
+    if (c != ' ') return std::nullopt;
+  return number.single + 0.0f;  // a typed -0 is plain 0
+}
+
+float numberOf(const std::string& option, std::string_view text) {
+  const std::optional<float> value = typedNumber(text);
+  if (!value) bad("option " + option + " needs a number, not \"" + std::string(text) + "\"");
+  return *value;
+}
+
+ParamSetting parseSetting(const std::string& text) {
+  const auto eq = text.find('=');
+  if (eq == std::string::npos) bad("--set needs NAME=VALUE, not \"" + text + "\"");
+  const std::string name = text.substr(0, eq);
+  const std::optional<ParamField> field = paramFieldNamed(name);
+  if (!field)
+    bad("--set: no parameter is named \"" + name +
+        "\" (names as in the data file: C1, Lv, Zo, sLambda ...)");
+  return {*field, numberOf("--set " + name, std::string_view(text).substr(eq + 1))};
+}
+
+int parsePoints(const std::string& text) {
+  int value = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc() || stop != end || value < kMinSweepPoints || value > kMaxSweepPoints)
+    bad("--points needs a whole number from " + std::to_string(kMinSweepPoints) + " to " +
+        std::to_string(kMaxSweepPoints) + ", not \"" + text + "\"");
+  return value;
+}
+
+// FROM:TO or V1,V2,V3: numbers between separators, exactly `count` of them.
+std::vector<float> numberList(const std::string& option, const std::string& text, char separator,
+                              std::size_t count, const char* form) {
+  std::vector<float> values;
+  std::size_t start = 0;
+  for (;;) {
+    const auto stop = text.find(separator, start);
+    const std::string_view item = std::string_view(text).substr(
+        start, stop == std::string::npos ? std::string::npos : stop - start);
+    const std::optional<float> value = typedNumber(item);
+    if (!value) break;
+    values.push_back(*value);
+    if (stop == std::string::npos) break;
+    start = stop + 1;
+  }
+  if (values.size() != count || std::count(text.begin(), text.end(), separator) != int(count) - 1)
+    bad("option " + option + " needs " + form + ", not \"" + text + "\"");
+  return values;
+}
+
+bool hasPlotExtension(const std::string& file) {
+  std::string ext = std::filesystem::path(file).extension().string();
+  for (char& c : ext) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return ext == ".png" || ext == ".svg";
 }
 
 }  // namespace
 
 CommandLine parseCommandLine(const std::vector<std::string>& args) {
   CommandLine cl;
+  bool pointsGiven = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string name = args[i];
     std::optional<std::string> value;
     if (const auto eq = name.find('='); name.starts_with(kLongPrefix) && eq != std::string::npos) {
       value = name.substr(eq + 1);
       name.resize(eq);
-      if (!takesValue(name) && name != "--report") bad("option " + name + " takes no value");
+      if (!takesValue(name) && !takesDataFile(name)) bad("option " + name + " takes no value");
     }
     if (takesValue(name) && !value) {
       if (i + 1 >= args.size()) bad("option " + name + " needs a value");
@@ -78,18 +153,49 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         cl.font = *value;
       else
         cl.printer = *value;
-    } else if (name == "--report") {
+    } else if (takesDataFile(name)) {
       // The data file is the next word unless that is another option.
       if (!value && i + 1 < args.size() && !args[i + 1].starts_with(kLongPrefix)) value = args[++i];
-      if (value && value->empty()) bad("option --report needs a data file name after \"=\"");
-      cl.report = value.value_or(kDataFileName);
+      if (value && value->empty()) bad("option " + name + " needs a data file name after \"=\"");
+      (name == "--report" ? cl.report : cl.sweep) = value.value_or(kDataFileName);
+    } else if (name == "--json") {
+      cl.json = true;
+    } else if (name == "--set") {
+      cl.sets.push_back(parseSetting(*value));
+    } else if (name == "--points") {
+      cl.points = parsePoints(*value);
+      pointsGiven = true;
+    } else if (name == "--cv") {
+      const std::vector<float> range = numberList(name, *value, ':', 2, "FROM:TO in pF");
+      cl.cv = {range[0], range[1]};
+    } else if (name == "--volts") {
+      const std::vector<float> v = numberList(name, *value, ',', 3, "three voltages V1,V2,V3");
+      cl.volts = {v[0], v[1], v[2]};
+    } else if (name == "--plot") {
+      if (!hasPlotExtension(*value))
+        bad("--plot writes a .png or an .svg file, not \"" + *value + "\"");
+      cl.plot = *value;
     } else if (name.starts_with("-")) {
       bad("unknown option " + name);
     } else {
       bad("unexpected argument \"" + name + "\"");
     }
   }
+
+  if (cl.report && cl.sweep) bad("--report and --sweep cannot be combined");
+  if (!cl.sweep) {
+    if (pointsGiven) bad("option --points needs --sweep");
+    if (cl.cv) bad("option --cv needs --sweep");
+    if (cl.volts) bad("option --volts needs --sweep");
+    if (cl.plot) bad("option --plot needs --sweep");
+  }
+  if (cl.cv && cl.volts) bad("--cv and --volts cannot be combined: --volts sweeps V1 to V3");
+  if (cl.json && !cl.report && !cl.sweep) bad("option --json needs --report or --sweep");
   return cl;
+}
+
+void applySettings(const std::vector<ParamSetting>& sets, ResonatorParams& p) {
+  for (const ParamSetting& s : sets) p.*s.field = s.value;
 }
 
 const char* usageText() {

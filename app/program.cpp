@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/batch_report.h"
+#include "app/batch_sweep.h"
 #include "core/failure.h"
 #include "display/printer.h"
 #include "display/screen.h"
@@ -101,7 +102,11 @@ int runInteractive(const CommandLine& cl, const Font& font) {
   }
 
   Printer printer(*device);
-  MainLoop loop({screen, *frontend.keys, printer, &today});
+  MainLoopContext context{
+      .screen = screen, .keys = *frontend.keys, .printer = printer, .today = &today};
+  if (!cl.sets.empty())
+    context.afterLoad = [&sets = cl.sets](ResonatorParams& p) { applySettings(sets, p); };
+  MainLoop loop(std::move(context));
   int status = 0;
   try {
     status = loop.run();
@@ -124,18 +129,22 @@ int runInteractive(const CommandLine& cl, const Font& font) {
   return status;
 }
 
-int runReport(const CommandLine& cl) {
-  // The report draws nothing, but a named font that cannot be read is still
-  // a bad command line.
-  if (!cl.font.empty()) {
-    try {
-      loadPsfFont(cl.font);
-    } catch (const std::runtime_error& e) {
-      message(e.what());
-      return kExitUsage;
-    }
+// The batch modes draw nothing, but a named font that cannot be read is
+// still a bad command line.
+bool namedFontReadable(const CommandLine& cl) {
+  if (cl.font.empty()) return true;
+  try {
+    loadPsfFont(cl.font);
+    return true;
+  } catch (const std::runtime_error& e) {
+    message(e.what());
+    return false;
   }
-  const int status = runBatchReport(*cl.report, std::cout, std::cerr, today());
+}
+
+int runReport(const CommandLine& cl) {
+  if (!namedFontReadable(cl)) return kExitUsage;
+  const int status = runBatchReport(*cl.report, std::cout, std::cerr, today(), {cl.sets, cl.json});
   std::cout.flush();
   return status;
 }
@@ -152,6 +161,12 @@ int runProgram(const CommandLine& cl) {
     return 0;
   }
   if (cl.report) return runReport(cl);
+  if (cl.sweep) {
+    if (!namedFontReadable(cl)) return kExitUsage;
+    const int status = runBatchSweep(cl, std::cout, std::cerr);
+    std::cout.flush();
+    return status;
+  }
 
   Font font;
   try {

@@ -64,10 +64,10 @@ double resonanceSlope(const ResonatorParams& p, float Cv, float f);
 // The designer's summary of a sweep, over the converged points.
 struct SweepSummary {
   int converged = 0, notConverged = 0;
-  std::optional<double> fMin, fMax;          // MHz
-  std::optional<double> rangeMHz;            // fMax - fMin
+  std::optional<double> fMin, fMax;             // MHz
+  std::optional<double> rangeMHz;               // fMax - fMin
   std::optional<double> slopeFirst, slopeLast;  // at the first and the last converged point
-  std::optional<double> slopeRatio;          // max |slope| / min |slope| over the sweep
+  std::optional<double> slopeRatio;             // max |slope| / min |slope| over the sweep
   // Largest |f - (a + b x)| from the least-squares straight line over x
   // (Cv or V), in MHz and in per cent of the range.
   std::optional<double> linearityMHz, linearityPct;

@@ -26,6 +26,9 @@ struct MainLoopContext {
   Printer& printer;
   std::function<CalendarDate()> today;
   std::filesystem::path dataFile = kDataFileName;
+  // Changes the record right after the load (the command line's --set), so
+  // that the main screen shows them and F7 saves them like typed values.
+  std::function<void(ResonatorParams&)> afterLoad{};
 };
 
 class MainLoop {
