@@ -23,7 +23,9 @@ bool same(const CommandLine& a, const CommandLine& b) {
   return a.headless == b.headless && a.help == b.help && a.version == b.version &&
          a.keys == b.keys && a.screenshot == b.screenshot && a.font == b.font &&
          a.printer == b.printer && a.report == b.report && a.scale == b.scale &&
-         a.fullscreen == b.fullscreen;
+         a.fullscreen == b.fullscreen && a.sweep == b.sweep && a.sets == b.sets &&
+         a.json == b.json && a.points == b.points && a.cv == b.cv && a.volts == b.volts &&
+         a.plot == b.plot;
 }
 
 TEST(CommandLine, ReadsEveryOptionAndItsValue) {
@@ -61,6 +63,34 @@ TEST(CommandLine, ReadsEveryOptionAndItsValue) {
          c.report = "tunex1.dat";
          c.font = "f.psf";
        }},
+      // The sweep and its options; numbers in the typed-number syntax.
+      {{"--sweep"}, [](CommandLine& c) { c.sweep = "tunex1.dat"; }},
+      {{"--sweep", "design.dat", "--points", "11", "--cv", "1:2.5", "--json"},
+       [](CommandLine& c) {
+         c.sweep = "design.dat";
+         c.points = 11;
+         c.cv = {1.0f, 2.5f};
+         c.json = true;
+       }},
+      {{"--sweep=design.dat", "--volts", "0.5, 4,1D1", "--plot", "curve.SVG", "--points=100000"},
+       [](CommandLine& c) {
+         c.sweep = "design.dat";
+         c.volts = {0.5f, 4.0f, 10.0f};
+         c.plot = "curve.SVG";
+         c.points = 100000;
+       }},
+      {{"--set", "C1=47", "--set=Lv=&H10", "--set", "sLambda=-0"},
+       [](CommandLine& c) {
+         c.sets = {{&ResonatorParams::C1, 47},
+                   {&ResonatorParams::Lv, 16},
+                   {&ResonatorParams::sLambda, 0}};
+       }},
+      {{"--report", "--json", "--set", "Zo=75"},
+       [](CommandLine& c) {
+         c.report = "tunex1.dat";
+         c.json = true;
+         c.sets = {{&ResonatorParams::Zo, 75}};
+       }},
       // A value may itself look like an option.
       {{"--keys", "--"}, [](CommandLine& c) { c.keys = "--"; }},
   };
@@ -97,6 +127,29 @@ TEST(CommandLine, RefusesBadArgumentsWithOneLineNamingThem) {
       {{"--headless=yes"}, "--headless"},
       {{"--report="}, "--report"},
       {{"--keys-file", "/nonexistent/setup.keys"}, "/nonexistent/setup.keys"},
+      {{"--sweep", "--points", "1"}, "--points"},
+      {{"--sweep", "--points", "100001"}, "--points"},
+      {{"--sweep", "--points", "ten"}, "ten"},
+      {{"--points", "5"}, "--sweep"},
+      {{"--cv", "1:2"}, "--sweep"},
+      {{"--plot", "c.png"}, "--sweep"},
+      {{"--sweep", "--cv", "1"}, "--cv"},
+      {{"--sweep", "--cv", "1:x"}, "1:x"},
+      {{"--sweep", "--cv", "1:2:3"}, "1:2:3"},
+      {{"--sweep", "--volts", "1,2"}, "--volts"},
+      {{"--sweep", "--volts", "1,,3"}, "1,,3"},
+      {{"--sweep", "--cv", "1:2", "--volts", "1,2,3"}, "--volts"},
+      {{"--sweep", "--plot", "curve.pdf"}, "curve.pdf"},
+      {{"--sweep", "--plot", "curve"}, "curve"},
+      {{"--set", "C9=1"}, "C9"},
+      {{"--set", "c1=1"}, "c1"},
+      {{"--set", "C1"}, "C1"},
+      {{"--set", "C1=abc"}, "abc"},
+      {{"--set", "C1="}, "C1"},
+      {{"--set", "C1=1e39"}, "1e39"},
+      {{"--json"}, "--json"},
+      {{"--report", "--sweep"}, "--sweep"},
+      {{"--sweep="}, "--sweep"},
   };
   for (const auto& [args, named] : cases) {
     try {
