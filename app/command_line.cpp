@@ -200,6 +200,9 @@ void applySettings(const std::vector<ParamSetting>& sets, ResonatorParams& p) {
 
 const char* usageText() {
   return "Usage: tunex [OPTION]...\n"
+         "       tunex --report [DATAFILE] [--json] [--set NAME=VALUE]...\n"
+         "       tunex --sweep [DATAFILE] [--points N] [--cv FROM:TO | --volts V1,V2,V3]\n"
+         "             [--json] [--plot FILE] [--set NAME=VALUE]...\n"
          "Resonator calculator for voltage-controlled oscillators. Keeps its parameters\n"
          "in tunex1.dat in the current folder.\n"
          "\n"
@@ -218,14 +221,36 @@ const char* usageText() {
          "                       tunex1.prn), - for standard output, or |COMMAND\n"
          "  --scale N            enlarge the window N times (1 to 8)\n"
          "  --fullscreen         fill the screen with the window\n"
+         "  --set NAME=VALUE     set one parameter after loading, by its data file name\n"
+         "                       (Er h t w l fo sLambda Zo C1 C2 C3 Ct Cv1 Cv2 Cv3 Cs\n"
+         "                       L1 L2 L3 Lt Lv Ls), the value typed as at a prompt;\n"
+         "                       repeatable; F7 saves it, a batch mode never does\n"
+         "\n"
+         "Batch modes (no window; the data file is never written):\n"
          "  --report [DATAFILE]  print the report of DATAFILE (default tunex1.dat) to\n"
          "                       standard output after one calculation, and exit\n"
+         "  --sweep [DATAFILE]   the tuning curve as CSV on standard output, a summary\n"
+         "                       (range, slope at both ends, linearity) on stderr\n"
+         "  --points N           points of the sweep, 2 to 100000 (default 101)\n"
+         "  --cv FROM:TO         sweep the varactor from FROM to TO pF (default Cv1:Cv3)\n"
+         "  --volts V1,V2,V3     the tuning voltages of Cv1, Cv2, Cv3: fit the junction\n"
+         "                       model C(V) = CJ0/(1+V/VJ)^M through them, sweep V from\n"
+         "                       V1 to V3 with Kvco in MHz/V, and print the model as a\n"
+         "                       SPICE .model line on stderr\n"
+         "  --plot FILE          also draw the curve into FILE (.png or .svg)\n"
+         "  --json               write --report or --sweep as one JSON object\n"
          "  --help               show this help and exit\n"
          "  --version            show the version and exit\n"
          "\n"
+         "Examples:\n"
+         "  tunex --report --set Cv2=15 --json\n"
+         "  tunex --sweep --points 1001 --cv 40:5 > curve.csv\n"
+         "  tunex --sweep --volts 1,4,8 --plot curve.png > curve.csv\n"
+         "\n"
          "Exit status: 0 after F7 or a used-up key script, 130 after Ctrl+C at a\n"
-         "prompt, 1 when a --report calculation fails or does not converge (or a\n"
-         "screenshot could not be written), 2 for a bad command line, font or display.\n";
+         "prompt, 1 when a batch calculation fails or a setting or point does not\n"
+         "converge (or a screenshot or plot could not be written), 2 for a bad command\n"
+         "line, font or display, or voltages that no junction model fits.\n";
 }
 
 }  // namespace tunex
