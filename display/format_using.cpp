@@ -1,6 +1,8 @@
 #include "display/format_using.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -55,33 +57,46 @@ bool findField(std::string_view t, std::size_t from, Field& field) {
   return false;
 }
 
-// The exact decimal digits of a finite value's magnitude: digits[0] is the
-// leading digit, worth 10^exponent.
+// The decimal digits of a finite value's magnitude: digits[0] is the
+// leading digit, worth 10^exponent. Kept in place, not on the heap: every
+// step of the Enter run formats its values.
 struct Decimal {
-  std::string digits;  // kSignificantDigits digits, or "0"
+  std::array<char, kSignificantDigits> digits{};  // kSignificantDigits digits, or one "0"
+  int count = 0;
   int exponent = 0;
 };
 
 Decimal decimalOf(double magnitude) {
   Decimal d;
   if (magnitude == 0) {
-    d.digits = "0";
+    d.digits[0] = '0';
+    d.count = 1;
     return d;
   }
+  // d.ddddddddddddddde+XX
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*e", kSignificantDigits - 1, magnitude);
-  const std::string s(buf);
-  const std::size_t e = s.find('e');
-  d.digits.push_back(s[0]);
-  d.digits.append(s, 2, e - 2);
-  d.exponent = std::atoi(s.c_str() + e + 1);
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+  // The same digits as printf's "%.15e" (to_chars is defined as printf in
+  // the C locale), several times faster.
+  const char* end = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific,
+                                  kSignificantDigits - 1)
+                        .ptr;
+#else
+  const char* end = buf + std::snprintf(buf, sizeof buf, "%.*e", kSignificantDigits - 1, magnitude);
+#endif
+  d.digits[0] = buf[0];
+  std::copy(buf + 2, buf + 1 + kSignificantDigits, d.digits.begin() + 1);
+  d.count = kSignificantDigits;
+  const char* exponent = buf + 2 + kSignificantDigits;  // after the "e"
+  if (*exponent == '+') ++exponent;
+  std::from_chars(exponent, end, d.exponent);
   return d;
 }
 
 // The digit of `d` worth 10^power (0 outside the written digits).
 int digitAt(const Decimal& d, int power) {
   const int index = d.exponent - power;
-  if (index < 0 || index >= static_cast<int>(d.digits.size())) return 0;
+  if (index < 0 || index >= d.count) return 0;
   return d.digits[index] - '0';
 }
 
@@ -120,7 +135,7 @@ std::string exponentForm(const Decimal& d, bool negative, int intDigits, int dec
                          bool hasPoint) {
   // Scale so that the mantissa has exactly intDigits integer digits.
   int exponent = d.exponent - (intDigits - 1);
-  Fixed m = roundFixed(Decimal{d.digits, intDigits - 1}, decimals);
+  Fixed m = roundFixed(Decimal{d.digits, d.count, intDigits - 1}, decimals);
   if (static_cast<int>(m.integer.size()) > intDigits) {
     // Rounding carried into a new digit: 999.96 becomes 100.0 one power up.
     ++exponent;
@@ -178,8 +193,9 @@ std::string formatUsing(std::string_view tmpl, std::span<const float> values) {
   if (!findField(tmpl, 0, field)) fail(FailureCode::IllegalFunctionCall);
   std::string out;
   std::size_t at = 0;
+  bool found = true;  // field is the one at or after `at`
   for (const float value : values) {
-    if (!findField(tmpl, at, field)) {
+    if (!found && !findField(tmpl, at, field)) {
       // More values than fields: the rest of the template, then it starts again.
       out.append(tmpl.substr(at));
       at = 0;
@@ -188,6 +204,7 @@ std::string formatUsing(std::string_view tmpl, std::span<const float> values) {
     out.append(tmpl.substr(at, field.begin - at));
     out += formatValue(value, field);
     at = field.end;
+    found = false;
   }
   const std::size_t stop = findField(tmpl, at, field) ? field.begin : tmpl.size();
   out.append(tmpl.substr(at, stop - at));

@@ -1,6 +1,10 @@
 // The text grid of the screen: cursor, region, line ends, scrolling and the
 // character shadow behind charAt.
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 #include "core/failure.h"
 #include "display/format_using.h"
@@ -90,15 +94,30 @@ void Screen::restoreCell(int row, int column) {
   drawGlyph(row, column, cellChars_[cell], cellColors_[cell]);
 }
 
+namespace {
+
+// The eight pixels of one glyph row as they lie in the raster: 0xFF where
+// the row's bit is set, the leftmost (highest) bit first in memory. A row is
+// then drawn with one mask and one store instead of eight tests.
+static_assert(kCellWidth == 8 && std::endian::native == std::endian::little);
+constexpr std::array<std::uint64_t, 256> kGlyphRowMasks = [] {
+  std::array<std::uint64_t, 256> masks{};
+  for (unsigned bits = 0; bits < masks.size(); ++bits)
+    for (int c = 0; c < kCellWidth; ++c)
+      if ((bits >> (kCellWidth - 1 - c)) & 1) masks[bits] |= std::uint64_t{0xFF} << (8 * c);
+  return masks;
+}();
+constexpr std::uint64_t kEveryPixel = 0x0101010101010101;
+
+}  // namespace
+
 void Screen::drawGlyph(int row, int column, std::uint8_t ch, int color) {
   const int x = (column - 1) * kCellWidth, y = (row - 1) * kCellHeight;
   const auto& glyph = font_.glyphs[ch];
+  const std::uint64_t ink = kEveryPixel * static_cast<std::uint8_t>(color);
   for (int r = 0; r < kCellHeight; ++r) {
-    std::uint8_t* out = &raster_[(y + r) * kScreenWidth + x];
-    for (int c = 0; c < kCellWidth; ++c) {
-      const bool set = (glyph[r] >> (kCellWidth - 1 - c)) & 1;
-      out[c] = set ? static_cast<std::uint8_t>(color) : 0;
-    }
+    const std::uint64_t pixels = kGlyphRowMasks[glyph[r]] & ink;
+    std::memcpy(&raster_[(y + r) * kScreenWidth + x], &pixels, sizeof pixels);
   }
   changed();
 }

@@ -1,5 +1,7 @@
 #include "screens/tuning_view.h"
 
+#include <bit>
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -46,16 +48,23 @@ void showText(Screen& screen, int row, int column, const char* text) {
   screen.endLine();
 }
 
-// A result field of the setting that is running. Its text is written again
-// only when it changes: a step that would show the same digits in the same
-// place leaves the screen as it is, and the run stays quick.
+// A result field of the setting that is running. It is written again only
+// when its text changes, and its text is formatted again only when the value
+// changes: most steps show the same digits in the same place, and the run
+// stays quick.
 class ResultField {
  public:
   ResultField(int row, int column, const char* tmpl) : row_(row), column_(column), tmpl_(tmpl) {}
   void show(Screen& screen, float value) {
+    if (written_ && std::bit_cast<std::uint32_t>(value) == std::bit_cast<std::uint32_t>(value_))
+      return;
+    value_ = value;
     std::string text = formatUsing(tmpl_, {value});
     if (written_ && text == text_) return;
-    tunex::show(screen, row_, column_, tmpl_, {value});
+    // As printUsing writes it: character by character from the cursor.
+    screen.locate(row_, column_);
+    for (const char ch : text) screen.writeChar(static_cast<std::uint8_t>(ch));
+    screen.endLine();
     text_ = std::move(text);
     written_ = true;
   }
@@ -63,6 +72,7 @@ class ResultField {
  private:
   int row_, column_;
   const char* tmpl_;
+  float value_ = 0;
   std::string text_;
   bool written_ = false;
 };
