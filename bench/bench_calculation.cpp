@@ -1,8 +1,11 @@
-// How long one Enter run and one microstrip calculation take.
+// How long one Enter run, a sweep and one microstrip calculation take.
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 #include "core/reactance.h"
 #include "core/tuning_solver.h"
+#include "core/tuning_sweep.h"
 #include "display/screen.h"
 #include "microstrip/microstrip.h"
 #include "platform/psf_font.h"
@@ -53,6 +56,33 @@ void BM_TuningRunToTheStepLimit(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_TuningRunToTheStepLimit)->Unit(benchmark::kMillisecond);
+
+// The calculation alone, as the batch report runs it: no screen at all.
+void BM_TuningRunWithoutScreen(benchmark::State& state) {
+  const ResonatorParams p = referenceCircuit();
+  BandResult band;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(TuningSolver::run(p, band));
+    benchmark::DoNotOptimize(band);
+  }
+}
+BENCHMARK(BM_TuningRunWithoutScreen);
+
+// The tuning curve of 1001 points with the slope at each, without a screen.
+void BM_Sweep1001Points(benchmark::State& state) {
+  ResonatorParams p = referenceCircuit();
+  p.sLambda = 0.1f;
+  SweepSpec spec;
+  spec.points = 1001;
+  spec.cvFrom = p.Cv1;
+  spec.cvTo = p.Cv3;
+  std::vector<SweepPoint> points;
+  for (auto _ : state) {
+    sweepTuning(p, spec, points);
+    benchmark::DoNotOptimize(points.data());
+  }
+}
+BENCHMARK(BM_Sweep1001Points)->Unit(benchmark::kMillisecond);
 
 // The formulas of one solver step without the screen: six branch
 // reactances, Cp, and the line's two conversions.

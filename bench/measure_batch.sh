@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Whole batch processes, start to exit: the report against a 1001-point
+# sweep of the same data file. Prints the mean wall time of each over RUNS
+# runs (default 200). Usage: bench/measure_batch.sh path/to/tunex [RUNS]
+set -euo pipefail
+tunex="$(realpath "$1")"
+runs="${2:-200}"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+printf '4.5,1.6,30,1,0,144,0.1,50,10,10,20,1000000,30,19,8,1000,0,0,0,100,1,0\r\n' >tunex1.dat
+
+mean_ms() {
+  local start end
+  start=$(date +%s%N)
+  for ((i = 0; i < runs; i++)); do "$@" >/dev/null 2>&1 || true; done
+  end=$(date +%s%N)
+  echo "scale=3; ($end - $start) / $runs / 1000000" | bc
+}
+
+report=$(mean_ms "$tunex" --report)
+sweep=$(mean_ms "$tunex" --sweep --points 1001)
+echo "tunex --report:              $report ms"
+echo "tunex --sweep --points 1001: $sweep ms"
+echo "ratio: $(echo "scale=2; $sweep / $report" | bc)"
