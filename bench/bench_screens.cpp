@@ -6,6 +6,7 @@
 #include "core/resonator_params.h"
 #include "display/screen.h"
 #include "platform/psf_font.h"
+#include "screens/screen_setup.h"
 #include "screens/status_frame.h"
 #include "shell/main_screen.h"
 
@@ -14,9 +15,7 @@ namespace {
 
 Screen openedScreen() {
   Screen s(loadPsfFont(kDefaultFontPath));
-  s.open();
-  s.setGraphicsViewport(0, 0, 639, 479, 7, 15);
-  s.setWorldWindow(0, 0, 639, 479);
+  setUpScreen(s);
   return s;
 }
 

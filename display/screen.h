@@ -77,6 +77,11 @@ class Screen {
     printUsing(tmpl, std::span<const float>(values.begin(), values.size()));
   }
   void endLine();
+  // The program's one kind of printing statement: cursor to (row, column),
+  // one item, line end.
+  void printAt(int row, int column, std::string_view text);
+  void printUsingAt(int row, int column, std::string_view tmpl,
+                    std::initializer_list<float> values);
   // One character with the pending-wrap rule; 13 and 10 are line ends.
   void writeChar(std::uint8_t ch);
 

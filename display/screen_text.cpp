@@ -57,6 +57,19 @@ void Screen::printUsing(std::string_view tmpl, std::span<const float> values) {
   for (const char ch : formatUsing(tmpl, values)) writeChar(static_cast<std::uint8_t>(ch));
 }
 
+void Screen::printAt(int row, int column, std::string_view text) {
+  locate(row, column);
+  printText(text);
+  endLine();
+}
+
+void Screen::printUsingAt(int row, int column, std::string_view tmpl,
+                          std::initializer_list<float> values) {
+  locate(row, column);
+  printUsing(tmpl, values);
+  endLine();
+}
+
 void Screen::endLine() {
   cursorColumn_ = 1;
   // The row below the region scrolls the region as its bottom row would.

@@ -13,8 +13,8 @@
 #include "display/parse_number.h"
 #include "display/prompt_number.h"
 #include "display/screen.h"
-#include "display/scripted_keys.h"
 #include "platform/psf_font.h"
+#include "tests/support/scripted_keys.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ void checkPrompt(std::string_view line) {
   keys.reserve(line.size() + 1);
   for (unsigned char c : line) keys.push_back(KeyEvent::character(c));
   keys.push_back(KeyEvent::character(KeyChar::Enter));
-  ScriptedKeys source(std::move(keys));
+  test::ScriptedKeys source(std::move(keys));
   try {
     const float value = promptNumber(screen, source, "C1 / pF :");
     if (!std::isfinite(value)) std::abort();

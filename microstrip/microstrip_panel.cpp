@@ -4,27 +4,26 @@
 #include <string>
 #include <string_view>
 
-#include "screens/value_fields.h"
 #include "display/key_event.h"
 #include "display/prompt_number.h"
 #include "display/screen.h"
 #include "microstrip/microstrip.h"
 #include "microstrip/panel_quotient.h"
 #include "microstrip/wh_message.h"
+#include "screens/screen_layout.h"
+#include "screens/value_fields.h"
 
 namespace tunex {
 namespace {
 
-constexpr int kPanelColor = 7;
+constexpr int kPanelColor = layout::kTextColor;
 constexpr int kFieldColumn = 5;
 
 // The whole text grid: the field line on row 28 must not scroll the screen.
 constexpr int kRegionTop = 1;
 constexpr int kRegionBottom = 30;
 
-// The transmission-line menu's prompt line, erased when the panel opens.
-constexpr int kMenuPromptRow = 23;
-constexpr int kMenuPromptColumn = 5;
+// The transmission-line menu's question, erased when the panel opens.
 constexpr int kMenuPromptBlanks = 29;
 
 constexpr int kTitleRow = 22;
@@ -88,20 +87,12 @@ const PanelField* fieldForKey(KeyEvent key) {
   return nullptr;
 }
 
-void printAt(Screen& screen, int row, int column, std::string_view text) {
-  screen.locate(row, column);
-  screen.printText(text);
-  screen.endLine();
-}
-
 void printBlanks(Screen& screen, int row, int column, int count) {
-  printAt(screen, row, column, std::string(static_cast<std::size_t>(count), ' '));
+  screen.printAt(row, column, std::string(static_cast<std::size_t>(count), ' '));
 }
 
 void printField(Screen& screen, const ResonatorParams& p, const PanelField& f) {
-  screen.locate(f.row, kFieldColumn);
-  screen.printUsing(f.tmpl, {p.*f.member});
-  screen.endLine();
+  screen.printUsingAt(f.row, kFieldColumn, f.tmpl, {p.*f.member});
 }
 
 void editField(ResonatorParams& p, Screen& screen, KeySource& keys, const PanelField& f) {
@@ -143,11 +134,11 @@ NextStep keyLoop(ResonatorParams& p, Screen& screen, KeySource& keys) {
 }  // namespace
 
 NextStep MicrostripPanel::open(ResonatorParams& p, Screen& screen, KeySource& keys) {
-  printBlanks(screen, kMenuPromptRow, kMenuPromptColumn, kMenuPromptBlanks);
+  printBlanks(screen, layout::kPromptRow, layout::kPromptColumn, kMenuPromptBlanks);
   screen.setTextColor(kPanelColor);
-  printAt(screen, kTitleRow, kNowColumn, kNow);
-  printAt(screen, kTitleRow, kChangeColumn, kChange);
-  printAt(screen, kHintRow, kHintColumn, kHint);
+  screen.printAt(kTitleRow, kNowColumn, kNow);
+  screen.printAt(kTitleRow, kChangeColumn, kChange);
+  screen.printAt(kHintRow, kHintColumn, kHint);
   screen.setTextRegion(kRegionTop, kRegionBottom);
   for (const PanelField& f : kPanelFields) printField(screen, p, f);
   return keyLoop(p, screen, keys);

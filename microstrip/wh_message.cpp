@@ -4,6 +4,7 @@
 
 #include "display/key_event.h"
 #include "display/screen.h"
+#include "screens/screen_layout.h"
 
 namespace tunex {
 namespace {
@@ -11,7 +12,7 @@ namespace {
 constexpr double kLowestRatio = 0.05;  // "OK for 20 > w/h > .05"
 constexpr double kHighestRatio = 20;
 
-constexpr int kBoxColor = 14;
+constexpr int kBoxColor = layout::kRuleColor;
 // The box grows from this pixel by one pixel left and right and half a pixel
 // up and down per outline, until it looks filled.
 constexpr int kBoxCentreX = 310;
@@ -32,12 +33,6 @@ void drawOutline(Screen& screen, int x1, int y1, int x2, int y2) {
   screen.drawPixelLine({x1, y2}, {x1, y1}, kBoxColor);
 }
 
-void printAt(Screen& screen, int row, int column, std::string_view text) {
-  screen.locate(row, column);
-  screen.printText(text);
-  screen.endLine();
-}
-
 }  // namespace
 
 bool widthRatioInRange(const ResonatorParams& p) {
@@ -52,8 +47,8 @@ void showWidthRatioMessage(Screen& screen, KeySource& keys) {
     const int dy = (i + 1) / 2;
     drawOutline(screen, kBoxCentreX - i, kBoxCentreY - dy, kBoxCentreX + i, kBoxCentreY + dy);
   }
-  printAt(screen, kTitleRow, kTextColumn, kTitle);
-  printAt(screen, kHintRow, kTextColumn, kHint);
+  screen.printAt(kTitleRow, kTextColumn, kTitle);
+  screen.printAt(kHintRow, kTextColumn, kHint);
   while (keys.pollKey().isNone()) {
   }
 }

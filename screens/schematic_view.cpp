@@ -1,9 +1,11 @@
 #include "screens/schematic_view.h"
 
+#include <initializer_list>
 #include <string_view>
 
 #include "display/draw_macro.h"
 #include "display/screen.h"
+#include "screens/screen_layout.h"
 
 namespace tunex {
 
@@ -11,14 +13,14 @@ namespace {
 
 // The main screen's palette: dark blue background, dull yellow frame,
 // blue-green schematic, names and titles.
-constexpr int kBackgroundEntry = 0;
-constexpr int kFrameEntry = 14;
-constexpr int kSchematicEntry = 3;
+constexpr int kBackgroundEntry = layout::kBackgroundColor;
+constexpr int kFrameEntry = layout::kRuleColor;
+constexpr int kSchematicEntry = layout::kTitleColor;
 constexpr int kDarkBlue = 2621440;   // red 0, green 0, blue 40
 constexpr int kDullYellow = 12850;   // red 50, green 50, blue 0
 constexpr int kBlueGreen = 2634240;  // red 0, green 50, blue 40
 
-constexpr int kLegendColor = 7;  // the units and the legend
+constexpr int kLegendColor = layout::kTextColor;  // the units and the legend
 constexpr float kJunctionRadius = 2.0f;
 
 // Command strings; lengths are pixels from the symbol's anchor.
@@ -47,14 +49,8 @@ struct Label {
   std::string_view text;
 };
 
-void writeAt(Screen& screen, const Label& label) {
-  screen.locate(label.row, label.column);
-  screen.printText(label.text);
-  screen.endLine();
-}
-
 void writeAll(Screen& screen, std::initializer_list<Label> labels) {
-  for (const Label& label : labels) writeAt(screen, label);
+  for (const Label& label : labels) screen.printAt(label.row, label.column, label.text);
 }
 
 // Every symbol starts on its anchor's background point, which also points
@@ -131,7 +127,7 @@ void SchematicView::wire(Screen& screen, int gx1, int gy1, int gx2, int gy2, int
 
 void SchematicView::draw(Screen& screen) {
   const int s = kGridStep;
-  const int c = kSymbolColor;
+  const int c = layout::kTitleColor;
   screen.setTextColor(c);
 
   capacitorVertical(screen, 6, 15, s, c);
@@ -164,16 +160,19 @@ void SchematicView::draw(Screen& screen) {
   cpArrow(screen, 8, 21, s, c);
 
   // Headings of the results table.
-  writeAll(screen, {{20, 56, "1        2        3"},
-                    {22, 45, "Cv"},
-                    {24, 45, "Cp"},
-                    {25, 45, "Xp"},
-                    {27, 45, "fres"}});
+  using namespace layout;
+  writeAll(screen, {{kResultsHeadingRow, kResultsHeadingColumn, "1        2        3"},
+                    {kCvRow, kResultsLabelColumn, "Cv"},
+                    {kCpRow, kResultsLabelColumn, "Cp"},
+                    {kXpRow, kResultsLabelColumn, "Xp"},
+                    {kFresRow, kResultsLabelColumn, "fres"}});
 
   screen.setTextColor(kLegendColor);
-  writeAll(
-      screen,
-      {{19, 3, "C /pF,  L /nH"}, {22, 77, "pF"}, {24, 77, "pF"}, {25, 77, "ohm"}, {27, 77, "MHz"}});
+  writeAll(screen, {{19, 3, "C /pF,  L /nH"},
+                    {kCvRow, kResultsUnitColumn, "pF"},
+                    {kCpRow, kResultsUnitColumn, "pF"},
+                    {kXpRow, kResultsUnitColumn, "ohm"},
+                    {kFresRow, kResultsUnitColumn, "MHz"}});
 }
 
 }  // namespace tunex

@@ -10,7 +10,6 @@ class Screen;
 class SchematicView {
  public:
   static constexpr int kGridStep = 16;
-  static constexpr int kSymbolColor = 3;
 
   static void setPalette(Screen& screen);
   // Expects a cleared screen with the frame drawn; leaves text colour 7.

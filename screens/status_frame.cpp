@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "display/screen.h"
+#include "screens/screen_layout.h"
 
 namespace tunex {
 
@@ -28,21 +29,14 @@ constexpr int kDumpRuleRow = 27;
 constexpr int kDumpRuleFirstColumn = 2;
 constexpr int kDumpRuleLastColumn = 36;
 
-constexpr int kFrameColor = 3;  // title, legend, dump heading
-constexpr int kRuleColor = 14;  // shading and rule
-constexpr int kTextColor = 7;
-constexpr int kEraseColor = 0;
-
-// One statement: cursor, one item, line end.
-void writeAt(Screen& screen, int row, int column, std::string_view text) {
-  screen.locate(row, column);
-  screen.printText(text);
-  screen.endLine();
-}
+using layout::kBackgroundColor;
+using layout::kRuleColor;
+using layout::kTextColor;
+using layout::kTitleColor;  // the title, the legend and the dump heading
 
 // One character in every column of a row, each with its own line end.
 void fillRow(Screen& screen, int row, std::string_view ch) {
-  for (int column = 1; column <= kTextColumns; ++column) writeAt(screen, row, column, ch);
+  for (int column = 1; column <= kTextColumns; ++column) screen.printAt(row, column, ch);
 }
 
 }  // namespace
@@ -56,8 +50,8 @@ void StatusFrame::draw(Screen& screen) {
 
   // The legend's line end below the region scrolls rows 1..28 of the still
   // blank screen; nothing visible moves.
-  screen.setTextColor(kFrameColor);
-  writeAt(screen, kLegendRow, 1, kKeyLegend);
+  screen.setTextColor(kTitleColor);
+  screen.printAt(kLegendRow, 1, kKeyLegend);
 
   screen.setTextRegion(1, kFullRegionBottom);
   screen.setTextColor(kRuleColor);
@@ -65,21 +59,21 @@ void StatusFrame::draw(Screen& screen) {
   screen.setTextRegion(1, kMainRegionBottom);
   fillRow(screen, kTitleRow, kShade);
 
-  screen.setTextColor(kFrameColor);
-  writeAt(screen, kTitleRow, kTitleColumn, kTitle);
+  screen.setTextColor(kTitleColor);
+  screen.printAt(kTitleRow, kTitleColumn, kTitle);
   screen.setTextColor(kTextColor);
 }
 
 NextStep StatusFrame::enterDumpMode(Screen& screen) {
-  screen.setTextColor(kFrameColor);
-  writeAt(screen, kDumpHeadingRow, 1, kDumpHeading);
+  screen.setTextColor(kTitleColor);
+  screen.printAt(kDumpHeadingRow, 1, kDumpHeading);
   for (int column = kDumpRuleFirstColumn; column <= kDumpRuleLastColumn; ++column)
-    writeAt(screen, kDumpRuleRow, column, kRule);
+    screen.printAt(kDumpRuleRow, column, kRule);
 
   // Blanking the legend ends a line on row 30, which scrolls the region in
   // force: the whole picture moves up one text row and the title is lost.
-  screen.setTextColor(kEraseColor);
-  writeAt(screen, kLegendRow, 1, kLegendBlanks);
+  screen.setTextColor(kBackgroundColor);
+  screen.printAt(kLegendRow, 1, kLegendBlanks);
 
   // In colour 0 every character erases its cell: the rule goes, and row 1,
   // which now holds what was row 2, is cleared.

@@ -2,51 +2,32 @@
 
 #include <bit>
 #include <cstdint>
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "display/format_using.h"
 #include "display/screen.h"
+#include "screens/screen_layout.h"
 
 namespace tunex {
 
 namespace {
 
-// Where the results appear on the main screen. The three fields of column
-// i (0, 1, 2) end in text column 57 + 9 i, under that setting's Cv value.
-constexpr int kTextColor = 7;
-constexpr int kColumnPitch = 9;
-constexpr int kCpRow = 24, kCpFirstColumn = 52;
-constexpr int kXpRow = 25, kXpFirstColumn = 49;
-constexpr int kFresRow = 27, kFresFirstColumn = 49;
+using namespace layout;
+
+// The templates of the results table and the band, and the texts around them.
 constexpr const char* kCpTemplate = "####.#";
 constexpr const char* kXpTemplate = "#######.#";
 constexpr const char* kFresTemplate = "######.##";
 // Nine characters, so that it fills the fres field exactly.
 constexpr const char* kNoConvergenceText = " no conv.";
 
-constexpr int kBandColumn = 50;
-constexpr int kBandTitleRow = 3, kCenterRow = 5, kTotalRow = 7, kUpperRow = 9, kLowerRow = 10;
 constexpr const char* kBandTitle = "Tuning Band:";
 constexpr const char* kCenterTemplate = "Center:######.## MHz";
 constexpr const char* kTotalTemplate = "Total: ######.## MHz ###.# %";
 constexpr const char* kUpperTemplate = "Upper: ######.## MHz ###.# %";
 constexpr const char* kLowerTemplate = "Lower: ######.## MHz ###.# %";
-
-void show(Screen& screen, int row, int column, const char* tmpl,
-          std::initializer_list<float> values) {
-  screen.locate(row, column);
-  screen.printUsing(tmpl, values);
-  screen.endLine();
-}
-
-void showText(Screen& screen, int row, int column, const char* text) {
-  screen.locate(row, column);
-  screen.printText(text);
-  screen.endLine();
-}
 
 // A result field of the setting that is running. It is written again only
 // when its text changes, and its text is formatted again only when the value
@@ -80,9 +61,9 @@ class ResultField {
 // The three fields of the setting that is running.
 struct SettingFields {
   explicit SettingFields(int i)
-      : cp(kCpRow, kCpFirstColumn + kColumnPitch * i, kCpTemplate),
-        xp(kXpRow, kXpFirstColumn + kColumnPitch * i, kXpTemplate),
-        fres(kFresRow, kFresFirstColumn + kColumnPitch * i, kFresTemplate) {}
+      : cp(kCpRow, kCpFirstColumn + kSettingPitch * i, kCpTemplate),
+        xp(kXpRow, kXpFirstColumn + kSettingPitch * i, kXpTemplate),
+        fres(kFresRow, kFresFirstColumn + kSettingPitch * i, kFresTemplate) {}
   ResultField cp, xp, fres;
 };
 
@@ -106,14 +87,14 @@ class ResultsView final : public TuningObserver {
     fields_->fres.show(screen_, r.f);
   }
   void settingNotConverged(int setting) override {
-    showText(screen_, kFresRow, kFresFirstColumn + kColumnPitch * setting, kNoConvergenceText);
+    screen_.printAt(kFresRow, kFresFirstColumn + kSettingPitch * setting, kNoConvergenceText);
   }
   void bandComputed(const BandResult& band) override {
-    showText(screen_, kBandTitleRow, kBandColumn, kBandTitle);
-    show(screen_, kCenterRow, kBandColumn, kCenterTemplate, {band.center});
-    show(screen_, kTotalRow, kBandColumn, kTotalTemplate, {band.total, band.totalPct});
-    show(screen_, kUpperRow, kBandColumn, kUpperTemplate, {band.upper, band.upperPct});
-    show(screen_, kLowerRow, kBandColumn, kLowerTemplate, {band.lower, band.lowerPct});
+    screen_.printAt(kBandTitleRow, kBandColumn, kBandTitle);
+    screen_.printUsingAt(kBandCenterRow, kBandColumn, kCenterTemplate, {band.center});
+    screen_.printUsingAt(kBandTotalRow, kBandColumn, kTotalTemplate, {band.total, band.totalPct});
+    screen_.printUsingAt(kBandUpperRow, kBandColumn, kUpperTemplate, {band.upper, band.upperPct});
+    screen_.printUsingAt(kBandLowerRow, kBandColumn, kLowerTemplate, {band.lower, band.lowerPct});
   }
 
  private:
@@ -127,7 +108,7 @@ class ResultsView final : public TuningObserver {
 NextStep TuningView::run(const ResonatorParams& p, BandResult& band, Screen& screen,
                          TuningSolver::Outcome* outcome) {
   if (outcome) *outcome = {};
-  screen.setTextColor(kTextColor);
+  screen.setTextColor(layout::kTextColor);
   ResultsView view(screen);
   const TuningSolver::Outcome result = TuningSolver::run(p, band, &view);
   if (outcome) *outcome = result;

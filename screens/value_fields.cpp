@@ -27,9 +27,7 @@ const std::array<ValueField, 17> kValueFields = {{
 void showValueField(Screen& screen, const ResonatorParams& p, ParamField field) {
   for (const ValueField& f : kValueFields) {
     if (f.field != field) continue;
-    screen.locate(f.row, f.column);
-    screen.printUsing(f.tmpl, {p.*field});
-    screen.endLine();
+    screen.printUsingAt(f.row, f.column, f.tmpl, {p.*field});
     return;
   }
 }

@@ -4,25 +4,24 @@
 #include <string>
 #include <string_view>
 
-#include "screens/value_fields.h"
 #include "display/key_event.h"
 #include "display/prompt_number.h"
 #include "display/screen.h"
 #include "microstrip/microstrip_panel.h"
 #include "microstrip/panel_quotient.h"
+#include "screens/screen_layout.h"
+#include "screens/value_fields.h"
 
 namespace tunex {
 namespace {
 
-// The menu's question stands on the prompt line; values are typed on the
-// entry line below the schematic, whose first 25 columns are blanked on
-// every pass of the key loop.
-constexpr int kQuestionRow = 23;
-constexpr int kQuestionColumn = 5;
-constexpr int kEntryRow = 25;
-constexpr int kEntryColumn = 15;
+using layout::kEntryColumn;
+using layout::kEntryRow;
+
+// The entry line's first 25 columns are blanked on every pass of the key
+// loop.
 constexpr int kEntryBlanks = 25;
-constexpr int kValueColor = 7;
+constexpr int kValueColor = layout::kTextColor;
 
 enum class Action {
   ReadValue,      // read a number into the parameter and show its field
@@ -113,16 +112,12 @@ void changeFo(ResonatorParams& p, Screen& screen, KeySource& keys, const MenuEnt
 
 NextStep runMenu(const Menu& menu, ResonatorParams& p, Screen& screen, KeySource& keys) {
   // In the colour then current: 3 after the main screen, 7 after most commands.
-  screen.locate(kQuestionRow, kQuestionColumn);
-  screen.printText(menu.question);
-  screen.endLine();
+  screen.printAt(layout::kPromptRow, layout::kPromptColumn, menu.question);
   const std::string entryBlanks(kEntryBlanks, ' ');
   for (;;) {
     const KeyEvent key = keys.pollKey();
     screen.setTextColor(kValueColor);
-    screen.locate(kEntryRow, kEntryColumn);
-    screen.printText(entryBlanks);
-    screen.endLine();
+    screen.printAt(kEntryRow, kEntryColumn, entryBlanks);
     if (key.isChar(KeyChar::Esc)) return NextStep::LoopEntry;
     const MenuEntry* e = entryForKey(menu, key);
     if (e == nullptr) continue;

@@ -6,6 +6,7 @@
 #include "microstrip/microstrip_panel.h"
 #include "screens/help_pages.h"
 #include "screens/report_printer.h"
+#include "screens/screen_setup.h"
 #include "screens/status_frame.h"
 #include "screens/tuning_view.h"
 #include "shell/component_menus.h"
@@ -15,13 +16,6 @@ namespace tunex {
 namespace {
 
 constexpr int kExitStatus = 0;  // after F7 has saved the record
-
-// The graphics viewport is the whole screen; its fill is cleared at once by
-// the main screen and its border lies outside the raster.
-constexpr int kViewportFill = 7;
-constexpr int kViewportBorder = 15;
-constexpr float kWorldRight = 639;
-constexpr float kWorldTop = 479;
 
 // F9 turns the background black for a screen dump.
 constexpr int kBackgroundAttribute = 0;
@@ -41,7 +35,7 @@ int MainLoop::run() {
     // A failed load has set the load defaults; nothing is reported.
     ParamFile::load(params_, ctx_.dataFile);
     if (ctx_.afterLoad) ctx_.afterLoad(params_);
-    setUpScreen();
+    setUpScreen(ctx_.screen);
     NextStep next = NextStep::MainScreen;
     for (;;) {
       try {
@@ -65,16 +59,8 @@ int MainLoop::run() {
   }
 }
 
-void MainLoop::setUpScreen() {
-  Screen& screen = ctx_.screen;
-  screen.open();
-  screen.setGraphicsViewport(0, 0, kScreenWidth - 1, kScreenHeight - 1, kViewportFill,
-                             kViewportBorder);
-  screen.setWorldWindow(0, 0, kWorldRight, kWorldTop);
-}
-
 NextStep MainLoop::recover() {
-  setUpScreen();
+  setUpScreen(ctx_.screen);
   return NextStep::MainScreen;
 }
 

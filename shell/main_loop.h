@@ -43,8 +43,6 @@ class MainLoop {
   const BandResult& band() const { return band_; }
 
  private:
-  // Screen set-up: the mode, the whole-screen viewport and the world window.
-  void setUpScreen();
   // One pass of the key loop: the continuation, one poll and its command.
   // Empty when F7 has saved the record and the program ends.
   std::optional<NextStep> serve(NextStep next);

@@ -3,19 +3,22 @@
 #include <array>
 #include <string>
 
-#include "screens/value_fields.h"
 #include "display/screen.h"
 #include "screens/schematic_view.h"
+#include "screens/screen_layout.h"
 #include "screens/status_frame.h"
+#include "screens/value_fields.h"
 
 namespace tunex {
 namespace {
 
-constexpr int kSchematicColor = 3;
-constexpr int kValueColor = 7;
+using namespace layout;
+
+constexpr int kSchematicColor = kTitleColor;
+constexpr int kValueColor = kTextColor;
 // The colour the main loop's commands start in; the menus print their
 // question in it.
-constexpr int kLoopColor = 3;
+constexpr int kLoopColor = kTitleColor;
 
 struct BlankStretch {
   int row, column, blanks;
@@ -24,14 +27,14 @@ struct BlankStretch {
 // Printed in this order at every loop entry. The labels of the results table
 // and of the band lie outside these stretches and stay.
 constexpr std::array<BlankStretch, 8> kResultAreas = {{
-    {23, 5, 39},   // the menu prompt line
-    {24, 52, 24},  // Cp row of the results table
-    {25, 52, 24},  // Xp row
-    {27, 52, 24},  // fres row
-    {5, 59, 20},   // band centre
-    {7, 59, 20},   // band total
-    {9, 59, 20},   // band upper part
-    {10, 59, 19},  // band lower part
+    {kPromptRow, kPromptColumn, 39},
+    {kCpRow, kResultsBlankColumn, 24},
+    {kXpRow, kResultsBlankColumn, 24},
+    {kFresRow, kResultsBlankColumn, 24},
+    {kBandCenterRow, kBandValueColumn, 20},
+    {kBandTotalRow, kBandValueColumn, 20},
+    {kBandUpperRow, kBandValueColumn, 20},
+    {kBandLowerRow, kBandValueColumn, 19},
 }};
 
 }  // namespace
@@ -50,9 +53,7 @@ void drawMainScreen(Screen& screen, const ResonatorParams& p) {
 
 void blankResultAreas(Screen& screen) {
   for (const BlankStretch& b : kResultAreas) {
-    screen.locate(b.row, b.column);
-    screen.printText(std::string(static_cast<std::size_t>(b.blanks), ' '));
-    screen.endLine();
+    screen.printAt(b.row, b.column, std::string(static_cast<std::size_t>(b.blanks), ' '));
   }
 }
 

@@ -9,7 +9,7 @@
 #include "display/key_event.h"
 #include "display/prompt_number.h"
 #include "display/screen.h"
-#include "display/scripted_keys.h"
+#include "tests/support/scripted_keys.h"
 #include "tests/support/test_support.h"
 
 namespace tunex {
@@ -78,7 +78,7 @@ class PromptNumber : public testing::Test {
  protected:
   float enter(int r, int c, const std::vector<KeyEvent>& keys) {
     screen.locate(r, c);
-    ScriptedKeys source(keys);
+    test::ScriptedKeys source(keys);
     const float value = promptNumber(screen, source, kPrompt);
     beeps = source.beeps();
     return value;
@@ -169,7 +169,8 @@ TEST_F(PromptNumber, NumberBeyondTheSingleRangeShowsOverflowFirst) {
 
 TEST_F(PromptNumber, CtrlCWritesBreakAndEndsTheProgram) {
   screen.locate(5, 1);
-  ScriptedKeys keys(typed("12", false) + std::vector{ext(ScanCode::Home), ch(KeyChar::CtrlC)});
+  test::ScriptedKeys keys(typed("12", false) +
+                          std::vector{ext(ScanCode::Home), ch(KeyChar::CtrlC)});
   try {
     promptNumber(screen, keys, kPrompt);
     ADD_FAILURE() << "Ctrl+C did not end the program";

@@ -356,6 +356,32 @@ TEST(ScreenScroll, ALineEndOnRowThirtyBelowTheRegionScrollsTheRegion) {
   expectScrolledOnce(screen);
 }
 
+// A statement at row 30 below the region scrolls it, as the frame's legend
+// does; one that ends in column 80 leaves a wrap that its line end takes.
+TEST(ScreenStatement, IsTheCursorMoveTheItemAndTheLineEnd) {
+  struct Case {
+    int row, column;
+    int cursorRow;
+  };
+  for (const Case c : {Case{30, 70, 28}, Case{5, 71, 6}, Case{28, 1, 28}}) {
+    Screen byStatement = screenWithRows();
+    Screen bySteps = screenWithRows();
+    byStatement.printAt(c.row, c.column, "ten chars.");
+    bySteps.locate(c.row, c.column);
+    bySteps.printText("ten chars.");
+    bySteps.endLine();
+    EXPECT_EQ(byStatement.raster(), bySteps.raster()) << c.row << "," << c.column;
+    EXPECT_EQ(byStatement.cursorRow(), c.cursorRow) << c.row << "," << c.column;
+    EXPECT_EQ(byStatement.cursorColumn(), 1);
+
+    byStatement.printUsingAt(c.row, c.column, "####.#", {2.5f});
+    bySteps.locate(c.row, c.column);
+    bySteps.printUsing("####.#", {2.5f});
+    bySteps.endLine();
+    EXPECT_EQ(byStatement.raster(), bySteps.raster()) << c.row << "," << c.column;
+  }
+}
+
 TEST(ScreenScroll, OnlyTheRowsOfTheRegionMove) {
   Screen screen = programScreen();
   screen.setTextRegion(1, 30);

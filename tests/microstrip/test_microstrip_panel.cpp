@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "core/param_file.h"
 #include "core/failure.h"
+#include "core/param_file.h"
 #include "display/key_event.h"
 #include "display/screen.h"
-#include "display/scripted_keys.h"
 #include "microstrip/microstrip_panel.h"
 #include "microstrip/panel_quotient.h"
 #include "microstrip/wh_message.h"
+#include "tests/support/scripted_keys.h"
 #include "tests/support/test_support.h"
 
 namespace tunex::test {
@@ -59,7 +59,7 @@ struct PanelBench {
 
  private:
   void play(std::string_view text, std::optional<MicrostripField> field) {
-    ScriptedKeys keys(typed(text));
+    test::ScriptedKeys keys(typed(text));
     try {
       result = field ? MicrostripPanel::openAtField(p, screen, keys, *field)
                      : MicrostripPanel::open(p, screen, keys);
@@ -209,7 +209,7 @@ TEST(MicrostripPanel, AFailedCalculationKeepsZoAndSLambdaAndTheEnteredValues) {
   PanelBench b;
   b.p.Zo = 50;
   b.p.sLambda = 0.25f;
-  ScriptedKeys keys(typed("t-30\r" + std::string(1, kEsc)));
+  test::ScriptedKeys keys(typed("t-30\r" + std::string(1, kEsc)));
   EXPECT_THROW(MicrostripPanel::open(b.p, b.screen, keys), Failure);
   EXPECT_EQ(b.p.t, -30);
   EXPECT_EQ(b.p.Zo, 50);

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "core/failure.h"
-#include "display/scripted_keys.h"
 #include "screens/help_pages.h"
 #include "screens/help_texts.h"
 #include "tests/screens/screen_fixture.h"
+#include "tests/support/scripted_keys.h"
 
 namespace tunex {
 namespace {
@@ -38,7 +38,7 @@ std::string padded(std::string_view text) {
 Screen pagesAfter(const std::vector<KeyEvent>& keys) {
   Screen s = test::startupScreen();
   test::drawFixedMainScreen(s);
-  ScriptedKeys source(keys);
+  test::ScriptedKeys source(keys);
   EXPECT_THROW(HelpPages::show(s, source), ProgramEnd) << "the keys left the pages";
   return s;
 }
@@ -165,7 +165,7 @@ TEST(HelpPages, EscOrF7LeaveFromAnyPageOnAClearedScreenWithoutEndingTheProgram) 
       keys.push_back(KeyEvent::character('c'));  // the main loop's next key
       Screen s = test::startupScreen();
       test::drawFixedMainScreen(s);
-      ScriptedKeys source(keys);
+      test::ScriptedKeys source(keys);
       EXPECT_EQ(HelpPages::show(s, source), NextStep::MainScreen) << "page " << page + 1;
       EXPECT_EQ(source.remaining(), 1u) << "page " << page + 1;
       for (int row = 1; row <= 30; ++row) {
@@ -182,7 +182,7 @@ TEST(HelpPages, MainScreenDrawnAfterThePagesIsComplete) {
   Screen s = test::startupScreen();
   test::drawFixedMainScreen(s);
   const Screen first = s;
-  ScriptedKeys source({kSpace, kEsc});
+  test::ScriptedKeys source({kSpace, kEsc});
   HelpPages::show(s, source);
   test::drawFixedMainScreen(s);
   for (int row = 1; row <= 30; ++row) EXPECT_EQ(s.rowText(row), first.rowText(row)) << row;

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "platform/psf_font.h"
+#include "screens/screen_setup.h"
 
 namespace tunex::test {
 
@@ -19,9 +20,7 @@ const Font& consoleFont() {
 
 Screen startupScreen() {
   Screen screen(consoleFont());
-  screen.open();
-  screen.setGraphicsViewport(0, 0, kScreenWidth - 1, kScreenHeight - 1, 7, 15);
-  screen.setWorldWindow(0, 0, kScreenWidth - 1, kScreenHeight - 1);
+  setUpScreen(screen);
   return screen;
 }
 
