@@ -1,9 +1,9 @@
 #pragma once
-// Hammerstad's equations: the impedance, effective permittivity and velocity
-// factor of a microstrip line from Er, h (mm), t (um) and w (mm), with the
-// strip width corrected for the thickness. Writes Zo into the record and
-// replaces a zero h, t or w by 0.0001 there; touches no other field. A
-// calculation error throws Failure and leaves Zo as it was. No w/h check.
+// The line's calculation on the record, as the panel runs it when it
+// closes: the line equations (core/microstrip_line.h) on Er, h, t and w.
+// Replaces a zero h, t or w by 0.0001 in the record first, then writes Zo;
+// touches no other field. A calculation error throws Failure with the zero
+// replacements kept and Zo as it was. No w/h check.
 
 #include "core/resonator_params.h"
 

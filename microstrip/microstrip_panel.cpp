@@ -4,11 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "core/microstrip_line.h"
 #include "display/key_event.h"
 #include "display/prompt_number.h"
 #include "display/screen.h"
 #include "microstrip/microstrip.h"
-#include "microstrip/panel_quotient.h"
 #include "microstrip/wh_message.h"
 #include "screens/screen_layout.h"
 #include "screens/value_fields.h"
@@ -46,9 +46,6 @@ struct BlankStretch {
 };
 constexpr std::array<BlankStretch, 6> kPanelBlanks = {
     {{22, 37}, {24, 37}, {26, 37}, {25, 13}, {27, 13}, {28, 13}}};
-
-// 300000 / fo is the free-space wavelength in mm for fo in MHz.
-constexpr double kLightSpeedMmMHz = 300000;
 
 struct PanelField {
   MicrostripField field;
@@ -110,8 +107,7 @@ void blankPromptArea(Screen& screen) {
 NextStep close(ResonatorParams& p, Screen& screen, KeySource& keys) {
   for (const BlankStretch& b : kPanelBlanks) printBlanks(screen, b.row, kFieldColumn, b.blanks);
   const MicrostripResult line = Microstrip(p);
-  p.sLambda = singleQuotient(static_cast<double>(p.l) * static_cast<double>(p.fo),
-                             static_cast<double>(line.velocityFactor) * kLightSpeedMmMHz);
+  p.sLambda = electricalLength(p.l, p.fo, line.velocityFactor);
   showValueField(screen, p, &ResonatorParams::Zo);
   showValueField(screen, p, &ResonatorParams::sLambda);
   if (!widthRatioInRange(p)) {

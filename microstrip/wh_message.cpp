@@ -2,15 +2,13 @@
 
 #include <string_view>
 
+#include "core/microstrip_line.h"
 #include "display/key_event.h"
 #include "display/screen.h"
 #include "screens/screen_layout.h"
 
 namespace tunex {
 namespace {
-
-constexpr double kLowestRatio = 0.05;  // "OK for 20 > w/h > .05"
-constexpr double kHighestRatio = 20;
 
 constexpr int kBoxColor = layout::kRuleColor;
 // The box grows from this pixel by one pixel left and right and half a pixel
@@ -35,10 +33,7 @@ void drawOutline(Screen& screen, int x1, int y1, int x2, int y2) {
 
 }  // namespace
 
-bool widthRatioInRange(const ResonatorParams& p) {
-  const double ratio = static_cast<double>(p.w) / static_cast<double>(p.h);
-  return ratio > kLowestRatio && ratio < kHighestRatio;
-}
+bool widthRatioInRange(const ResonatorParams& p) { return lineRatioValid(p.w, p.h); }
 
 void showWidthRatioMessage(Screen& screen, KeySource& keys) {
   screen.clearGraphicsViewport();

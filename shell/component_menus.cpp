@@ -4,11 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "core/microstrip_line.h"
 #include "display/key_event.h"
 #include "display/prompt_number.h"
 #include "display/screen.h"
 #include "microstrip/microstrip_panel.h"
-#include "microstrip/panel_quotient.h"
 #include "screens/screen_layout.h"
 #include "screens/value_fields.h"
 
@@ -105,8 +105,7 @@ void readValue(ResonatorParams& p, Screen& screen, KeySource& keys, const MenuEn
 void changeFo(ResonatorParams& p, Screen& screen, KeySource& keys, const MenuEntry& e) {
   const float oldFo = p.fo;
   readValue(p, screen, keys, e);
-  p.sLambda = singleQuotient(static_cast<double>(p.fo) * static_cast<double>(p.sLambda),
-                             static_cast<double>(oldFo));
+  p.sLambda = rescaledElectricalLength(p.sLambda, oldFo, p.fo);
   showValueField(screen, p, &ResonatorParams::sLambda);
 }
 

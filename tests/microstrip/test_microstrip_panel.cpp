@@ -11,10 +11,10 @@
 
 #include "core/failure.h"
 #include "core/param_file.h"
+#include "core/single_quotient.h"
 #include "display/key_event.h"
 #include "display/screen.h"
 #include "microstrip/microstrip_panel.h"
-#include "microstrip/panel_quotient.h"
 #include "microstrip/wh_message.h"
 #include "tests/support/scripted_keys.h"
 #include "tests/support/test_support.h"

@@ -1,4 +1,4 @@
-#include "microstrip/panel_quotient.h"
+#include "core/single_quotient.h"
 
 #include <cmath>
 #include <limits>

@@ -2,7 +2,7 @@
 // A quotient formed in double and stored as a single, checked: a zero
 // divisor is Failure(DivisionByZero), a result beyond the range of a single
 // Failure(Overflow). The electrical length sLambda is computed this way when
-// the panel closes and when the line menu rescales it for a new fo.
+// the microstrip panel closes and when the line menu rescales it for a new fo.
 
 namespace tunex {
 
