@@ -1,0 +1,148 @@
+#include "core/microstrip_synthesis.h"
+
+#include <algorithm>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+
+#include "core/checked_math.h"
+#include "core/failure.h"
+#include "core/microstrip_constants.h"
+
+namespace tunex {
+
+using namespace microstrip;
+
+namespace {
+
+// Positive singles are ordered as their bit patterns: halving the interval
+// of patterns takes a bisection to the last bit in about 30 steps.
+using SingleBits = std::uint32_t;
+SingleBits bitsOf(float v) { return std::bit_cast<SingleBits>(v); }
+float singleOf(SingleBits b) { return std::bit_cast<float>(b); }
+
+float ratioOf(float w, float h) { return toSingle(checkedDivide(w, h)); }
+
+// Where the corrected width is positive, the equations are defined for a
+// positive h and t; below that the strip is too narrow for its thickness.
+bool definedAt(float w, float h, float t) {
+  return correctedStripWidth(w, h, t, ratioOf(w, h)) > 0;
+}
+
+// The narrowest defined single between an undefined `below` and a defined
+// `above`; the corrected width grows with w.
+float narrowestDefinedWidth(float below, float above, float h, float t) {
+  SingleBits lo = bitsOf(below), hi = bitsOf(above);
+  while (hi - lo > 1) {
+    const SingleBits mid = lo + (hi - lo) / 2;
+    (definedAt(singleOf(mid), h, t) ? hi : lo) = mid;
+  }
+  return singleOf(hi);
+}
+
+float readBack(const std::string& text) {
+  float value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
+// The fewest decimals (from 4) whose text of w reads back to a width that
+// gives `aimZo` within the tolerance, and whose own text reads back to it
+// again, so that what is printed is what the line was computed for.
+void choosePrintedWidth(WidthSynthesis& result, float w, double aimZo, float Er, float h, float t) {
+  for (int decimals = kFewestDecimals; decimals <= kMostDecimals; ++decimals) {
+    const float printed = readBack(decimalText(w, decimals));
+    if (!(printed > 0) || readBack(decimalText(printed, decimals)) != printed) continue;
+    if (printed != w && !definedAt(printed, h, t)) continue;
+    const MicrostripLine line = analyzeMicrostrip({Er, h, t, printed});
+    if (printed == w || std::fabs(line.Zo - aimZo) <= kImpedanceTolerance) {
+      result.w = printed;
+      result.decimals = decimals;
+      result.line = line;
+      return;
+    }
+  }
+  result.w = w;
+  result.decimals = kMostDecimals;
+  result.line = analyzeMicrostrip({Er, h, t, w});
+}
+
+}  // namespace
+
+WidthSynthesis synthesizeWidth(float Er, float h, float t, float targetZo) {
+  const MicrostripDimensions substrate = guardZeroDimensions({Er, h, t, 1});
+  h = substrate.h;
+  t = substrate.t;
+  auto lineAt = [&](float w) { return analyzeMicrostrip({Er, h, t, w}); };
+
+  const float widest = toSingle(static_cast<double>(h) * kWidestSearchRatio);
+  if (!(h > 0) || !(t > 0)) {
+    lineAt(widest);
+    fail(FailureCode::InvalidOperation);
+  }
+  const MicrostripLine wideEnd = lineAt(widest);
+  float narrowest = toSingle(static_cast<double>(h) * kNarrowestSearchRatio);
+  if (!definedAt(narrowest, h, t)) narrowest = narrowestDefinedWidth(narrowest, widest, h, t);
+  const MicrostripLine narrowEnd = lineAt(narrowest);
+
+  WidthSynthesis result;
+  result.reach = {narrowest, widest, narrowEnd.Zo, wideEnd.Zo};
+  if (!(targetZo <= narrowEnd.Zo && targetZo >= wideEnd.Zo)) return result;
+
+  // Zo(lo) >= target >= Zo(hi) throughout; Zo falls as the strip widens,
+  // apart from steps where an equation changes branch.
+  SingleBits lo = bitsOf(narrowest), hi = bitsOf(widest);
+  float loZo = narrowEnd.Zo, hiZo = wideEnd.Zo;
+  while (hi - lo > 1) {
+    const SingleBits mid = lo + (hi - lo) / 2;
+    const float Zo = lineAt(singleOf(mid)).Zo;
+    if (Zo >= targetZo) {
+      lo = mid;
+      loZo = Zo;
+    } else {
+      hi = mid;
+      hiZo = Zo;
+    }
+  }
+
+  const double narrowMiss = static_cast<double>(loZo) - targetZo;
+  const double wideMiss = static_cast<double>(targetZo) - hiZo;
+  const bool narrowSide = narrowMiss <= wideMiss;
+  const float best = singleOf(narrowSide ? lo : hi);
+  double aimZo = targetZo;
+  if (std::min(narrowMiss, wideMiss) <= kImpedanceTolerance) {
+    result.outcome = WidthOutcome::Found;
+  } else {
+    result.outcome = WidthOutcome::NearestWidth;
+    result.jump = {
+        singleOf(lo), singleOf(hi), loZo, hiZo,
+        ratioOf(singleOf(lo), h) <= kWideStripLimit && ratioOf(singleOf(hi), h) > kWideStripLimit};
+    aimZo = narrowSide ? loZo : hiZo;
+  }
+  choosePrintedWidth(result, best, aimZo, Er, h, t);
+  return result;
+}
+
+LengthSynthesis synthesizeLength(double sLambda, float fo, float velocityFactor) {
+  LengthSynthesis result;
+  result.l = physicalLength(sLambda, fo, velocityFactor);
+  result.decimals = kFewestDecimals;
+  while (result.decimals < kMostDecimals &&
+         readBack(decimalText(result.l, result.decimals)) != result.l)
+    ++result.decimals;
+  result.sLambda = electricalLength(result.l, fo, velocityFactor);
+  result.degrees = electricalDegrees(result.sLambda);
+  return result;
+}
+
+std::string decimalText(float value, int decimals) {
+  // The largest single has 39 digits before the point.
+  char text[2 + 39 + 1 + kMostDecimals];
+  const auto [end, error] =
+      std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+  if (error != std::errc()) return "nan";
+  return {text, end};
+}
+
+}  // namespace tunex
