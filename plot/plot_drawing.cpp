@@ -4,8 +4,10 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <numbers>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "plot/axis_ticks.h"
@@ -26,10 +28,13 @@ constexpr int kVoltsDigits = 6;
 // Decimals of a resonance frequency, as the result table shows it.
 constexpr int kFresDecimals = 2;
 constexpr int kNumberChars = 64;
+constexpr double kRangeSlack = 1e-9;
 // The baseline of a line of text lies this fraction of the font size below
 // the middle of its capital letters.
 constexpr double kCapitalMiddle = 0.36;
-constexpr double kQuarterTurn = M_PI / 2;
+constexpr double kQuarterTurn = std::numbers::pi / 2;
+constexpr double kLeftTitleBaseline = kPageMargin + kAxisTitleDepth * kAxisTitleSize;
+constexpr double kRightTitleBaseline = kWidth - kLeftTitleBaseline;
 
 struct DataPoint {
   double x = 0, y = 0;
@@ -86,7 +91,7 @@ void showText(cairo_t* cr, double x, double y, const std::string& s, double size
 
 void circle(cairo_t* cr, double x, double y, double radius) {
   cairo_new_sub_path(cr);
-  cairo_arc(cr, x, y, radius, 0, 2 * M_PI);
+  cairo_arc(cr, x, y, radius, 0, 2 * std::numbers::pi);
 }
 
 // Crisp one-pixel lines lie on pixel centres.
@@ -102,7 +107,12 @@ struct Range {
     hi = empty ? v : std::max(hi, v);
     empty = false;
   }
-  bool holds(double v) const { return !empty && v >= lo && v <= hi; }
+  // Within the range or as near its ends as the rounding of a sweep's last
+  // step can leave a typed value: 0.1 + (0.7 - 0.1) is not 0.7.
+  bool holds(double v) const {
+    const double slack = kRangeSlack * std::max({hi - lo, std::fabs(lo), std::fabs(hi)});
+    return !empty && v >= lo - slack && v <= hi + slack;
+  }
 };
 
 class Axes {
@@ -167,6 +177,27 @@ Range valueRange(const Series& s) {
   return r;
 }
 
+// Kvco from zero, so that its fall over the sweep reads true to scale; a
+// spread below what f can resolve is drawn flat.
+Range kvcoAxisRange(const Series& kvco, const Range& f, const Range& x) {
+  Range r = valueRange(kvco);
+  if (r.empty) return r;
+  r.add(0);
+  const double volts = x.hi - x.lo > 0 ? x.hi - x.lo : 1;
+  const double resolution = kKvcoResolution * std::max(std::fabs(f.lo), std::fabs(f.hi)) / volts;
+  if (r.hi - r.lo < resolution) {
+    if (r.hi > 0)
+      r.hi = r.lo + resolution;
+    else
+      r.lo = r.hi - resolution;
+  }
+  return r;
+}
+
+std::string pointsText(std::size_t n) {
+  return std::to_string(n) + (n == 1 ? " point" : " points");
+}
+
 // Whether a setting lies on the plotted stretch of the curve.
 bool shown(const PlotMarker& m, const Range& x) { return x.holds(m.x); }
 
@@ -177,6 +208,15 @@ int direction(const Series& f) {
   if (first == f.end()) return -1;
   const double rise = ((*last)->y - (*first)->y) * ((*last)->x - (*first)->x);
   return rise > 0 ? 1 : -1;
+}
+
+double widestLabel(cairo_t* cr, const std::optional<AxisTicks>& ticks) {
+  double widest = 0;
+  if (!ticks) return widest;
+  cairo_select_font_face(cr, kFontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  for (const double v : ticks->values)
+    widest = std::max(widest, textWidth(cr, tickLabel(v, ticks->decimals), kTickLabelSize));
+  return widest;
 }
 
 void drawGridAndTicks(cairo_t* cr, const Axes& axes) {
@@ -214,7 +254,7 @@ void drawGridAndTicks(cairo_t* cr, const Axes& axes) {
     }
   cairo_stroke(cr);
   for (const double v : axes.x().values)
-    showText(cr, axes.px(v), kAreaBottom + kTickLength + kXLabelGap - kTickLength / 2,
+    showText(cr, axes.px(v), kAreaBottom + kTickLength + kXLabelGap,
              tickLabel(v, axes.x().decimals), kTickLabelSize, Align::Centre);
   const double labelRise = kCapitalMiddle * kTickLabelSize;
   if (axes.y())
@@ -242,12 +282,12 @@ void drawAxisTitles(cairo_t* cr, const Axes& axes, const TuningPlot& plot) {
   showText(cr, middleX, kXTitleBaseline,
            plot.byVolts ? "Tuning voltage V (V)" : "Varactor capacitance Cv (pF)", kAxisTitleSize,
            Align::Centre);
-  showText(cr, axes.left() - kYTitleOffset, middleY, "Resonance frequency f (MHz)", kAxisTitleSize,
+  showText(cr, kLeftTitleBaseline, middleY, "Resonance frequency f (MHz)", kAxisTitleSize,
            Align::Centre, -kQuarterTurn);
   if (plot.byVolts) {
     setColour(cr, kKvcoCurve);
-    showText(cr, axes.right() + kYTitleOffset - kAxisTitleSize / 2, middleY, "Kvco = df/dV (MHz/V)",
-             kAxisTitleSize, Align::Centre, kQuarterTurn);
+    showText(cr, kRightTitleBaseline, middleY, "Kvco = df/dV (MHz/V)", kAxisTitleSize,
+             Align::Centre, kQuarterTurn);
   }
 }
 
@@ -441,7 +481,7 @@ void drawLegend(cairo_t* cr, const Axes& axes, const TuningPlot& plot) {
     cairo_line_to(cr, x + kLegendSampleLength / 2, lineY - kGapMarkHeight / 2);
     cairo_stroke(cr);
     item("not converged: " + std::to_string(notConverged) + " of " +
-         std::to_string(plot.points.size()) + " points");
+         pointsText(plot.points.size()));
   }
 }
 
@@ -471,7 +511,7 @@ std::vector<std::string> captionLines(const TuningPlot& plot) {
   if (!plot.points.empty()) {
     const SweepPoint& first = plot.points.front();
     const SweepPoint& last = plot.points.back();
-    std::string sweep = "Sweep: " + std::to_string(plot.points.size()) + " points, ";
+    std::string sweep = "Sweep: " + pointsText(plot.points.size()) + ", ";
     sweep += plot.byVolts
                  ? "V from " + voltsText(first.volts) + " to " + voltsText(last.volts) + " V"
                  : "Cv from " + floatText(first.Cv) + " to " + pF(last.Cv);
@@ -498,15 +538,20 @@ void drawTuningPlot(cairo_t* cr, const TuningPlot& plot) {
     fRange.lo -= margin;
     fRange.hi += margin;
   }
-  const Range kvcoRange = valueRange(kvco);
+  const Range kvcoRange = kvcoAxisRange(kvco, fRange, x);
 
   const AxisTicks xTicks =
       x.empty ? chooseTicks(0, 1, kMaxXIntervals) : chooseTicks(x.lo, x.hi, kMaxXIntervals);
   std::optional<AxisTicks> fTicks, kvcoTicks;
   if (!fRange.empty) fTicks = chooseTicks(fRange.lo, fRange.hi, kMaxYIntervals);
   if (!kvcoRange.empty) kvcoTicks = chooseTicks(kvcoRange.lo, kvcoRange.hi, kMaxYIntervals);
-  const Axes axes(kAreaLeft, plot.byVolts ? kAreaRightWithKvco : kAreaRight, xTicks, fTicks,
-                  kvcoTicks);
+  // The tick labels of the vertical axes between the area and the axis titles.
+  const double labelsFrom = kLeftTitleBaseline + kAxisTitleGap + kYLabelGap + kTickLength;
+  const double left = std::max(kAreaLeft, labelsFrom + widestLabel(cr, fTicks));
+  const double right =
+      plot.byVolts ? std::min(kAreaRightWithKvco, kWidth - labelsFrom - widestLabel(cr, kvcoTicks))
+                   : kAreaRight;
+  const Axes axes(left, right, xTicks, fTicks, kvcoTicks);
 
   setColour(cr, kInk);
   showText(cr, kWidth / 2.0, kTitleBaseline,

@@ -7,12 +7,20 @@ namespace tunex::plot {
 
 inline constexpr int kWidth = 1200, kHeight = 800;
 
-// The plot area; the right margin grows when the Kvco axis needs it.
+// The plot area at its largest; its sides give way to wide tick labels,
+// and the right side to the Kvco axis.
 inline constexpr double kAreaLeft = 115, kAreaTop = 100, kAreaBottom = 590;
 inline constexpr double kAreaRight = 1150, kAreaRightWithKvco = 1075;
+// The titles of the vertical axes run along the page's edges, their
+// letters this fraction of the font size across.
+inline constexpr double kPageMargin = 16, kAxisTitleDepth = 0.8, kAxisTitleGap = 12;
 
 // The frequency axis reaches this fraction of the curve's span beyond it.
 inline constexpr double kFrequencyMargin = 0.1;
+// Kvco is drawn from zero. A spread of Kvco that moves f over the whole
+// sweep by less than this fraction of f (the resolution of a single) is
+// rounding and is drawn as flat.
+inline constexpr double kKvcoResolution = 1e-6;
 // Tick counts that leave room for the longest labels of each axis.
 inline constexpr int kMaxXIntervals = 10, kMaxYIntervals = 8;
 
@@ -22,8 +30,8 @@ inline constexpr double kTickLabelSize = 17, kMarkerLabelSize = 17, kCaptionSize
 inline constexpr double kMessageSize = 22;
 
 inline constexpr double kTitleBaseline = 42, kLegendBaseline = 78;
-inline constexpr double kXLabelGap = 24, kXTitleBaseline = 650;
-inline constexpr double kYLabelGap = 10, kYTitleOffset = 82;
+inline constexpr double kXLabelGap = 20, kXTitleBaseline = 650;
+inline constexpr double kYLabelGap = 10;
 inline constexpr double kCaptionBaseline = 690, kCaptionLineSpacing = 24;
 inline constexpr double kCaptionLeft = 40;
 
