@@ -19,6 +19,7 @@ namespace tunex {
 class Screen;
 class KeySource;
 class Printer;
+class Failure;
 
 struct MainLoopContext {
   Screen& screen;
@@ -26,6 +27,11 @@ struct MainLoopContext {
   Printer& printer;
   std::function<CalendarDate()> today;
   std::filesystem::path dataFile = kDataFileName;
+  // Told of every failure that takes the failure path, before the screen is
+  // set up again; the screen still shows what the failed command left. The
+  // program itself shows nothing; tests and fuzz targets watch the failures
+  // here.
+  std::function<void(const Failure&)> onFailure = {};
 };
 
 class MainLoop {
@@ -44,8 +50,9 @@ class MainLoop {
   // Empty when F7 has saved the record and the program ends.
   std::optional<NextStep> serve(NextStep next);
   std::optional<NextStep> dispatch(KeyEvent key);
-  // The one way back from a failure: screen set-up, then the main screen.
-  NextStep recover();
+  // The one way back from a failure: the hook, the screen set-up, then the
+  // main screen.
+  NextStep recover(const Failure& failure);
 
   MainLoopContext ctx_;
   ResonatorParams params_{};
