@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Runs clang-tidy (the checks of the root .clang-tidy) over every product
+# source that the build in $1 (default build/test) compiles; the headers are
+# checked through the sources that include them. Fails on any finding.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${1:-$here/build/test}"
+jobs="${TIDY_JOBS:-$(nproc)}"
+[ -f "$build/compile_commands.json" ] || { echo "no $build/compile_commands.json" >&2; exit 2; }
+folders='app|core|display|microstrip|platform|plot|screens|shell'
+grep -o '"file": *"[^"]*"' "$build/compile_commands.json" | sed 's/.*"file": *"//; s/"$//' |
+  grep -E "^$here/($folders)/" | sort -u |
+  xargs -r -P "$jobs" -n 4 clang-tidy -p "$build" --quiet 2>/dev/null
