@@ -1,7 +1,8 @@
 #pragma once
 // The program's spine: load the data file, set up the screen, draw the main
 // screen, poll keys and dispatch them, take the one failure path, save and
-// end on F7. It owns the parameter record and the band results.
+// end on F7. It owns the parameter record and the band results. The screens,
+// menus and the panel it dispatches to do the drawing; it shows no failure.
 
 #include <filesystem>
 #include <functional>
