@@ -7,7 +7,9 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${1:-$here/build/test}"
 jobs="${TIDY_JOBS:-$(nproc)}"
 [ -f "$build/compile_commands.json" ] || { echo "no $build/compile_commands.json" >&2; exit 2; }
-folders='app|core|display|microstrip|platform|plot|screens|shell'
+# The product's folders are those of the layering.
+folders="$(grep -oE '^[a-z]+' "$here/cmake/layers.txt" | sort -u | paste -sd '|')"
 grep -o '"file": *"[^"]*"' "$build/compile_commands.json" | sed 's/.*"file": *"//; s/"$//' |
   grep -E "^$here/($folders)/" | sort -u |
-  xargs -r -P "$jobs" -n 4 clang-tidy -p "$build" --quiet 2>/dev/null
+  xargs -r -P "$jobs" -n 4 clang-tidy -p "$build" --quiet 2>&1 |
+  { grep -vE '^[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$' || true; }
