@@ -4,6 +4,7 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "core/failure.h"
 #include "core/tuning_solver.h"
 #include "core/tuning_sweep.h"
+#include "plot/tuning_plot.h"
 
 namespace tunex {
 
@@ -123,6 +125,51 @@ void writeSummary(std::ostream& err, const Columns& c, const std::vector<SweepPo
   }
 }
 
+// The Enter run's three settings where the plot marks them: at Cv_i, or at
+// the voltage V_i at which Cv_i was measured.
+class SettingMarkers final : public TuningObserver {
+ public:
+  explicit SettingMarkers(const std::array<double, 3>& x) {
+    for (int i = 0; i < 3; ++i) markers[i].x = x[i];
+  }
+  std::array<PlotMarker, 3> markers;
+
+  void settingStarted(int, float) override {}
+  void step(float, float) override {}
+  void settingConverged(int setting, const Resonance& r) override {
+    markers[setting].fres = r.f;
+    markers[setting].converged = true;
+  }
+  void settingNotConverged(int) override {}
+  void bandComputed(const BandResult&) override {}
+};
+
+// Draws the curve into FILE; false (with one line on err) when it cannot.
+bool writePlot(const CommandLine& cl, const ResonatorParams& params,
+               const std::vector<SweepPoint>& points, std::ostream& err) {
+  TuningPlot plot;
+  plot.params = params;
+  plot.points = points;
+  plot.byVolts = cl.volts.has_value();
+  std::array<double, 3> x = {params.Cv1, params.Cv2, params.Cv3};
+  if (cl.volts) x = {(*cl.volts)[0], (*cl.volts)[1], (*cl.volts)[2]};
+  SettingMarkers settings(x);
+  BandResult band;
+  try {
+    TuningSolver::run(params, band, &settings);
+  } catch (const Failure&) {
+    // The settings that did not get as far stay unmarked.
+  }
+  plot.settings = settings.markers;
+  try {
+    writeTuningPlot(plot, *cl.plot);
+    return true;
+  } catch (const std::runtime_error& e) {
+    err << "tunex: " << e.what() << '\n';
+    return false;
+  }
+}
+
 // The model as a line a circuit simulator reads.
 std::string spiceLine(const JunctionModel& m) {
   return ".model VARACTOR D(CJO=" + figure(m.cj0) + "p VJ=" + figure(m.vj) + " M=" + figure(m.m) +
@@ -194,6 +241,7 @@ int runBatchSweep(const CommandLine& cl, std::ostream& out, std::ostream& err) {
     err << "tunex: cannot write the sweep to standard output\n";
     status = kSweepIncomplete;
   }
+  if (cl.plot && !writePlot(cl, params, points, err)) status = kSweepIncomplete;
   return status;
 }
 

@@ -1,7 +1,6 @@
 #include "app/command_line.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -13,6 +12,7 @@
 #include "core/param_file.h"
 #include "core/tuning_sweep.h"
 #include "display/parse_number.h"
+#include "plot/tuning_plot.h"
 
 namespace tunex {
 
@@ -107,12 +107,6 @@ std::vector<float> numberList(const std::string& option, const std::string& text
   return values;
 }
 
-bool hasPlotExtension(const std::string& file) {
-  std::string ext = std::filesystem::path(file).extension().string();
-  for (char& c : ext) c = char(std::tolower(static_cast<unsigned char>(c)));
-  return ext == ".png" || ext == ".svg";
-}
-
 }  // namespace
 
 CommandLine parseCommandLine(const std::vector<std::string>& args) {
@@ -172,7 +166,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
       const std::vector<float> v = numberList(name, *value, ',', 3, "three voltages V1,V2,V3");
       cl.volts = {v[0], v[1], v[2]};
     } else if (name == "--plot") {
-      if (!hasPlotExtension(*value))
+      if (!plotFormatOf(*value))
         bad("--plot writes a .png or an .svg file, not \"" + *value + "\"");
       cl.plot = *value;
     } else if (name.starts_with("-")) {

@@ -1,7 +1,9 @@
 #pragma once
 // The one run-time failure of the program and the two ways of ending it.
-// A Failure abandons the command in progress; the main loop catches it in
-// its failure path and redraws the main screen. It is never shown.
+// A Failure abandons the command in progress. The interactive program
+// catches it in the main loop's failure path, which redraws the main screen
+// and shows no message; the batch modes print its text as one line on
+// standard error and end with a failure status.
 
 #include <stdexcept>
 #include <string>

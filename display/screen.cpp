@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "core/failure.h"
 
@@ -33,6 +34,8 @@ constexpr int kMaxComponent = 63;
 constexpr std::int32_t kKeepColor = -1;  // a colour value that leaves the entry as it is
 constexpr std::int32_t kComponentBase = 256;
 constexpr std::uint8_t kBlank = ' ';
+constexpr std::size_t kPixelCount = std::size_t{kScreenWidth} * kScreenHeight;
+constexpr std::size_t kCellCount = std::size_t{kTextRows} * kTextColumns;
 constexpr int kDefaultTextColor = 15;
 constexpr int kDefaultRegionTop = 1, kDefaultRegionBottom = 29;
 // A pixel position the drawing operations accept; further out is an overflow.
@@ -47,9 +50,9 @@ int checkedAttribute(int attribute) {
 
 Screen::Screen(const Font& font)
     : font_(font),
-      raster_(kScreenWidth * kScreenHeight, 0),
-      cellChars_(kTextRows * kTextColumns, kBlank),
-      cellColors_(kTextRows * kTextColumns, 0) {
+      raster_(kPixelCount, 0),
+      cellChars_(kCellCount, kBlank),
+      cellColors_(kCellCount, 0) {
   open();
 }
 
@@ -157,8 +160,8 @@ void Screen::fillRect(int x1, int y1, int x2, int y2, int attribute) {
   x1 = std::max(x1, 0), y1 = std::max(y1, 0);
   x2 = std::min(x2, kScreenWidth - 1), y2 = std::min(y2, kScreenHeight - 1);
   for (int y = y1; y <= y2; ++y) {
-    std::fill(raster_.begin() + y * kScreenWidth + x1, raster_.begin() + y * kScreenWidth + x2 + 1,
-              static_cast<std::uint8_t>(attribute));
+    const auto rowStart = raster_.begin() + std::ptrdiff_t{y} * kScreenWidth;
+    std::fill(rowStart + x1, rowStart + x2 + 1, static_cast<std::uint8_t>(attribute));
   }
 }
 
@@ -180,7 +183,7 @@ std::size_t Screen::cellIndex(int row, int column) const {
   if (row < 1 || row > kTextRows || column < 1 || column > kTextColumns) {
     fail(FailureCode::IllegalFunctionCall);
   }
-  return static_cast<std::size_t>((row - 1) * kTextColumns + (column - 1));
+  return static_cast<std::size_t>(row - 1) * kTextColumns + static_cast<std::size_t>(column - 1);
 }
 
 WorldPos Screen::resolve(WorldPos p) const {

@@ -24,12 +24,12 @@
 #include <string>
 #include <string_view>
 
-#include "core/param_file.h"
 #include "core/failure.h"
+#include "core/param_fields.h"
+#include "core/param_file.h"
 #include "display/key_event.h"
 #include "display/printer.h"
 #include "display/screen.h"
-#include "core/param_fields.h"
 #include "platform/psf_font.h"
 #include "shell/main_loop.h"
 
@@ -186,17 +186,16 @@ std::optional<std::string> readIfThere(const std::filesystem::path& file) {
   std::abort();
 }
 
-// Failures raised during the run, by code.
+// Failures that took the failure path during the run, by code.
 std::array<int, 128> gFailures{};
 
-}  // namespace
+CalendarDate reportDate() { return {2026, 12, 22}; }
 
-// Every Failure asks for its text when it is made: this stand-in for the
-// library's table counts them instead. Their texts are never shown.
-const char* tunex::failureText(FailureCode code) {
-  ++gFailures[static_cast<std::size_t>(code) % gFailures.size()];
-  return "failure";
+void countFailure(const Failure& failure) {
+  ++gFailures[static_cast<std::size_t>(failure.code()) % gFailures.size()];
 }
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 1 || size > 4000) return 0;
@@ -210,7 +209,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ByteKeys keys(data + used, size - used, blockSave ? file : std::filesystem::path());
   FlakyPrinter device(kPrinterFailsAfter[data[0] / kStartModes % kPrinterFailsAfter.size()]);
   Printer printer(device);
-  MainLoop loop({screen, keys, printer, [] { return CalendarDate{2026, 12, 22}; }, file});
+  MainLoop loop({screen, keys, printer, reportDate, file, countFailure});
   gFailures.fill(0);
   const int status = loop.run();
   // The program's own screen positions, colours, templates and drawing

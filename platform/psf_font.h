@@ -1,6 +1,8 @@
 #pragma once
 // Reading a Linux console font (PSF1 or PSF2, optionally gzip-compressed)
-// with at least 256 glyphs of 8 x 16 pixels.
+// with at least 256 glyphs of 8 x 16 pixels; any other font is refused.
+// The first 256 glyphs are taken in code page 437 order; a Unicode table is
+// not read.
 
 #include <cstdint>
 #include <filesystem>

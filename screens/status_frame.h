@@ -1,6 +1,7 @@
 #pragma once
 // The main screen's frame (shaded title row, rule on row 29, key legend on
 // row 30, text region 1..28) and the reshaping of the screen for a dump.
+// No state; the schematic and the values are drawn by others.
 
 #include "core/next_step.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 // The 17 value fields of the main screen: where each parameter's value
-// stands and with which template it is printed.
+// stands and with which template it is printed. The colour is the caller's;
+// the five microstrip values have no field here.
 
 #include <array>
 #include <string_view>

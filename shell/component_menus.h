@@ -1,6 +1,7 @@
 #pragma once
 // The capacitor, varactor, inductor and transmission-line menus: a question
 // on the prompt line, a selection key, a value typed on the entry line.
+// A value changes the record at once; nothing is saved until F7.
 
 #include "core/next_step.h"
 #include "core/resonator_params.h"

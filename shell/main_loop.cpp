@@ -42,15 +42,15 @@ int MainLoop::run() {
         const std::optional<NextStep> step = serve(next);
         if (!step) return kExitStatus;
         next = *step;
-      } catch (const Failure&) {
-        next = recover();
+      } catch (const Failure& failure) {
+        next = recover(failure);
       } catch (const CloseRequest&) {
         // Closing the window saves and ends as F7 does.
         try {
           ParamFile::save(params_, ctx_.dataFile);
           return kExitStatus;
-        } catch (const Failure&) {
-          next = recover();
+        } catch (const Failure& failure) {
+          next = recover(failure);
         }
       }
     }
@@ -59,7 +59,8 @@ int MainLoop::run() {
   }
 }
 
-NextStep MainLoop::recover() {
+NextStep MainLoop::recover(const Failure& failure) {
+  if (ctx_.onFailure) ctx_.onFailure(failure);
   setUpScreen(ctx_.screen);
   return NextStep::MainScreen;
 }

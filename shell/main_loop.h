@@ -1,7 +1,8 @@
 #pragma once
 // The program's spine: load the data file, set up the screen, draw the main
 // screen, poll keys and dispatch them, take the one failure path, save and
-// end on F7. It owns the parameter record and the band results.
+// end on F7. It owns the parameter record and the band results. The screens,
+// menus and the panel it dispatches to do the drawing; it shows no failure.
 
 #include <filesystem>
 #include <functional>
@@ -19,6 +20,7 @@ namespace tunex {
 class Screen;
 class KeySource;
 class Printer;
+class Failure;
 
 struct MainLoopContext {
   Screen& screen;
@@ -26,6 +28,11 @@ struct MainLoopContext {
   Printer& printer;
   std::function<CalendarDate()> today;
   std::filesystem::path dataFile = kDataFileName;
+  // Told of every failure that takes the failure path, before the screen is
+  // set up again; the screen still shows what the failed command left. The
+  // program itself shows nothing; tests and fuzz targets watch the failures
+  // here.
+  std::function<void(const Failure&)> onFailure = {};
   // Changes the record right after the load (the command line's --set), so
   // that the main screen shows them and F7 saves them like typed values.
   std::function<void(ResonatorParams&)> afterLoad{};
@@ -47,8 +54,9 @@ class MainLoop {
   // Empty when F7 has saved the record and the program ends.
   std::optional<NextStep> serve(NextStep next);
   std::optional<NextStep> dispatch(KeyEvent key);
-  // The one way back from a failure: screen set-up, then the main screen.
-  NextStep recover();
+  // The one way back from a failure: the hook, the screen set-up, then the
+  // main screen.
+  NextStep recover(const Failure& failure);
 
   MainLoopContext ctx_;
   ResonatorParams params_{};

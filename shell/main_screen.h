@@ -1,5 +1,6 @@
 #pragma once
-// Drawing the main screen and blanking its result areas.
+// Drawing the main screen and blanking its result areas at the loop entry.
+// Reads the parameters and changes none; the results are the Enter run's.
 
 #include "core/resonator_params.h"
 

@@ -1,8 +1,10 @@
 // A long pseudo-random session with a fixed seed: menus with odd entries,
 // Enter, the function keys, the dump mode, the help pages and the microstrip
 // panel, in any order. It must end within the step limits, every failure it
-// meets must leave the program at a working main screen, and the data file
-// it writes must load back to the values on the screen.
+// meets must leave the program at a working main screen, none may be an
+// illegal function call (the program's own positions, colours and templates
+// are always in range), and the data file it writes must load back to the
+// values on the screen.
 
 #include <gtest/gtest.h>
 
@@ -10,11 +12,12 @@
 #include <random>
 #include <string>
 
+#include "core/failure.h"
 #include "core/param_file.h"
-#include "screens/value_fields.h"
 #include "display/format_using.h"
 #include "display/printer.h"
 #include "display/screen.h"
+#include "screens/value_fields.h"
 #include "shell/main_loop.h"
 #include "tests/support/script.h"
 #include "tests/support/test_support.h"
@@ -111,8 +114,18 @@ TEST(KeyStorm, LongRandomSessionEndsCleanlyAndSavesWhatIsShown) {
   }
   keys << KeyEvent::extended(ScanCode::F7);
 
-  MainLoop loop({screen, keys, printer, [] { return CalendarDate{2026, 12, 22}; }, file});
+  int failures = 0;
+  const auto onFailure = [&](const Failure& f) {
+    ++failures;
+    EXPECT_NE(f.code(), FailureCode::IllegalFunctionCall) << "after failure " << failures;
+  };
+  MainLoop loop({screen, keys, printer,
+                 [] {
+                   return CalendarDate{2026, 12, 22};
+                 },
+                 file, onFailure});
   ASSERT_EQ(loop.run(), 0);
+  EXPECT_GT(failures, 0) << "the storm meets the failure path";
   EXPECT_TRUE(keys.usedUp());
   EXPECT_EQ(probes, 60);
 

@@ -24,6 +24,19 @@ grep -q '^30,104\.31' curve.csv || fail "first row: $(sed -n 2p curve.csv)"
 grep -q '^range: ' err || fail "no summary: $(cat err)"
 cmp -s tunex1.dat before.dat || fail "the sweep changed the data file"
 
+# The plot: a PNG beside the CSV; a plot that cannot be written is status 1
+# with the CSV still complete.
+"$tunex" --sweep --volts 1,4,8 --set Cv1=25.67 --set Cv2=15.44 --set Cv3=11.34 \
+  --plot curve.png >volts.csv 2>err; status=$?
+[ "$status" = 0 ] || fail "plot exit $status ($(cat err))"
+[ "$(head -c 8 curve.png | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "curve.png is no PNG"
+grep -q '^\.model VARACTOR D(CJO=' err || fail "no SPICE line: $(cat err)"
+"$tunex" --sweep --plot "$work/missing/curve.svg" >curve2.csv 2>err; status=$?
+[ "$status" = 1 ] || fail "unwritable plot: exit $status"
+grep -q 'missing/curve.svg' err || fail "unwritable plot not named: $(cat err)"
+[ "$(wc -l <curve2.csv)" = 102 ] || fail "unwritable plot: CSV of $(wc -l <curve2.csv) lines"
+[ ! -e missing ] || fail "a folder was made for the plot"
+
 # JSON through a parser.
 "$tunex" --report --json --set Zo=75 >report.json 2>err; status=$?
 [ "$status" = 0 ] || fail "report --json exit $status ($(cat err))"

@@ -13,8 +13,8 @@
 #include <variant>
 #include <vector>
 
-#include "core/param_file.h"
 #include "core/failure.h"
+#include "core/param_file.h"
 #include "display/key_event.h"
 #include "display/printer.h"
 #include "display/screen.h"
@@ -48,10 +48,12 @@ struct Program {
   RecordingPrinter device;
   Printer printer{device};
   Script keys;
+  std::function<void(const Failure&)> onFailure;
   std::optional<MainLoop> loop;
 
   int run() {
-    loop.emplace(MainLoopContext{screen, keys, printer, [] { return kToday; }, dataFile});
+    loop.emplace(
+        MainLoopContext{screen, keys, printer, [] { return kToday; }, dataFile, onFailure});
     return loop->run();
   }
   const ResonatorParams& params() const { return loop->params(); }

@@ -317,6 +317,37 @@ TEST(MainLoop, APrinterFailureRedrawsTheMainScreenAndKeepsTheParameters) {
   }
 }
 
+// The hook sees the screen as the failed command left it: the dump's black
+// background is still there, the main screen not yet drawn again.
+TEST(MainLoop, TheFailureHookHearsEachFailureBeforeTheScreenIsSetUpAgain) {
+  Program p;
+  writeFile(p.dataFile, kCircuitFile);
+  p.device.failOpen = FailureCode::DeviceUnavailable;
+  struct Heard {
+    FailureCode code;
+    Rgb6 background;
+  };
+  std::vector<Heard> heard;
+  p.onFailure = [&](const Failure& f) { heard.push_back({f.code(), p.screen.palette()[0]}); };
+  p.keys << kEnter << fkey(ScanCode::F9) << fkey(ScanCode::F5);
+  p.keys.then([&] {
+    std::filesystem::remove(p.dataFile);
+    std::filesystem::create_directory(p.dataFile);  // every save fails
+  });
+  p.keys << fkey(ScanCode::F9);
+  p.keys.close();
+  p.keys.then([&] { std::filesystem::remove(p.dataFile); });
+  p.keys << fkey(ScanCode::F7);
+  EXPECT_EQ(p.run(), 0);
+
+  ASSERT_EQ(heard.size(), 2u);
+  EXPECT_EQ(heard[0].code, FailureCode::DeviceUnavailable);
+  EXPECT_EQ(heard[0].background, (Rgb6{0, 0, 0}));
+  EXPECT_EQ(heard[1].code, FailureCode::PathFileAccessError);  // the closing's save
+  EXPECT_EQ(heard[1].background, (Rgb6{0, 0, 0}));
+  EXPECT_NE(p.screen.palette()[0], (Rgb6{0, 0, 0}));
+}
+
 TEST(MainLoop, AFailedRescalingKeepsWhatWasStoredAndTheProgramAnswers) {
   Program p;
   // fo = 0 makes sLambda 0; the next fo divides by the old fo of 0.

@@ -1,0 +1,3 @@
+#pragma once
+#include "core/low.h"
+#include "tests/support/test_support.h"

@@ -1,0 +1,268 @@
+// The plot file: a PNG or SVG of the stated size by the name's extension,
+// written whole or not at all, for any sweep, even one with nothing to draw.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <regex>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "plot/tuning_plot.h"
+#include "tests/support/test_support.h"
+
+namespace tunex {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr unsigned kWidth = 1200, kHeight = 800;
+
+// A smooth stand-in for a resonator: f = 420 / sqrt(Cv + 2) MHz, and the
+// varactor C(V) = 40 / sqrt(1 + V / 0.7) pF, with their exact slopes.
+double curveF(double Cv) { return 420 / std::sqrt(Cv + 2); }
+double curveSlope(double Cv) { return -210 / std::pow(Cv + 2, 1.5); }
+double varactor(double V) { return 40 / std::sqrt(1 + V / 0.7); }
+double varactorSlope(double V) { return -20 / 0.7 / std::pow(1 + V / 0.7, 1.5); }
+
+SweepPoint convergedPoint(double volts, double Cv, double slope) {
+  SweepPoint p;
+  p.volts = volts;
+  p.Cv = float(Cv);
+  p.resonance = {true, float(curveF(Cv)), float(Cv + 3), -60, 12};
+  p.slope = slope;
+  return p;
+}
+
+SweepPoint unconvergedPoint(double volts, double Cv) {
+  SweepPoint p;
+  p.volts = volts;
+  p.Cv = float(Cv);
+  p.resonance = {false, 1e4f, 0.1f, -1e5f, 10000};
+  return p;
+}
+
+ResonatorParams circuit() {
+  ResonatorParams p;
+  p.C1 = 10, p.C2 = 10, p.C3 = 20, p.Cs = 1000, p.Ct = 1000000;
+  p.Cv1 = 30, p.Cv2 = 15, p.Cv3 = 8, p.Lv = 1, p.Lt = 100;
+  p.Zo = 50, p.sLambda = 0.1f, p.fo = 144;
+  return p;
+}
+
+// Cv from 30 down to 8 pF in n points, or V from 1 to 10 V with the
+// varactor model; the settings at Cv1, Cv2, Cv3 (or their volts).
+TuningPlot smoothPlot(bool byVolts, int n = 21) {
+  TuningPlot plot;
+  plot.params = circuit();
+  plot.byVolts = byVolts;
+  for (int k = 0; k < n; ++k) {
+    const double t = n == 1 ? 0 : double(k) / (n - 1);
+    if (byVolts) {
+      const double V = 1 + 9 * t, Cv = varactor(V);
+      plot.points.push_back(convergedPoint(V, Cv, curveSlope(Cv) * varactorSlope(V)));
+    } else {
+      const double Cv = 30 - 22 * t;
+      plot.points.push_back(convergedPoint(0, Cv, curveSlope(Cv)));
+    }
+  }
+  const std::array<double, 3> cv = {30, 15, 8}, volts = {1, 4, 10};
+  for (std::size_t i = 0; i < 3; ++i)
+    plot.settings[i] = {byVolts ? volts[i] : cv[i], float(curveF(cv[i])), true};
+  return plot;
+}
+
+std::uint32_t bigEndian(const std::string& bytes, std::size_t at) {
+  std::uint32_t v = 0;
+  for (std::size_t i = 0; i < 4; ++i) v = v << 8 | std::uint8_t(bytes.at(at + i));
+  return v;
+}
+
+// Width and height from the PNG's header chunk, after checking the signature.
+std::pair<unsigned, unsigned> pngSize(const fs::path& file) {
+  const std::string bytes = test::readFile(file);
+  EXPECT_GE(bytes.size(), 33u);
+  if (bytes.size() < 33) return {0, 0};
+  EXPECT_EQ(bytes.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+  EXPECT_EQ(bigEndian(bytes, 8), 13u);
+  EXPECT_EQ(bytes.substr(12, 4), "IHDR");
+  return {bigEndian(bytes, 16), bigEndian(bytes, 20)};
+}
+
+// The attributes of the document's root element, which must be <svg>.
+std::map<std::string, std::string> svgRootAttributes(const fs::path& file) {
+  const std::string text = test::readFile(file);
+  std::smatch root;
+  // The first element after the XML declaration and any comments.
+  const std::regex firstElement(
+      R"((?:<\?[^>]*\?>|<!--[\s\S]*?-->|\s)*<([A-Za-z][\w:.-]*)([^>]*)>)");
+  EXPECT_TRUE(std::regex_search(text, root, firstElement, std::regex_constants::match_continuous));
+  if (root.empty()) return {};
+  EXPECT_EQ(root[1], "svg");
+  std::map<std::string, std::string> attributes;
+  const std::string tag = root[2];
+  const std::regex attribute(R"(([A-Za-z_:][\w:.-]*)\s*=\s*"([^"]*)\")");
+  for (std::sregex_iterator it(tag.begin(), tag.end(), attribute), end; it != end; ++it)
+    attributes[(*it)[1]] = (*it)[2];
+  EXPECT_TRUE(text.find("</svg>") != std::string::npos) << "the document is not complete";
+  return attributes;
+}
+
+void expectPlotFile(const fs::path& file, PlotFormat format) {
+  if (format == PlotFormat::Png) {
+    EXPECT_EQ(pngSize(file), std::make_pair(kWidth, kHeight));
+  } else {
+    const auto attributes = svgRootAttributes(file);
+    EXPECT_EQ(attributes.count("width") ? attributes.at("width") : "", "1200px");
+    EXPECT_EQ(attributes.count("height") ? attributes.at("height") : "", "800px");
+  }
+}
+
+std::set<fs::path> filesUnder(const fs::path& folder) {
+  std::set<fs::path> files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) files.insert(entry.path());
+  return files;
+}
+
+TEST(PlotFormat, FollowsTheExtensionInAnyCase) {
+  const struct {
+    const char* name;
+    std::optional<PlotFormat> format;
+  } cases[] = {
+      {"tune.png", PlotFormat::Png},
+      {"TUNE.PNG", PlotFormat::Png},
+      {"a/b.c/t.Png", PlotFormat::Png},
+      {"tune.svg", PlotFormat::Svg},
+      {"tune.SvG", PlotFormat::Svg},
+      {"tune.pdf", std::nullopt},
+      {"tune.png.txt", std::nullopt},
+      {"png", std::nullopt},
+      {"tune.", std::nullopt},
+      {".png", std::nullopt},  // a hidden file without an extension
+  };
+  for (const auto& c : cases) EXPECT_EQ(plotFormatOf(c.name), c.format) << c.name;
+}
+
+class TuningPlotFile : public ::testing::Test {
+ protected:
+  test::TempDir dir;
+};
+
+TEST_F(TuningPlotFile, IsAPictureOfTheStatedSizeInTheFormatOfItsName) {
+  const struct {
+    const char* name;
+    bool byVolts;
+    PlotFormat format;
+  } cases[] = {
+      {"cv.png", false, PlotFormat::Png},
+      {"volts.png", true, PlotFormat::Png},
+      {"cv.svg", false, PlotFormat::Svg},
+      {"VOLTS.SVG", true, PlotFormat::Svg},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeTuningPlot(smoothPlot(c.byVolts), dir / c.name);
+    expectPlotFile(dir / c.name, c.format);
+  }
+  // Nothing but the plots themselves is left in the folder.
+  EXPECT_EQ(filesUnder(dir.path()).size(), std::size(cases));
+}
+
+TEST_F(TuningPlotFile, ReplacesAnEarlierFileWhole) {
+  test::writeFile(dir / "plot.png", std::string(5'000'000, 'x'));
+  writeTuningPlot(smoothPlot(false), dir / "plot.png");
+  expectPlotFile(dir / "plot.png", PlotFormat::Png);
+  EXPECT_LT(fs::file_size(dir / "plot.png"), 5'000'000u);
+}
+
+TEST_F(TuningPlotFile, GetsThePermissionsOfANewFile) {
+  for (const mode_t mask : {mode_t(022), mode_t(077)}) {
+    const mode_t before = ::umask(mask);
+    writeTuningPlot(smoothPlot(false, 3), dir / "plot.svg");
+    ::umask(before);
+    struct stat s {};
+    ASSERT_EQ(::stat((dir / "plot.svg").c_str(), &s), 0);
+    EXPECT_EQ(s.st_mode & 0777, 0666 & ~mask) << std::oct << mask;
+  }
+}
+
+TEST_F(TuningPlotFile, AFailedWriteThrowsOneLineAndLeavesNoFile) {
+  test::writeFile(dir / "regular", "not a folder");
+  fs::create_directory(dir / "taken.png");  // a folder where the plot should go
+  test::writeFile(dir / "taken.png" / "inside", "x");
+  const fs::path cases[] = {
+      dir / "missing" / "plot.png",
+      dir / "regular" / "plot.svg",  // under a regular file: no folder, even for root
+      dir / "taken.png",             // the rename cannot replace a folder
+      dir / "plot.pdf",              // neither PNG nor SVG
+  };
+  const std::set<fs::path> before = filesUnder(dir.path());
+  for (const fs::path& file : cases) {
+    SCOPED_TRACE(file.string());
+    try {
+      writeTuningPlot(smoothPlot(true), file);
+      ADD_FAILURE() << "no failure reported";
+    } catch (const std::runtime_error& e) {
+      const std::string reason = e.what();
+      EXPECT_EQ(reason.find('\n'), std::string::npos) << reason;
+      EXPECT_NE(reason.find(file.string()), std::string::npos) << reason;
+    }
+    EXPECT_EQ(filesUnder(dir.path()), before);
+  }
+}
+
+TEST_F(TuningPlotFile, IsWrittenForSweepsWithLittleOrNothingToDraw) {
+  std::vector<std::pair<std::string, TuningPlot>> plots;
+  {
+    TuningPlot plot = smoothPlot(true, 11);
+    for (SweepPoint& p : plot.points) {
+      p.resonance.converged = false;
+      p.slope.reset();
+    }
+    for (PlotMarker& m : plot.settings) m.converged = false;
+    plots.emplace_back("nothing-converged", plot);
+  }
+  plots.emplace_back("one-point", smoothPlot(false, 1));
+  plots.emplace_back("one-point-volts", smoothPlot(true, 1));
+  {
+    TuningPlot plot = smoothPlot(false);
+    plot.points.clear();
+    plots.emplace_back("no-points", plot);
+  }
+  {
+    // Every other point lost: the curve is dots, the Kvco line all gaps.
+    TuningPlot plot = smoothPlot(true, 9);
+    for (std::size_t i = 0; i < plot.points.size(); i += 2)
+      plot.points[i] = unconvergedPoint(plot.points[i].volts, plot.points[i].Cv);
+    plot.settings[1].converged = false;
+    plots.emplace_back("alternate-gaps", plot);
+  }
+  {
+    // A curve that does not move (the varactor cut off by Cs = 0), its
+    // slopes not finite, and settings outside the sweep.
+    TuningPlot plot = smoothPlot(true, 5);
+    for (SweepPoint& p : plot.points) {
+      p.resonance.f = 123.28f;
+      p.slope = std::nan("");
+    }
+    plot.points.back().slope = std::numeric_limits<double>::infinity();
+    plot.settings = {{{-5, 123.28f, true}, {50, 1e30f, true}, {3, 123.28f, true}}};
+    plots.emplace_back("flat", plot);
+  }
+  for (const auto& [name, plot] : plots)
+    for (const char* extension : {".png", ".svg"}) {
+      SCOPED_TRACE(name + extension);
+      const fs::path file = dir / (name + extension);
+      writeTuningPlot(plot, file);
+      expectPlotFile(file, *plotFormatOf(file));
+    }
+}
+
+}  // namespace
+}  // namespace tunex
