@@ -44,11 +44,14 @@ int parseScale(const std::string& text) {
 bool takesValue(std::string_view name) {
   return name == "--keys" || name == "--keys-file" || name == "--screenshot" || name == "--font" ||
          name == "--printer" || name == "--scale" || name == "--set" || name == "--points" ||
-         name == "--cv" || name == "--volts" || name == "--plot";
+         name == "--cv" || name == "--volts" || name == "--plot" || name == "--zo" ||
+         name == "--degrees" || name == "--slambda";
 }
 
 // The batch modes whose data file is the next word unless that is an option.
-bool takesDataFile(std::string_view name) { return name == "--report" || name == "--sweep"; }
+bool takesDataFile(std::string_view name) {
+  return name == "--report" || name == "--sweep" || name == "--microstrip";
+}
 
 // A number as a value prompt reads it: the typed-number syntax, rounded once
 // to a single, nothing but blanks after it, and within the single range.
@@ -75,6 +78,14 @@ ParamSetting parseSetting(const std::string& text) {
     bad("--set: no parameter is named \"" + name +
         "\" (names as in the data file: C1, Lv, Zo, sLambda ...)");
   return {*field, numberOf("--set " + name, std::string_view(text).substr(eq + 1))};
+}
+
+// A target of --microstrip: no line has a zero or negative impedance or length.
+float positiveNumberOf(const std::string& option, std::string_view text) {
+  const std::optional<float> value = typedNumber(text);
+  if (!value || !(*value > 0))
+    bad("option " + option + " needs a positive number, not \"" + std::string(text) + "\"");
+  return *value;
 }
 
 int parsePoints(const std::string& text) {
@@ -151,7 +162,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
       // The data file is the next word unless that is another option.
       if (!value && i + 1 < args.size() && !args[i + 1].starts_with(kLongPrefix)) value = args[++i];
       if (value && value->empty()) bad("option " + name + " needs a data file name after \"=\"");
-      (name == "--report" ? cl.report : cl.sweep) = value.value_or(kDataFileName);
+      (name == "--report"  ? cl.report
+       : name == "--sweep" ? cl.sweep
+                           : cl.microstrip) = value.value_or(kDataFileName);
     } else if (name == "--json") {
       cl.json = true;
     } else if (name == "--set") {
@@ -169,6 +182,12 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
       if (!plotFormatOf(*value))
         bad("--plot writes a .png or an .svg file, not \"" + *value + "\"");
       cl.plot = *value;
+    } else if (name == "--zo") {
+      cl.lineTargets.zo = positiveNumberOf(name, *value);
+    } else if (name == "--degrees") {
+      cl.lineTargets.degrees = positiveNumberOf(name, *value);
+    } else if (name == "--slambda") {
+      cl.lineTargets.sLambda = positiveNumberOf(name, *value);
     } else if (name.starts_with("-")) {
       bad("unknown option " + name);
     } else {
@@ -184,7 +203,17 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     if (cl.plot) bad("option --plot needs --sweep");
   }
   if (cl.cv && cl.volts) bad("--cv and --volts cannot be combined: --volts sweeps V1 to V3");
-  if (cl.json && !cl.report && !cl.sweep) bad("option --json needs --report or --sweep");
+  if (cl.microstrip && (cl.report || cl.sweep))
+    bad("--microstrip cannot be combined with --report or --sweep");
+  if (!cl.microstrip) {
+    if (cl.lineTargets.zo) bad("option --zo needs --microstrip");
+    if (cl.lineTargets.degrees) bad("option --degrees needs --microstrip");
+    if (cl.lineTargets.sLambda) bad("option --slambda needs --microstrip");
+  }
+  if (cl.lineTargets.degrees && cl.lineTargets.sLambda)
+    bad("--degrees and --slambda cannot be combined: give the electrical length one way");
+  if (cl.json && !cl.report && !cl.sweep && !cl.microstrip)
+    bad("option --json needs --report, --sweep or --microstrip");
   return cl;
 }
 

@@ -21,6 +21,17 @@ struct ParamSetting {
   friend bool operator==(const ParamSetting&, const ParamSetting&) = default;
 };
 
+// What --microstrip is asked for besides the line's own data: the width
+// for an impedance, the length for an electrical length (in degrees or in
+// wavelengths, one of the two). Every target given is a positive number.
+struct MicrostripTargets {
+  std::optional<float> zo;       // --zo OHM
+  std::optional<float> degrees;  // --degrees D
+  std::optional<float> sLambda;  // --slambda S
+
+  friend bool operator==(const MicrostripTargets&, const MicrostripTargets&) = default;
+};
+
 struct CommandLine {
   bool headless = false;
   bool help = false;
@@ -31,6 +42,8 @@ struct CommandLine {
   std::string printer;                        // --printer TARGET (empty: tunex1.prn)
   std::optional<std::string> report;          // --report [DATAFILE]: batch report to stdout
   std::optional<std::string> sweep;           // --sweep [DATAFILE]: the tuning curve to stdout
+  std::optional<std::string> microstrip;      // --microstrip [DATAFILE]: the line to stdout
+  MicrostripTargets lineTargets;              // --zo, --degrees, --slambda of --microstrip
   std::vector<ParamSetting> sets;             // --set NAME=VALUE, in the order given
   bool json = false;                          // --json: a batch mode writes JSON
   int points = 101;                           // --points N of the sweep

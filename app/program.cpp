@@ -7,7 +7,9 @@
 #include <string>
 
 #include "app/batch_report.h"
+#include "app/batch_support.h"
 #include "app/batch_sweep.h"
+#include "app/microstrip_batch.h"
 #include "core/failure.h"
 #include "display/printer.h"
 #include "display/screen.h"
@@ -166,6 +168,11 @@ int runProgram(const CommandLine& cl) {
     const int status = runBatchSweep(cl, std::cout, std::cerr);
     std::cout.flush();
     return status;
+  }
+  if (cl.microstrip) {
+    if (!namedFontReadable(cl)) return kExitUsage;
+    const ResonatorParams params = loadBatchRecord(*cl.microstrip, cl.sets, std::cerr);
+    return runMicrostripBatch(params, {cl.lineTargets, cl.json}, std::cout, std::cerr);
   }
 
   Font font;

@@ -83,11 +83,13 @@ WidthSynthesis synthesizeWidth(float Er, float h, float t, float targetZo) {
   }
   const MicrostripLine wideEnd = lineAt(widest);
   float narrowest = toSingle(static_cast<double>(h) * kNarrowestSearchRatio);
-  if (!definedAt(narrowest, h, t)) narrowest = narrowestDefinedWidth(narrowest, widest, h, t);
+  const bool limitedByThickness = !definedAt(narrowest, h, t);
+  if (limitedByThickness) narrowest = narrowestDefinedWidth(narrowest, widest, h, t);
   const MicrostripLine narrowEnd = lineAt(narrowest);
 
   WidthSynthesis result;
-  result.reach = {narrowest, widest, narrowEnd.Zo, wideEnd.Zo};
+  result.line.used = {Er, h, t, 0};
+  result.reach = {narrowest, widest, narrowEnd.Zo, wideEnd.Zo, limitedByThickness};
   if (!(targetZo <= narrowEnd.Zo && targetZo >= wideEnd.Zo)) return result;
 
   // Zo(lo) >= target >= Zo(hi) throughout; Zo falls as the strip widens,

@@ -27,6 +27,8 @@ enum class WidthOutcome {
 struct ImpedanceReach {
   float narrowestW = 0, widestW = 0;  // mm
   float highestZo = 0, lowestZo = 0;  // ohm
+  // The narrow end is where the corrected width turns negative, above w/h = 0.001.
+  bool limitedByThickness = false;
 };
 
 // Zo on either side of the jump that holds the target (NearestWidth).
@@ -38,9 +40,11 @@ struct ImpedanceJump {
 
 struct WidthSynthesis {
   WidthOutcome outcome = WidthOutcome::OutOfReach;
-  float w = 0;          // mm, as printed with `decimals` and read back; 0 when out of reach
-  int decimals = 0;     // decimals of a mm to print w with, at least 4
-  MicrostripLine line;  // the line with width w: line.Zo is the achieved impedance
+  float w = 0;       // mm, as printed with `decimals` and read back; 0 when out of reach
+  int decimals = 0;  // decimals of a mm to print w with, at least 4
+  // The line with width w: line.Zo is the achieved impedance. Out of reach,
+  // only line.used is set, to the substrate the search used (w = 0).
+  MicrostripLine line;
   ImpedanceReach reach;
   ImpedanceJump jump;  // NearestWidth only
 };

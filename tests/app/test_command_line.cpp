@@ -25,7 +25,7 @@ bool same(const CommandLine& a, const CommandLine& b) {
          a.printer == b.printer && a.report == b.report && a.scale == b.scale &&
          a.fullscreen == b.fullscreen && a.sweep == b.sweep && a.sets == b.sets &&
          a.json == b.json && a.points == b.points && a.cv == b.cv && a.volts == b.volts &&
-         a.plot == b.plot;
+         a.plot == b.plot && a.microstrip == b.microstrip && a.lineTargets == b.lineTargets;
 }
 
 TEST(CommandLine, ReadsEveryOptionAndItsValue) {

@@ -106,6 +106,7 @@ TEST(WidthSynthesis, ATargetBeyondTheSubstratesReachGivesTheReachableRange) {
   EXPECT_EQ(low.outcome, WidthOutcome::OutOfReach);
   EXPECT_FLOAT_EQ(low.reach.widestW, 1600);
   EXPECT_FLOAT_EQ(low.reach.narrowestW, 0.0016f);
+  EXPECT_FALSE(low.reach.limitedByThickness);
   EXPECT_EQ(low.reach.lowestZo, analyzeMicrostrip({4.5f, 1.6f, 35, 1600}).Zo);
   EXPECT_EQ(low.reach.highestZo, analyzeMicrostrip({4.5f, 1.6f, 35, 0.0016f}).Zo);
   EXPECT_EQ(synthesizeWidth(4.5f, 1.6f, 35, 5000).outcome, WidthOutcome::OutOfReach);
@@ -118,6 +119,7 @@ TEST(WidthSynthesis, TheNarrowEndStopsWhereTheCorrectedWidthTurnsNegative) {
   const float h = 0.254f, t = 35;
   const WidthSynthesis r = synthesizeWidth(2.2f, h, t, 10000);
   ASSERT_EQ(r.outcome, WidthOutcome::OutOfReach);
+  EXPECT_TRUE(r.reach.limitedByThickness);
   const float w = r.reach.narrowestW;
   EXPECT_GT(w, 0.001f * h);
   EXPECT_GT(correctedStripWidth(w, h, t, w / h), 0);
