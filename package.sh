@@ -16,9 +16,10 @@ cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DTU
   -DCMAKE_EXE_LINKER_FLAGS="$LDFLAGS" >/dev/null
 cmake --build "$build" -j "$(nproc)" >/dev/null
 rm -f "$build"/tunex_*.deb
-(cd "$build" && cpack -G DEB >/dev/null)
+(cd "$build" && cpack -G DEB >cpack.log 2>&1) || { cat "$build/cpack.log" >&2; exit 1; }
 deb="$(ls "$build"/tunex_*.deb)"
 if command -v lintian >/dev/null; then
-  lintian --fail-on error,warning "$deb"
+  # Its remark about running as root is no finding about the package.
+  lintian --fail-on error,warning "$deb" 2> >(grep -v 'running with root privileges' >&2)
 fi
 echo "$deb"

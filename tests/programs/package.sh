@@ -9,7 +9,7 @@ tunex="$(realpath "$1")"
 build="${TUNEX_BUILD_DIR:?}" source_dir="${TUNEX_SOURCE_DIR:?}"
 # Sanitizer and fuzzing builds are not what ships, and the plain build packs the same files.
 [ "${TUNEX_INSTRUMENTED:-0}" = 1 ] && { echo "not packed in an instrumented build"; exit 77; }
-for tool in cpack dpkg-deb dpkg-shlibdeps file lintian desktop-file-validate appstreamcli identify; do
+for tool in cpack dpkg-deb dpkg-shlibdeps file rsvg-convert lintian desktop-file-validate appstreamcli identify; do
   command -v "$tool" >/dev/null || { echo "$tool is not installed"; exit 77; }
 done
 work="$(mktemp -d)"
