@@ -1,8 +1,12 @@
-# The Debian packages the project needs, sourced by run.sh and test.sh.
+# The Debian packages the project needs, sourced by run.sh, test.sh and package.sh.
 # shellcheck shell=bash
 BUILD_PACKAGES=(ca-certificates cmake g++ make pkg-config libpng-dev zlib1g-dev
                 libsdl2-dev console-data nlohmann-json3-dev libcairo2-dev)
+# What the tests need; the package test builds and inspects the Debian package.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick
-               desktop-file-utils)
+               desktop-file-utils appstream dpkg-dev file librsvg2-bin lintian)
+# What package.sh needs on top of the build: dpkg-shlibdeps and dpkg-buildflags,
+# file (CPack finds the binaries with it), the icon renderer and lintian.
+PACKAGE_PACKAGES=(dpkg-dev file librsvg2-bin lintian)
 # CI also builds the fuzz targets with clang and runs clang-tidy.
 CI_PACKAGES=(clang libclang-rt-dev clang-tidy)

@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+# The Debian package, packed by CPack from this build folder into a scratch
+# folder and never installed: its control fields, exactly the files it should
+# hold at their places, checksums that match, lintian without errors or
+# warnings, the desktop entry and the metainfo valid, and the unpacked
+# program running its report, its version and a headless start.
+set -uo pipefail
+tunex="$(realpath "$1")"
+build="${TUNEX_BUILD_DIR:?}" source_dir="${TUNEX_SOURCE_DIR:?}"
+# Sanitizer and fuzzing builds are not what ships, and the plain build packs the same files.
+[ "${TUNEX_INSTRUMENTED:-0}" = 1 ] && { echo "not packed in an instrumented build"; exit 77; }
+for tool in cpack dpkg-deb dpkg-shlibdeps file rsvg-convert lintian desktop-file-validate appstreamcli identify; do
+  command -v "$tool" >/dev/null || { echo "$tool is not installed"; exit 77; }
+done
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+failed=0
+fail() { echo "FAIL: $*"; failed=1; }
+
+version="$(sed -nE 's/^project\(tunex VERSION ([0-9.]+).*/\1/p' "$source_dir/CMakeLists.txt")"
+arch="$(dpkg --print-architecture)"
+cpack --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
+  { cat "$work/cpack.log"; echo "FAIL: cpack"; exit 1; }
+deb="$work/out/tunex_${version}_${arch}.deb"
+[ -f "$deb" ] || { ls "$work/out"; echo "FAIL: no tunex_${version}_${arch}.deb"; exit 1; }
+
+# Control fields.
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = tunex ] || fail "Package: $(field Package)"
+[ "$(field Version)" = "$version" ] || fail "Version: $(field Version)"
+[ "$(field Architecture)" = "$arch" ] || fail "Architecture: $(field Architecture)"
+[[ "$(field Section)" =~ ^(science|electronics)$ ]] || fail "Section: $(field Section)"
+[ "$(field Priority)" = optional ] || fail "Priority: $(field Priority)"
+[ -n "$(field Maintainer)" ] || fail "no Maintainer"
+depends="$(field Depends)"
+# console-data for the font; the rest is what dpkg-shlibdeps found in the binary.
+for dep in console-data 'libc6 (>=' 'libsdl2-2.0-0 (>=' 'libpng16-16 (>=' 'libstdc++6 (>='; do
+  [[ "$depends" == *"$dep"* ]] || fail "Depends lacks $dep: $depends"
+done
+description="$(field Description)"
+[ "$(sed -n 1p <<<"$description")" = "resonator calculator for voltage-controlled oscillators" ] ||
+  fail "synopsis: $(sed -n 1p <<<"$description")"
+tr -s ' \n' ' ' <<<"$description" | grep -q 'tuning band' || fail "the long description lacks the tuning band"
+[ "$(field Installed-Size)" -gt 0 ] 2>/dev/null || fail "Installed-Size: $(field Installed-Size)"
+
+# Exactly these files, at the places Debian's policy gives them.
+root="$work/root"
+dpkg-deb -x "$deb" "$root" && dpkg-deb -e "$deb" "$work/control" || fail "cannot unpack"
+metainfo=("$root"/usr/share/metainfo/*.metainfo.xml)
+[ "${#metainfo[@]}" = 1 ] && [ -f "${metainfo[0]}" ] || fail "metainfo files: ${metainfo[*]}"
+metainfo="${metainfo[0]}"
+expected="$work/expected"
+{
+  echo usr/bin/tunex
+  echo usr/share/applications/tunex.desktop
+  echo usr/share/doc/tunex/changelog.gz
+  echo usr/share/doc/tunex/copyright
+  for size in 16 32 48 64 128 256; do echo "usr/share/icons/hicolor/${size}x${size}/apps/tunex.png"; done
+  echo usr/share/icons/hicolor/scalable/apps/tunex.svg
+  echo usr/share/lintian/overrides/tunex
+  echo usr/share/man/man1/tunex.1.gz
+  echo "usr/share/metainfo/$(basename "$metainfo")"
+} | sort >"$expected"
+(cd "$root" && find . -type f -o -type l | sed 's|^\./||' | sort) >"$work/files"
+diff "$expected" "$work/files" >"$work/diff" || fail "files (< missing, > unexpected): $(cat "$work/diff")"
+(cd "$root" && md5sum --quiet -c "$work/control/md5sums") || fail "md5sums do not match"
+[ "$(stat -c %a "$root/usr/bin/tunex")" = 755 ] || fail "tunex mode $(stat -c %a "$root/usr/bin/tunex")"
+file "$root/usr/bin/tunex" | grep -q ', stripped' || fail "the binary is not stripped"
+for size in 16 32 48 64 128 256; do
+  png="$root/usr/share/icons/hicolor/${size}x${size}/apps/tunex.png"
+  [ "$(identify -format '%m %w %h' "$png" 2>&1)" = "PNG $size $size" ] ||
+    fail "$size px icon: $(identify "$png" 2>&1)"
+done
+cmp -s "$root/usr/share/icons/hicolor/scalable/apps/tunex.svg" "$source_dir/data/tunex.svg" ||
+  fail "the scalable icon is not data/tunex.svg"
+cmp -s "$root/usr/share/applications/tunex.desktop" "$source_dir/data/tunex.desktop" ||
+  fail "the desktop entry is not data/tunex.desktop"
+# The compressed documents are gzip -9n (no name, no time stamp) and carry the version.
+for gz in usr/share/man/man1/tunex.1.gz usr/share/doc/tunex/changelog.gz; do
+  gzip -t "$root/$gz" || fail "$gz is not gzip"
+  [ "$(od -An -tx1 -j4 -N4 "$root/$gz" | tr -d ' ')" = 00000000 ] || fail "$gz has a time stamp"
+done
+zcat "$root/usr/share/man/man1/tunex.1.gz" | head -1 | grep -qF "\"TUNEX $version\"" ||
+  fail "man page heading: $(zcat "$root/usr/share/man/man1/tunex.1.gz" | head -1)"
+zcat "$root/usr/share/doc/tunex/changelog.gz" | head -1 | grep -q "^tunex ($version) " ||
+  fail "changelog top entry: $(zcat "$root/usr/share/doc/tunex/changelog.gz" | head -1)"
+grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+  "$root/usr/share/doc/tunex/copyright" || fail "copyright is not machine-readable"
+
+# The desktop entry and the metainfo as software centres read them.
+out=$(desktop-file-validate "$root/usr/share/applications/tunex.desktop" 2>&1) || fail "$out"
+if [ -n "$out" ] && echo "$out" | grep -qv 'hint:'; then fail "$out"; fi
+appstreamcli validate --no-net --explain "$metainfo" >"$work/appstream" 2>&1 ||
+  fail "appstreamcli: $(cat "$work/appstream")"
+id="$(basename "$metainfo" .metainfo.xml)"
+for want in "<id>$id</id>" '<launchable type="desktop-id">tunex.desktop</launchable>' \
+  "<release version=\"$version\"" 'docs/main-screen.png</image>' '<binary>tunex</binary>'; do
+  grep -qF "$want" "$metainfo" || fail "metainfo lacks $want"
+done
+[ -f "$source_dir/docs/main-screen.png" ] || fail "the metainfo's screenshot is not the README's"
+
+lintian --fail-on error,warning "$deb" >"$work/lintian" 2>"$work/lintian.err" ||
+  fail "lintian: $(cat "$work/lintian" "$work/lintian.err")"
+
+# The unpacked program: its version, the report of the first test circuit
+# as the built program writes it, and a headless start that saves.
+run="$work/run"
+mkdir "$run" && cd "$run" || exit 1
+packed="$root/usr/bin/tunex"
+[ "$(env -u DISPLAY "$packed" --version)" = "tunex $version" ] ||
+  fail "--version: $(env -u DISPLAY "$packed" --version 2>&1)"
+printf '4.5,1.6,30,1,0,144,0,50,10,10,20,1000000,30,15,8,1000,0,0,0,100,1,0\r\n' >first.dat
+env -u DISPLAY "$packed" --report first.dat >report 2>err; status=$?
+[ "$status" = 0 ] || fail "--report exit $status ($(cat err))"
+grep -qF '109.20 MHz' report || fail "the report lacks the band centre 109.20 MHz"
+"$tunex" --report first.dat >built-report 2>/dev/null
+cmp -s report built-report || fail "the packed program's report differs from the built one's"
+env -u DISPLAY "$packed" --headless --keys '{Enter}{F7}' >out 2>err; status=$?
+[ "$status" = 0 ] || fail "headless start: exit $status ($(cat err))"
+[ -s tunex1.dat ] || fail "the headless start saved no tunex1.dat"
+
+exit "$failed"
