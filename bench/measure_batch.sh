@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Whole batch processes, start to exit: the report against a 1001-point
-# sweep of the same data file. Prints the mean wall time of each over RUNS
+# sweep of the same data file, and the width and quarter-wave length of a
+# 50-ohm line on its substrate. Prints the mean wall time of each over RUNS
 # runs (default 200). Usage: bench/measure_batch.sh path/to/tunex [RUNS]
 set -euo pipefail
 tunex="$(realpath "$1")"
@@ -20,6 +21,8 @@ mean_ms() {
 
 report=$(mean_ms "$tunex" --report)
 sweep=$(mean_ms "$tunex" --sweep --points 1001)
+line=$(mean_ms "$tunex" --microstrip --zo 50 --degrees 90)
 echo "tunex --report:              $report ms"
 echo "tunex --sweep --points 1001: $sweep ms"
+echo "tunex --microstrip --zo 50 --degrees 90: $line ms"
 echo "ratio: $(echo "scale=2; $sweep / $report" | bc)"
