@@ -13,6 +13,21 @@ namespace {
 
 constexpr std::string_view kHexPrefix = "0x";
 
+// Decimal numbers read the same whatever locale the program runs in.
+locale_t cLocale() {
+  static const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t{});
+  return locale;
+}
+
+// The digits as strtof and strtod take them: hexadecimal ones with a prefix.
+std::string strtoText(std::string_view digits, DigitRadix radix) {
+  std::string text;
+  if (radix == DigitRadix::Hexadecimal) text = kHexPrefix;
+  text += digits;
+  return text;
+}
+
+#if TUNEX_FLOAT_FROM_CHARS
 // Whether decimal digits with an exponent spell a magnitude of at least 1,
 // judged from the place of the first significant digit; asked only of a
 // number so large or so small that no type holds it.
@@ -38,21 +53,6 @@ bool atLeastOne(std::string_view digits) {
   return place + exponent >= 0;
 }
 
-// Decimal numbers read the same whatever locale the program runs in.
-locale_t cLocale() {
-  static const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t{});
-  return locale;
-}
-
-// The digits as strtof and strtod take them: hexadecimal ones with a prefix.
-std::string strtoText(std::string_view digits, DigitRadix radix) {
-  std::string text;
-  if (radix == DigitRadix::Hexadecimal) text = kHexPrefix;
-  text += digits;
-  return text;
-}
-
-#if TUNEX_FLOAT_FROM_CHARS
 template <typename Real>
 Real byFromChars(std::string_view digits, DigitRadix radix, bool negative) {
   const std::chars_format format =

@@ -1,6 +1,5 @@
 #include "shell/main_loop.h"
 
-#include "screens/tuning_view.h"
 #include "core/failure.h"
 #include "display/printer.h"
 #include "display/screen.h"
@@ -8,6 +7,7 @@
 #include "screens/help_pages.h"
 #include "screens/report_printer.h"
 #include "screens/status_frame.h"
+#include "screens/tuning_view.h"
 #include "shell/component_menus.h"
 #include "shell/main_screen.h"
 
@@ -52,7 +52,7 @@ int MainLoop::run() {
       } catch (const CloseRequest&) {
         // Closing the window saves and ends as F7 does.
         try {
-          ParamFile::save(params_, ctx_.dataFile);
+          saveRecord();
           return kExitStatus;
         } catch (const Failure&) {
           next = recover();
@@ -70,6 +70,14 @@ void MainLoop::setUpScreen() {
   screen.setGraphicsViewport(0, 0, kScreenWidth - 1, kScreenHeight - 1, kViewportFill,
                              kViewportBorder);
   screen.setWorldWindow(0, 0, kWorldRight, kWorldTop);
+}
+
+void MainLoop::saveRecord() {
+  if (ctx_.save) {
+    ctx_.save(params_, ctx_.dataFile);
+  } else {
+    ParamFile::save(params_, ctx_.dataFile);
+  }
 }
 
 NextStep MainLoop::recover() {
@@ -91,7 +99,7 @@ std::optional<NextStep> MainLoop::dispatch(KeyEvent key) {
   Screen& screen = ctx_.screen;
   KeySource& keys = ctx_.keys;
   if (key.isExtended(ScanCode::F7)) {
-    ParamFile::save(params_, ctx_.dataFile);
+    saveRecord();
     return std::nullopt;
   }
   if (key.isExtended(ScanCode::F1)) return HelpPages::show(screen, keys);

@@ -26,6 +26,10 @@ struct MainLoopContext {
   Printer& printer;
   std::function<CalendarDate()> today;
   std::filesystem::path dataFile = kDataFileName;
+  // Writes the record to dataFile on F7 and on closing the window; empty for
+  // ParamFile::save. A frontend that keeps the file elsewhere as well (the
+  // web page's browser storage) makes its own step part of the save here.
+  std::function<void(const ResonatorParams&, const std::filesystem::path&)> save{};
 };
 
 class MainLoop {
@@ -48,6 +52,7 @@ class MainLoop {
   std::optional<NextStep> dispatch(KeyEvent key);
   // The one way back from a failure: screen set-up, then the main screen.
   NextStep recover();
+  void saveRecord();
 
   MainLoopContext ctx_;
   ResonatorParams params_{};
