@@ -28,14 +28,9 @@ inline std::optional<std::string> bytesOf(const std::filesystem::path& file) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-}  // namespace synced_save_detail
-
-// syncStorage returns false when the storage refused the update.
-inline void saveAndSync(const ResonatorParams& p, const std::filesystem::path& file,
-                        const std::function<bool()>& syncStorage) {
-  const std::optional<std::string> before = synced_save_detail::bytesOf(file);
-  ParamFile::save(p, file);
-  if (syncStorage()) return;
+// Puts the file back as it was before a save that did not reach the storage.
+inline void restore(const std::filesystem::path& file, const std::optional<std::string>& before) {
+  if (bytesOf(file) == before) return;
   std::error_code ignored;
   if (before) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
@@ -43,6 +38,24 @@ inline void saveAndSync(const ResonatorParams& p, const std::filesystem::path& f
   } else {
     std::filesystem::remove(file, ignored);
   }
+}
+
+}  // namespace synced_save_detail
+
+// syncStorage returns false when the storage refused the update. (The save's
+// own flushes may reach the storage already; Emscripten syncs a mount on
+// fsync. The last step makes sure that the storage holds the end result.)
+inline void saveAndSync(const ResonatorParams& p, const std::filesystem::path& file,
+                        const std::function<bool()>& syncStorage) {
+  const std::optional<std::string> before = synced_save_detail::bytesOf(file);
+  try {
+    ParamFile::save(p, file);
+    if (syncStorage()) return;
+  } catch (const Failure&) {
+    synced_save_detail::restore(file, before);
+    throw;
+  }
+  synced_save_detail::restore(file, before);
   fail(FailureCode::DeviceIoError);
 }
 

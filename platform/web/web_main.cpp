@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <exception>
@@ -66,9 +67,21 @@ int runOnce(Screen& screen, WebFrontend& frontend, PrinterDevice& device) {
 }  // namespace tunex
 
 // The page turns each key press into an input item here, before it decides
-// whether the browser may still act on it.
-extern "C" EMSCRIPTEN_KEEPALIVE int tunex_dom_key(const char* key, unsigned modifiers) {
-  return tunex::web_input::encode(tunex::keyFromDom(key ? key : "", modifiers));
+// whether the browser may still act on it. The key's name goes through a
+// buffer of the program's: the page calls in while the program sleeps, when
+// Emscripten's own string passing (ccall) would take the call for the
+// sleeping one.
+namespace {
+constexpr std::size_t kKeyNameBytes = 64;  // far more than any key's name
+char keyName[kKeyNameBytes];
+}  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE char* tunex_key_name_buffer() { return keyName; }
+extern "C" EMSCRIPTEN_KEEPALIVE std::size_t tunex_key_name_bytes() { return kKeyNameBytes; }
+
+extern "C" EMSCRIPTEN_KEEPALIVE int tunex_dom_key(unsigned modifiers) {
+  keyName[kKeyNameBytes - 1] = '\0';
+  return tunex::web_input::encode(tunex::keyFromDom(keyName, modifiers));
 }
 
 // The Unicode character the printer pane shows for a byte of code page 437;

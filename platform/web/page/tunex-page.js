@@ -114,14 +114,19 @@
            (event.shiftKey ? MODIFIER.shift : 0) | (event.metaKey ? MODIFIER.meta : 0);
   }
 
+  // The input item the program makes of a key press (platform/web/dom_keys.h).
+  function programKey(name, mods) {
+    Module.stringToUTF8(name, Module._tunex_key_name_buffer(), Module._tunex_key_name_bytes());
+    return Module._tunex_dom_key(mods);
+  }
+
   function onKey(event) {
     if (event.isComposing || !Module.calledRun) return;
     // Print Screen reaches pages only as the key comes up on some systems.
     const printScreen = event.key === 'PrintScreen';
     if (printScreen !== (event.type === 'keyup')) return;
     startAudio();
-    const coded = Module.ccall('tunex_dom_key', 'number', ['string', 'number'],
-                               [event.key, modifiers(event)]);
+    const coded = programKey(event.key, modifiers(event));
     if (coded & TAKE_FROM_BROWSER) event.preventDefault();
     if (coded & TOGGLE_FULLSCREEN) toggleFullscreen();
     const item = coded & QUEUED_BITS;
@@ -180,6 +185,7 @@
     // The program waits for input with nothing queued: what the canvas shows
     // is what the program has drawn.
     idle() { return wake !== null && queue.length === 0; },
+    programKey,
     waitForInput(ms) {
       return new Promise(resolve => {
         const done = () => {
@@ -207,8 +213,7 @@
       storageFolder = folder;
       if (!ok) say('This browser keeps no storage for this page: F7 cannot save here.');
     },
-    // A refusal (an error) makes the program's save fail; tests replace this
-    // to refuse on purpose.
+    // A refusal (an error) makes the program's save fail.
     syncStorage,
     programEnded(status) {
       running = false;
