@@ -18,7 +18,8 @@ inline constexpr int kScreenshot = 1 << 10;
 // Set beside the item for the page itself, not queued.
 inline constexpr int kTakeFromBrowser = 1 << 11;
 inline constexpr int kToggleFullscreen = 1 << 12;
-inline constexpr int kQueued = kKindBits | kScreenshot;
+// What the page queues of an item for the program.
+inline constexpr int kQueued = kCodeBits | kKindBits | kScreenshot;
 
 inline int encode(const DomKeyResult& r) {
   int coded = 0;

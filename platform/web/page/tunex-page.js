@@ -12,7 +12,7 @@
   const PRINTER_FILE = 'tunex1.prn';
   const MAX_DATA_FILE_BYTES = 4 << 20;  // the program reads no more than this
   // An input item as platform/web/web_input.h codes it.
-  const QUEUED_BITS = 0x7ff;
+  const QUEUED_BITS = 0x7ff;  // kQueued
   const TAKE_FROM_BROWSER = 1 << 11;
   const TOGGLE_FULLSCREEN = 1 << 12;
   const MODIFIER = {ctrl: 1, alt: 2, shift: 4, meta: 8};
