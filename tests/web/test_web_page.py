@@ -165,13 +165,13 @@ NAMED_KEYS = {
     **{"f%d" % n: getattr(Keys, "F%d" % n) for n in range(1, 13)},
 }
 CTRL_KEYS = {"ctrl+left": Keys.LEFT, "ctrl+right": Keys.RIGHT, "ctrl+end": Keys.END,
-             "ctrl+c": "c", "ctrl+u": "u"}
+             **{"ctrl+" + c: c for c in "abcdefghijklmnopqrstuvwxyz"}}
 
 
 class Browser:
     """One headless Chromium with a fresh profile of its own."""
 
-    def __init__(self, profile=None):
+    def __init__(self, profile=None, extra_args=()):
         self.profile = profile or tempfile.mkdtemp(prefix="tunex-profile-")
         self.own_profile = profile is None
         options = webdriver.ChromeOptions()
@@ -181,6 +181,7 @@ class Browser:
                 "--disable-sync", "--user-data-dir=" + self.profile, "--window-size=1500,1100"]
         if os.geteuid() == 0:
             args.append("--no-sandbox")
+        args += extra_args
         for arg in args:
             options.add_argument(arg)
         # The page asks before it is left while the program runs.
@@ -389,6 +390,20 @@ class WebPage(unittest.TestCase):
         ActionChains(self.browser.driver).send_keys("c").perform()
         self.assertEqual(self.browser.script("return window.tunexFrames"), frames)
 
+    def test_the_page_opened_from_the_disk_runs_the_same_program(self):
+        self.browser.open("file://" + os.path.join(PAGE_DIR, "index.html"))
+        self.assertShowsAsNative("")
+        self.browser.type("c147{Enter}{Esc}{Enter}")
+        self.assertShowsAsNative("c147{Enter}{Esc}{Enter}")
+
+    def test_a_refused_key_at_a_prompt_beeps(self):
+        self.browser.type("c1")
+        time.sleep(0.5)  # the page opens its sound device a moment after the first key
+        self.browser.type("{Ctrl+B}")
+        self.browser.wait_for("window.tunexBeeps === 1", "one beep")
+        self.browser.type("4{Enter}")
+        self.assertEqual(self.browser.script("return window.tunexBeeps"), 1)
+
     def test_the_page_takes_only_the_keys_the_program_uses_from_the_browser(self):
         taken = self.browser.script("""
             const take = (key, mods) => (Module.tunexPage.programKey(key, mods) & (1 << 11)) !== 0;
@@ -399,18 +414,33 @@ class WebPage(unittest.TestCase):
         """)
         self.assertEqual(taken, [True] * 8 + [False] * 7)
 
-    def test_the_canvas_is_a_whole_multiple_of_the_raster(self):
-        for size, scale in (((1500, 1100), 1), ((2400, 1500), 2), ((700, 560), 1)):
+    def canvas_css_width(self, browser):
+        return browser.script("return document.getElementById('screen').style.width")
+
+    def test_the_canvas_is_the_largest_whole_multiple_that_fits(self):
+        # Window sizes with the printer pane beside the canvas and the help
+        # line under it.
+        for size, scale in (((1500, 1100), 1), ((2400, 1500), 2), ((3000, 1800), 3)):
             with self.subTest(size=size):
                 self.browser.driver.set_window_size(*size)
-                self.browser.wait_for("true", "resized")
-                self.browser.script("window.dispatchEvent(new Event('resize'))")
-                width = self.browser.script("return parseFloat(document.getElementById('screen')"
-                                            ".style.width) * devicePixelRatio")
-                self.assertGreaterEqual(scale, 1)
-                self.assertEqual(width % WIDTH, 0)
+                self.browser.wait_for("window.innerWidth === %d" % size[0], "resized")
+                time.sleep(0.2)
+                self.assertEqual(self.canvas_css_width(self.browser), "%dpx" % (scale * WIDTH))
         self.assertEqual(self.browser.script("return document.title"), "TUNEX")
+        self.assertEqual(self.browser.script(
+            "return getComputedStyle(document.getElementById('screen')).imageRendering"),
+            "pixelated")
 
+    def test_on_a_hidpi_screen_the_multiple_counts_device_pixels(self):
+        sharp = Browser(extra_args=["--force-device-scale-factor=2"])
+        try:
+            sharp.driver.set_window_size(1500, 1100)
+            sharp.open(self.server.url)
+            # Three device pixels a raster pixel: 960 CSS pixels at 2 a pixel.
+            self.assertEqual(sharp.script("return devicePixelRatio"), 2)
+            self.assertEqual(self.canvas_css_width(sharp), "%gpx" % (3 * WIDTH / 2))
+        finally:
+            sharp.close()
 
 if __name__ == "__main__":
     PAGE_DIR, TUNEX = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])

@@ -80,27 +80,42 @@
   function savePng() { canvas.toBlob(blob => { if (blob) download(blob, shotName()); }, 'image/png'); }
 
   // Browsers let a page make sound only after the user has pressed a key.
-  function startAudio() {
-    if (audio) return;
-    const Context = window.AudioContext || window.webkitAudioContext;
-    if (!Context) return;
-    try { audio = new Context(); } catch (e) { audio = null; }
+  // The sound device is opened a moment after the first key, so that its
+  // start-up does not delay that key's frame, and it rests between beeps,
+  // since a running one costs processor time even in silence.
+  let audioPending = false;
+  let audioRest = null;
+  const AUDIO_START_DELAY_MS = 250;
+  const AUDIO_REST_DELAY_MS = 500;
+
+  function startAudioSoon() {
+    if (audio || audioPending) return;
+    audioPending = true;
+    setTimeout(() => {
+      const Context = window.AudioContext || window.webkitAudioContext;
+      try { audio = Context ? new Context() : null; } catch (e) { audio = null; }
+      if (audio) audio.suspend();
+    }, AUDIO_START_DELAY_MS);
   }
 
   function beep() {
     if (!audio) return;
-    if (audio.state === 'suspended') audio.resume();
-    const start = audio.currentTime;
-    const tone = audio.createOscillator();
-    const gain = audio.createGain();
-    tone.frequency.value = BEEP_HZ;
-    gain.gain.setValueAtTime(0, start);
-    gain.gain.linearRampToValueAtTime(BEEP_VOLUME, start + BEEP_RAMP_SECONDS);
-    gain.gain.setValueAtTime(BEEP_VOLUME, start + BEEP_SECONDS - BEEP_RAMP_SECONDS);
-    gain.gain.linearRampToValueAtTime(0, start + BEEP_SECONDS);
-    tone.connect(gain).connect(audio.destination);
-    tone.start(start);
-    tone.stop(start + BEEP_SECONDS);
+    clearTimeout(audioRest);
+    audio.resume().then(() => {
+      const start = audio.currentTime;
+      const tone = audio.createOscillator();
+      const gain = audio.createGain();
+      tone.frequency.value = BEEP_HZ;
+      gain.gain.setValueAtTime(0, start);
+      gain.gain.linearRampToValueAtTime(BEEP_VOLUME, start + BEEP_RAMP_SECONDS);
+      gain.gain.setValueAtTime(BEEP_VOLUME, start + BEEP_SECONDS - BEEP_RAMP_SECONDS);
+      gain.gain.linearRampToValueAtTime(0, start + BEEP_SECONDS);
+      tone.connect(gain).connect(audio.destination);
+      tone.start(start);
+      tone.stop(start + BEEP_SECONDS);
+      clearTimeout(audioRest);
+      audioRest = setTimeout(() => audio.suspend(), AUDIO_REST_DELAY_MS);
+    });
     window.tunexBeeps = (window.tunexBeeps || 0) + 1;
   }
 
@@ -125,7 +140,7 @@
     // Print Screen reaches pages only as the key comes up on some systems.
     const printScreen = event.key === 'PrintScreen';
     if (printScreen !== (event.type === 'keyup')) return;
-    startAudio();
+    startAudioSoon();
     const coded = programKey(event.key, modifiers(event));
     if (coded & TAKE_FROM_BROWSER) event.preventDefault();
     if (coded & TOGGLE_FULLSCREEN) toggleFullscreen();
