@@ -25,6 +25,7 @@
   const CARRIAGE_RETURN = 0x0d;
 
   const canvas = document.getElementById('screen');
+  const frame = document.getElementById('frame');
   const context = canvas.getContext('2d');
   const ended = document.getElementById('ended');
   const endedText = document.getElementById('ended-text');
@@ -50,9 +51,10 @@
   function fit() {
     const ratio = window.devicePixelRatio || 1;
     const stage = document.getElementById('stage');
-    const below = document.getElementById('help').offsetHeight +
-                  document.getElementById('controls').offsetHeight + 40;
-    const roomWidth = stage.clientWidth * ratio;
+    const full = document.fullscreenElement === frame;
+    const below = full ? 0 : document.getElementById('help').offsetHeight +
+                             document.getElementById('controls').offsetHeight + 40;
+    const roomWidth = (full ? window.innerWidth : stage.clientWidth) * ratio;
     const roomHeight = (window.innerHeight - below) * ratio;
     const scale = Math.max(1, Math.floor(Math.min(roomWidth / WIDTH, roomHeight / HEIGHT)));
     canvas.style.width = (scale * WIDTH / ratio) + 'px';
@@ -151,7 +153,7 @@
 
   function toggleFullscreen() {
     if (document.fullscreenElement) document.exitFullscreen();
-    else if (canvas.requestFullscreen) canvas.requestFullscreen();
+    else if (frame.requestFullscreen) frame.requestFullscreen();
   }
 
   function cp437ToText(bytes) {
@@ -296,6 +298,10 @@
   canvas.addEventListener('keyup', onKey);
   canvas.addEventListener('mousedown', () => canvas.focus());
   window.addEventListener('resize', fit);
+  document.addEventListener('fullscreenchange', () => {
+    fit();
+    canvas.focus();
+  });
   window.addEventListener('beforeunload', event => {
     // Values not yet saved with F7 live only in the running program.
     if (running) {
