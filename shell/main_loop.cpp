@@ -1,5 +1,6 @@
 #include "shell/main_loop.h"
 
+#include "screens/tuning_view.h"
 #include "core/failure.h"
 #include "display/printer.h"
 #include "display/screen.h"
@@ -7,7 +8,6 @@
 #include "screens/help_pages.h"
 #include "screens/report_printer.h"
 #include "screens/status_frame.h"
-#include "screens/tuning_view.h"
 #include "shell/component_menus.h"
 #include "shell/main_screen.h"
 
