@@ -1,6 +1,11 @@
 #!/usr/bin/env bash
-# Builds the web page for the browser tests with the README's command; the
-# sanitizer build skips it, as it skips the browser tests.
+# Builds the web page for the browser tests with the README's command, and
+# the web build's digit scanner; the sanitizer build skips it, as it skips the
+# browser tests.
 set -euo pipefail
 [ "${TUNEX_SANITIZE:-0}" = 1 ] && { echo "skipped in the sanitizer build"; exit 77; }
-exec "$1"
+"$1"
+# The web build's digit scanner, for the test that holds it to the native one.
+here="$(cd "$(dirname "$1")" && pwd)"
+NODE_PATH=/usr/share/nodejs cmake --build "$here/build/web-objects" --target tunex_web_digit_check \
+  -j 4 >/dev/null

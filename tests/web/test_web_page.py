@@ -7,7 +7,10 @@ canvas is read back and compared pixel for pixel with the PNG that the native
 program writes for the same key script with --headless. Each case has a fresh
 browser profile unless it says otherwise.
 
-Usage: test_web_page.py PAGE_DIR NATIVE_TUNEX
+Besides, the web build's digit scanner (run by node) must turn every digit
+string into the same single and double as the native build's.
+
+Usage: test_web_page.py PAGE_DIR NATIVE_TUNEX NATIVE_DIGIT_CHECK WEB_DIGIT_CHECK_JS
 Exit status 77 (skipped) in the sanitizer build (TUNEX_SANITIZE=1).
 """
 
@@ -15,6 +18,7 @@ import base64
 import functools
 import http.server
 import os
+import random
 import re
 import shutil
 import struct
@@ -38,6 +42,8 @@ from selenium.webdriver.common.keys import Keys  # noqa: E402
 
 PAGE_DIR = ""
 TUNEX = ""
+NATIVE_DIGIT_CHECK = ""
+WEB_DIGIT_CHECK = ""
 WIDTH, HEIGHT = 640, 480
 WAIT_SECONDS = 20
 
@@ -442,8 +448,46 @@ class WebPage(unittest.TestCase):
         finally:
             sharp.close()
 
+def digit_cases():
+    """Hard cases (midpoints, range ends, subnormals, long strings) and a
+    fixed spread of random decimal and hexadecimal digit strings."""
+    zeros = "0" * 500
+    cases = ["d 1.000000059604644775390625", "d 1.000000059604644775390625" + zeros + "1",
+             "d 16777217", "d 16777219", "d 9007199254740993", "d 0.1", "d 433.92", "d .5",
+             "d 5.", "d 1" + zeros + "e-500", "d 340282356779733661637539395458142568447",
+             "d 340282356779733661637539395458142568448", "d 1e39", "d 1e-40", "d 1.4e-45",
+             "d 7.0064923216240854e-46", "d 1e-46", "d 1e-99999999999", "d 0e99999999999",
+             "d 1e99999999999999999999", "d 2.4703282292062328e-324", "d 1.8e308",
+             "h 1000001", "h FFFFFF8" + "0" * 25, "h " + "F" * 40]
+    rng = random.Random(12)
+    for _ in range(3000):
+        digits = "".join(rng.choice("0123456789") for _ in range(rng.randint(1, 30)))
+        point = rng.randint(0, len(digits))
+        mantissa = digits[:point] + "." + digits[point:] if rng.random() < 0.7 else digits
+        exponent = "e%d" % rng.randint(-340, 320) if rng.random() < 0.8 else ""
+        cases.append("d " + mantissa + exponent)
+    for _ in range(300):
+        cases.append("h " + "".join(rng.choice("0123456789abcdefABCDEF")
+                                    for _ in range(rng.randint(1, 34))))
+    return cases
+
+
+class WebDigitScanner(unittest.TestCase):
+    def test_the_web_build_reads_digits_as_the_native_build_does(self):
+        cases = digit_cases()
+        native = subprocess.run([NATIVE_DIGIT_CHECK] + cases, capture_output=True, text=True,
+                                check=True, timeout=60).stdout.splitlines()
+        web = subprocess.run(["node", WEB_DIGIT_CHECK] + cases, capture_output=True, text=True,
+                             check=True, timeout=60).stdout.splitlines()
+        self.assertEqual(len(native), len(cases))
+        differing = [(c[:60], n, w) for c, n, w in zip(cases, native, web) if n != w]
+        self.assertEqual(differing, [])
+        self.assertEqual(len(web), len(cases))
+
+
 if __name__ == "__main__":
     PAGE_DIR, TUNEX = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    NATIVE_DIGIT_CHECK, WEB_DIGIT_CHECK = os.path.abspath(sys.argv[3]), os.path.abspath(sys.argv[4])
     program = unittest.main(argv=[sys.argv[0], "-v"], exit=False)
     result = program.result
     print("%d passed, %d failed" % (result.testsRun - len(result.failures) - len(result.errors),
