@@ -34,6 +34,12 @@ if os.environ.get("TUNEX_SANITIZE") == "1":
     print("skipped: the sanitizer build's program is the same page")
     sys.exit(77)
 
+# ./test.sh installs the browser; a hand-made build may lack it.
+for tool in ("/usr/bin/chromium", "/usr/bin/chromedriver"):
+    if not os.path.exists(tool):
+        print("skipped: %s is missing (./test.sh installs it)" % tool)
+        sys.exit(77)
+
 from selenium import webdriver  # noqa: E402
 from selenium.webdriver.chrome.service import Service  # noqa: E402
 from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
