@@ -4,8 +4,9 @@
 // from the browser. Printable characters come from the key's own text, so
 // that every keyboard layout types what its keys show; modifier keys alone
 // type nothing. The page takes a key from the browser only where the program
-// uses it and the browser would otherwise act on it (help, reload, find,
-// back, scrolling, view source); every other key keeps its browser meaning.
+// uses it and the browser would otherwise act on it (help, reload, the
+// address bar, caret browsing, copy, view source, focus moves, scrolling);
+// every other key keeps its browser meaning.
 // Pure: knows neither the browser nor Emscripten.
 
 #include <cstdint>
