@@ -402,6 +402,44 @@ class WebPage(unittest.TestCase):
         ActionChains(self.browser.driver).send_keys("c").perform()
         self.assertEqual(self.browser.script("return window.tunexFrames"), frames)
 
+    def downloads(self):
+        """A fresh folder for the page's downloads."""
+        folder = tempfile.mkdtemp(prefix="tunex-downloads-")
+        self.addCleanup(shutil.rmtree, folder, True)
+        self.browser.driver.execute_cdp_cmd("Page.setDownloadBehavior",
+                                            {"behavior": "allow", "downloadPath": folder})
+        return folder
+
+    def downloaded(self, folder, pattern):
+        deadline = time.monotonic() + WAIT_SECONDS
+        while time.monotonic() < deadline:
+            names = [n for n in os.listdir(folder) if re.fullmatch(pattern, n)]
+            if names:
+                time.sleep(0.2)  # written whole
+                with open(os.path.join(folder, names[0]), "rb") as f:
+                    return names[0], f.read()
+            time.sleep(0.05)
+        self.fail("nothing named %s was downloaded" % pattern)
+
+    def test_the_buttons_download_the_data_file_the_printout_and_a_picture(self):
+        folder = self.downloads()
+        self.load_circuit(README_CIRCUIT)
+        keys = "c147{Enter}{Esc}{Enter}{F5}{F6}"
+        self.browser.type(keys)
+        expected_screen, _, printed = native_run(keys, README_CIRCUIT, printer=True)
+
+        self.browser.driver.find_element(By.ID, "save-png").click()
+        _, png = self.downloaded(folder, r"tunex-\d{8}-\d{6}\.png")
+        self.assertEqual(png_rgb(png), (WIDTH, HEIGHT, expected_screen))
+
+        self.browser.driver.find_element(By.ID, "download-prn").click()
+        self.assertEqual(self.downloaded(folder, r"tunex1\.prn")[1], printed)
+
+        self.browser.type("{F7}")  # the buttons have left the keys with the program
+        _, saved, _ = native_run(keys + "{F7}", README_CIRCUIT)
+        self.browser.driver.find_element(By.ID, "download-dat").click()
+        self.assertEqual(self.downloaded(folder, r"tunex1\.dat")[1], saved)
+
     def test_the_page_opened_from_the_disk_runs_the_same_program(self):
         self.browser.open("file://" + os.path.join(PAGE_DIR, "index.html"))
         self.assertShowsAsNative("")

@@ -289,6 +289,10 @@
   });
 
   document.getElementById('save-png').addEventListener('click', savePng);
+  // After a button the keys go to the program again.
+  for (const button of document.querySelectorAll('#controls button, #printer button')) {
+    button.addEventListener('click', () => { if (running) canvas.focus(); });
+  }
   downloadPrn.addEventListener('click', () => {
     download(new Blob(printed, {type: 'application/octet-stream'}), PRINTER_FILE);
   });
