@@ -431,6 +431,16 @@ class WebPage(unittest.TestCase):
         self.browser.driver.find_element(By.ID, "save-png").click()
         _, png = self.downloaded(folder, r"tunex-\d{8}-\d{6}\.png")
         self.assertEqual(png_rgb(png), (WIDTH, HEIGHT, expected_screen))
+        for name in os.listdir(folder):
+            os.remove(os.path.join(folder, name))
+        # Print Screen, which pages see only as the key comes up on some systems.
+        for kind in ("keyDown", "keyUp"):
+            self.browser.driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
+                "type": kind, "key": "PrintScreen", "code": "PrintScreen",
+                "windowsVirtualKeyCode": 44})
+        _, png = self.downloaded(folder, r"tunex-\d{8}-\d{6}( \(\d+\))?\.png")
+        self.assertEqual(png_rgb(png), (WIDTH, HEIGHT, expected_screen))
+        self.assertEqual(len(os.listdir(folder)), 1)
 
         self.browser.driver.find_element(By.ID, "download-prn").click()
         self.assertEqual(self.downloaded(folder, r"tunex1\.prn")[1], printed)
