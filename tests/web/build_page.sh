@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds the web page for the browser tests with the README's command, and
-# the web build's digit scanner; the sanitizer build skips it, as it skips the
-# browser tests.
+# the web build's digit scanner; the sanitizer and fuzz builds skip it, as
+# they skip the browser tests.
 set -euo pipefail
-[ "${TUNEX_SANITIZE:-0}" = 1 ] && { echo "skipped in the sanitizer build"; exit 77; }
+[ "${TUNEX_SKIP_WEB_TESTS:-0}" = 1 ] && { echo "skipped in the sanitizer and fuzz builds"; exit 77; }
 "$1"
 # The web build's digit scanner, for the test that holds it to the native one.
 here="$(cd "$(dirname "$1")" && pwd)"

@@ -11,7 +11,7 @@ Besides, the web build's digit scanner (run by node) must turn every digit
 string into the same single and double as the native build's.
 
 Usage: test_web_page.py PAGE_DIR NATIVE_TUNEX NATIVE_DIGIT_CHECK WEB_DIGIT_CHECK_JS
-Exit status 77 (skipped) in the sanitizer build (TUNEX_SANITIZE=1).
+Exit status 77 (skipped) in the sanitizer and fuzz builds (TUNEX_SKIP_WEB_TESTS=1).
 """
 
 import base64
@@ -30,8 +30,8 @@ import time
 import unittest
 import zlib
 
-if os.environ.get("TUNEX_SANITIZE") == "1":
-    print("skipped: the sanitizer build's program is the same page")
+if os.environ.get("TUNEX_SKIP_WEB_TESTS") == "1":
+    print("skipped in the sanitizer and fuzz builds: the page is the same")
     sys.exit(77)
 
 # ./test.sh installs the browser; a hand-made build may lack it.
