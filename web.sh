@@ -10,9 +10,10 @@ page="$here/build/web"
 objects="$here/build/web-objects"
 # Debian's emscripten optimises with node modules from Debian's own folder.
 export NODE_PATH=/usr/share/nodejs
-# emcmake's default emulator passes node a flag that node 20 rejects; the
+# Emscripten's default emulator passes node a flag that node 20 rejects; the
 # build runs nothing it compiles.
-emcmake cmake -S "$here" -B "$objects" -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=OFF \
-  -DTUNEX_BENCH=OFF -DCMAKE_CROSSCOMPILING_EMULATOR= -DTUNEX_WEB_DIR="$page" >/dev/null
+toolchain="$(em-config EMSCRIPTEN_ROOT)/cmake/Modules/Platform/Emscripten.cmake"
+cmake -S "$here" -B "$objects" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=MinSizeRel \
+  -DCMAKE_CROSSCOMPILING_EMULATOR= -DTUNEX_WEB_DIR="$page" >/dev/null
 cmake --build "$objects" --target tunex_web -j "$(nproc)" >/dev/null
 echo "$page/index.html"
