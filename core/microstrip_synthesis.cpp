@@ -1,12 +1,15 @@
 #include "core/microstrip_synthesis.h"
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string_view>
 
 #include "core/checked_math.h"
+#include "core/digit_scan.h"
 #include "core/failure.h"
 #include "core/microstrip_constants.h"
 
@@ -19,8 +22,16 @@ namespace {
 // Positive singles are ordered as their bit patterns: halving the interval
 // of patterns takes a bisection to the last bit in about 30 steps.
 using SingleBits = std::uint32_t;
-SingleBits bitsOf(float v) { return std::bit_cast<SingleBits>(v); }
-float singleOf(SingleBits b) { return std::bit_cast<float>(b); }
+SingleBits bitsOf(float v) {
+  SingleBits b = 0;
+  std::memcpy(&b, &v, sizeof b);
+  return b;
+}
+float singleOf(SingleBits b) {
+  float v = 0;
+  std::memcpy(&v, &b, sizeof v);
+  return v;
+}
 
 float ratioOf(float w, float h) { return toSingle(checkedDivide(w, h)); }
 
@@ -41,10 +52,11 @@ float narrowestDefinedWidth(float below, float above, float h, float t) {
   return singleOf(hi);
 }
 
+// The printed text read back as a single, as a user's tool reads it.
 float readBack(const std::string& text) {
-  float value = 0;
-  std::from_chars(text.data(), text.data() + text.size(), value);
-  return value;
+  const bool negative = text.starts_with('-');
+  return digitsToSingle(std::string_view(text).substr(negative ? 1 : 0), DigitRadix::Decimal,
+                        negative);
 }
 
 // The fewest decimals (from 4) whose text of w reads back to a width that
@@ -141,10 +153,17 @@ LengthSynthesis synthesizeLength(double sLambda, float fo, float velocityFactor)
 std::string decimalText(float value, int decimals) {
   // The largest single has 39 digits before the point.
   char text[2 + 39 + 1 + kMostDecimals];
+#if TUNEX_FLOAT_FROM_CHARS
   const auto [end, error] =
       std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
   if (error != std::errc()) return "nan";
   return {text, end};
+#else
+  // The same text: to_chars with a precision is defined as printf's.
+  const int length = std::snprintf(text, sizeof text, "%.*f", decimals, double{value});
+  if (length < 0 || length >= int(sizeof text)) return "nan";
+  return {text, std::size_t(length)};
+#endif
 }
 
 }  // namespace tunex

@@ -3,22 +3,20 @@
 #include "core/param_file.h"
 
 #include <fcntl.h>
-#include <locale.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <cmath>
-#include <cstdlib>
 #include <optional>
 
+#include "core/digit_scan.h"
 #include "core/number_text.h"
 #include "core/param_fields.h"
 
 namespace tunex {
 namespace {
-
 
 constexpr char kSeparator = ',';
 constexpr char kBlank = ' ';
@@ -97,17 +95,12 @@ std::size_t skipDigits(std::string_view s, std::size_t i) {
   return i;
 }
 
-// Decimal numbers are read the same whatever locale the program runs in.
-locale_t cLocale() {
-  static const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t{});
-  return locale;
-}
-
 // The value of the longest decimal number at the start of a field, rounded
 // once to single: sign, digits with a point, E or D exponent. 0 when the
 // field does not begin with a number; nothing when it lies beyond a single.
 std::optional<float> decodeNumber(std::string_view field) {
   std::size_t i = 0;
+  const bool negative = i < field.size() && field[i] == '-';
   if (i < field.size() && (field[i] == '+' || field[i] == '-')) ++i;
   const std::size_t intStart = i;
   i = skipDigits(field, i);
@@ -125,12 +118,10 @@ std::optional<float> decodeNumber(std::string_view field) {
     if (j < field.size() && (field[j] == '+' || field[j] == '-')) ++j;
     if (j < field.size() && isDigit(field[j])) end = skipDigits(field, j);
   }
-  std::string text(field.substr(0, end));
+  std::string text(field.substr(intStart, end - intStart));
   for (char& c : text)
     if (c == 'D' || c == 'd') c = 'E';
-  const locale_t locale = cLocale();
-  const float value =
-      locale ? strtof_l(text.c_str(), nullptr, locale) : std::strtof(text.c_str(), nullptr);
+  const float value = digitsToSingle(text, DigitRadix::Decimal, negative);
   if (std::isinf(value)) return std::nullopt;
   return value;  // a value below the smallest single reads as 0 or a subnormal
 }

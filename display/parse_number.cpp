@@ -1,10 +1,8 @@
 #include "display/parse_number.h"
 
-#include <algorithm>
-#include <charconv>
-#include <limits>
 #include <string>
-#include <system_error>
+
+#include "core/digit_scan.h"
 
 namespace tunex {
 
@@ -85,47 +83,6 @@ std::string octalAsHex(const std::string& octal) {
   return hex;
 }
 
-// Whether a cleaned decimal text (digits, point, exponent) is at least 1 in
-// magnitude, judged from its first significant digit and its exponent; only
-// asked for a number so large or so small that no type holds it.
-bool atLeastOne(const std::string& digits) {
-  constexpr long long kExponentCap = 1'000'000'000;  // far beyond any type's range
-  const std::size_t e = digits.find('e');
-  const std::string mantissa = digits.substr(0, e);
-  long long exponent = 0;
-  if (e != std::string::npos) {
-    std::size_t at = e + 1;
-    const bool negative = at < digits.size() && digits[at] == '-';
-    if (at < digits.size() && (digits[at] == '-' || digits[at] == '+')) ++at;
-    for (; at < digits.size() && exponent < kExponentCap; ++at)
-      exponent = exponent * 10 + (digits[at] - '0');
-    if (negative) exponent = -exponent;
-  }
-  // Place of the first significant digit relative to the point: 0 for 1..9.
-  const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
-  const std::size_t first = mantissa.find_first_of("123456789");
-  if (first == std::string::npos) return false;
-  const long long place = first < point ? static_cast<long long>(point - first) - 1
-                                        : -static_cast<long long>(first - point);
-  return place + exponent >= 0;
-}
-
-// Reads a cleaned number text (digits, point and exponent, or hexadecimal
-// digits) once into the given precision. A magnitude beyond the range
-// becomes infinite, one too small for it becomes 0.
-template <typename Real>
-Real readReal(const std::string& digits, std::chars_format format, bool negative) {
-  Real value = 0;
-  const char* first = digits.data();
-  if (std::from_chars(first, first + digits.size(), value, format).ec ==
-      std::errc::result_out_of_range) {
-    // Integers (hexadecimal, octal) are never too small.
-    const bool tooLarge = format == std::chars_format::hex || atLeastOne(digits);
-    value = tooLarge ? std::numeric_limits<Real>::infinity() : Real(0);
-  }
-  return negative ? -value : value;
-}
-
 }  // namespace
 
 ParsedNumber parseNumber(std::string_view text, std::size_t start) {
@@ -137,10 +94,10 @@ ParsedNumber parseNumber(std::string_view text, std::size_t start) {
   if (in.peek() == '+' || in.peek() == '-') negative = in.take() == '-';
 
   std::string digits;
-  std::chars_format format = std::chars_format::general;
+  DigitRadix radix = DigitRadix::Decimal;
   if (in.peek() == '&') {
     in.take();
-    format = std::chars_format::hex;
+    radix = DigitRadix::Hexadecimal;
     if (isLetter(in.peek(), 'H')) {
       in.take();
       digits = takeWhile(in, isHexDigit);
@@ -179,8 +136,8 @@ ParsedNumber parseNumber(std::string_view text, std::size_t start) {
   ParsedNumber n;
   n.found = true;
   n.end = in.end();
-  n.value = readReal<double>(digits, format, negative);
-  n.single = readReal<float>(digits, format, negative);
+  n.value = digitsToDouble(digits, radix, negative);
+  n.single = digitsToSingle(digits, radix, negative);
   return n;
 }
 

@@ -1,7 +1,6 @@
 #include "screens/tuning_view.h"
 
-#include <bit>
-#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <utility>
@@ -37,8 +36,7 @@ class ResultField {
  public:
   ResultField(int row, int column, const char* tmpl) : row_(row), column_(column), tmpl_(tmpl) {}
   void show(Screen& screen, float value) {
-    if (written_ && std::bit_cast<std::uint32_t>(value) == std::bit_cast<std::uint32_t>(value_))
-      return;
+    if (written_ && std::memcmp(&value, &value_, sizeof value) == 0) return;
     value_ = value;
     std::string text = formatUsing(tmpl_, {value});
     if (written_ && text == text_) return;

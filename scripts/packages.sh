@@ -4,9 +4,12 @@ BUILD_PACKAGES=(ca-certificates cmake g++ make pkg-config libpng-dev zlib1g-dev
                 libsdl2-dev console-data nlohmann-json3-dev libcairo2-dev)
 # What the tests need; the package test builds and inspects the Debian package.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick
-               desktop-file-utils appstream dpkg-dev file librsvg2-bin lintian)
+               desktop-file-utils appstream dpkg-dev file librsvg2-bin lintian
+               chromium chromium-driver python3-selenium)
 # What package.sh needs on top of the build: dpkg-shlibdeps and dpkg-buildflags,
 # file (CPack finds the binaries with it), the icon renderer and lintian.
 PACKAGE_PACKAGES=(dpkg-dev file librsvg2-bin lintian)
 # CI also builds the fuzz targets with clang and runs clang-tidy.
 CI_PACKAGES=(clang libclang-rt-dev clang-tidy)
+# The web page (web.sh); its browser tests also need TEST_PACKAGES.
+WEB_PACKAGES=(ca-certificates cmake make emscripten console-data gzip)

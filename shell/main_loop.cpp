@@ -47,7 +47,7 @@ int MainLoop::run() {
       } catch (const CloseRequest&) {
         // Closing the window saves and ends as F7 does.
         try {
-          ParamFile::save(params_, ctx_.dataFile);
+          saveRecord();
           return kExitStatus;
         } catch (const Failure& failure) {
           next = recover(failure);
@@ -56,6 +56,14 @@ int MainLoop::run() {
     }
   } catch (const ProgramEnd& end) {
     return end.status;
+  }
+}
+
+void MainLoop::saveRecord() {
+  if (ctx_.save) {
+    ctx_.save(params_, ctx_.dataFile);
+  } else {
+    ParamFile::save(params_, ctx_.dataFile);
   }
 }
 
@@ -79,7 +87,7 @@ std::optional<NextStep> MainLoop::dispatch(KeyEvent key) {
   Screen& screen = ctx_.screen;
   KeySource& keys = ctx_.keys;
   if (key.isExtended(ScanCode::F7)) {
-    ParamFile::save(params_, ctx_.dataFile);
+    saveRecord();
     return std::nullopt;
   }
   if (key.isExtended(ScanCode::F1)) return HelpPages::show(screen, keys);

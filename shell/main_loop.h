@@ -36,6 +36,10 @@ struct MainLoopContext {
   // Changes the record right after the load (the command line's --set), so
   // that the main screen shows them and F7 saves them like typed values.
   std::function<void(ResonatorParams&)> afterLoad{};
+  // Writes the record to dataFile on F7 and on closing the window; empty for
+  // ParamFile::save. A frontend that keeps the file elsewhere as well (the
+  // web page's browser storage) makes its own step part of the save here.
+  std::function<void(const ResonatorParams&, const std::filesystem::path&)> save{};
 };
 
 class MainLoop {
@@ -57,6 +61,7 @@ class MainLoop {
   // The one way back from a failure: the hook, the screen set-up, then the
   // main screen.
   NextStep recover(const Failure& failure);
+  void saveRecord();
 
   MainLoopContext ctx_;
   ResonatorParams params_{};

@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "core/param_file.h"
 #include "display/parse_number.h"
 
 namespace tunex {
@@ -127,6 +128,22 @@ TEST(ParseNumber, MagnitudesBeyondTheSingleRangeGiveAnInfiniteSingle) {
   // Tiny numbers are 0, not out of range.
   EXPECT_EQ(parseNumber("1e-99999999999").single, 0.0f);
   EXPECT_EQ(parseNumber("0e99999999999").single, 0.0f);
+}
+
+// The data file and the keyboard accept different texts, but the digits both
+// accept give the same single either way.
+TEST(ParseNumber, DigitsReadAsTheDataFileReadsThem) {
+  for (const std::string text :
+       {"0.1", "-433.92", "1.5D2", "1.000000059604644775390625", "1.0000000596046448", "16777217",
+        "1E-40", "-1E-50", "7.0064923216240854E-46", "3.40282356e38", ".5", "5.",
+        "1.17549435e-38"}) {
+    SCOPED_TRACE(text);
+    ResonatorParams p{};
+    ParamFile::parse(p, "0,0,0,0," + text + ",9\r\n");  // into l
+    const float typed = parseNumber(text).single;
+    EXPECT_EQ(p.l, typed);
+    EXPECT_EQ(std::signbit(p.l), std::signbit(typed));
+  }
 }
 
 }  // namespace

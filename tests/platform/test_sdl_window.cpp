@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "display/screen.h"
+#include "platform/cp437_text.h"
+#include "platform/frame_pixels.h"
+#include "platform/key_feed.h"
 #include "platform/png_writer.h"
-#include "platform/sdl/cp437_text.h"
+#include "platform/screenshot_name.h"
 #include "platform/sdl/frame_pacer.h"
-#include "platform/sdl/frame_pixels.h"
-#include "platform/sdl/key_feed.h"
-#include "platform/sdl/screenshot_name.h"
 #include "platform/sdl/window_layout.h"
 #include "tests/support/test_support.h"
 

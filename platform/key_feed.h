@@ -1,9 +1,9 @@
 #pragma once
-// The order in which the window hands things to the program: the key script
-// first, then what the user did, one item per poll, in the order it
-// happened. Besides keys the queue holds the window's own requests (a
-// screenshot, closing the window), so that keys typed before them take
-// effect first. Pure queue; it reads no events and writes no files.
+// The order in which a window (the desktop's or the web page's) hands things
+// to the program: the key script first, then what the user did, one item per
+// poll, in the order it happened. Besides keys the queue holds the window's
+// own requests (a screenshot, closing the window), so that keys typed before
+// them take effect first. Pure queue; it reads no events and writes no files.
 
 #include <cstddef>
 #include <deque>

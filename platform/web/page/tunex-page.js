@@ -1,0 +1,340 @@
+// The page around TUNEX: the canvas and its scaling, the keyboard, the input
+// queue the program polls, sound, the printer pane, the data file in the
+// browser's storage, and the ended state. The program calls the methods of
+// Module.tunexPage (platform/web/page_bridge.cpp); everything it computes or
+// draws comes from the program itself.
+'use strict';
+
+(function () {
+  const WIDTH = 640;
+  const HEIGHT = 480;
+  const DATA_FILE = 'tunex1.dat';
+  const PRINTER_FILE = 'tunex1.prn';
+  const MAX_DATA_FILE_BYTES = 4 << 20;  // the program reads no more than this
+  // An input item as platform/web/web_input.h codes it.
+  const QUEUED_BITS = 0x7ff;  // kQueued
+  const TAKE_FROM_BROWSER = 1 << 11;
+  const TOGGLE_FULLSCREEN = 1 << 12;
+  const MODIFIER = {ctrl: 1, alt: 2, shift: 4, meta: 8};
+  // The line editor's warning tone.
+  const BEEP_HZ = 800;
+  const BEEP_SECONDS = 0.1;
+  const BEEP_RAMP_SECONDS = 0.005;
+  const BEEP_VOLUME = 0.25;
+  const FORM_FEED = 0x0c;
+  const CARRIAGE_RETURN = 0x0d;
+
+  const canvas = document.getElementById('screen');
+  const frame = document.getElementById('frame');
+  const context = canvas.getContext('2d');
+  const ended = document.getElementById('ended');
+  const endedText = document.getElementById('ended-text');
+  const restart = document.getElementById('restart');
+  const notice = document.getElementById('notice');
+  const sheets = document.getElementById('sheets');
+  const openButton = document.getElementById('open-dat');
+  const openFile = document.getElementById('open-file');
+  const downloadPrn = document.getElementById('download-prn');
+  const printButton = document.getElementById('print');
+
+  const queue = [];
+  let wake = null;
+  let running = false;
+  let storageFolder = '/data';
+  let audio = null;
+  const printed = [];
+  let sheet = null;
+
+  function say(text) { notice.textContent = text; }
+
+  // The largest whole multiple of the raster, in device pixels, that fits.
+  function fit() {
+    const ratio = window.devicePixelRatio || 1;
+    const stage = document.getElementById('stage');
+    const full = document.fullscreenElement === frame;
+    const below = full ? 0 : document.getElementById('help').offsetHeight +
+                             document.getElementById('controls').offsetHeight + 40;
+    const roomWidth = (full ? window.innerWidth : stage.clientWidth) * ratio;
+    const roomHeight = (window.innerHeight - below) * ratio;
+    const scale = Math.max(1, Math.floor(Math.min(roomWidth / WIDTH, roomHeight / HEIGHT)));
+    canvas.style.width = (scale * WIDTH / ratio) + 'px';
+    canvas.style.height = (scale * HEIGHT / ratio) + 'px';
+    window.tunexScale = scale;
+  }
+
+  function download(blob, name) {
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(blob);
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+  }
+
+  function two(n) { return String(n).padStart(2, '0'); }
+  function shotName() {
+    const t = new Date();
+    return 'tunex-' + t.getFullYear() + two(t.getMonth() + 1) + two(t.getDate()) + '-' +
+           two(t.getHours()) + two(t.getMinutes()) + two(t.getSeconds()) + '.png';
+  }
+
+  function savePng() { canvas.toBlob(blob => { if (blob) download(blob, shotName()); }, 'image/png'); }
+
+  // Browsers let a page make sound only after the user has pressed a key.
+  // The sound device is opened a moment after the first key, so that its
+  // start-up does not delay that key's frame, and it rests between beeps,
+  // since a running one costs processor time even in silence.
+  let audioPending = false;
+  let audioRest = null;
+  const AUDIO_START_DELAY_MS = 250;
+  const AUDIO_REST_DELAY_MS = 500;
+
+  function startAudioSoon() {
+    if (audio || audioPending) return;
+    audioPending = true;
+    setTimeout(() => {
+      const Context = window.AudioContext || window.webkitAudioContext;
+      try { audio = Context ? new Context() : null; } catch (e) { audio = null; }
+      if (audio) audio.suspend();
+    }, AUDIO_START_DELAY_MS);
+  }
+
+  function beep() {
+    if (!audio) return;
+    clearTimeout(audioRest);
+    audio.resume().then(() => {
+      const start = audio.currentTime;
+      const tone = audio.createOscillator();
+      const gain = audio.createGain();
+      tone.frequency.value = BEEP_HZ;
+      gain.gain.setValueAtTime(0, start);
+      gain.gain.linearRampToValueAtTime(BEEP_VOLUME, start + BEEP_RAMP_SECONDS);
+      gain.gain.setValueAtTime(BEEP_VOLUME, start + BEEP_SECONDS - BEEP_RAMP_SECONDS);
+      gain.gain.linearRampToValueAtTime(0, start + BEEP_SECONDS);
+      tone.connect(gain).connect(audio.destination);
+      tone.start(start);
+      tone.stop(start + BEEP_SECONDS);
+      clearTimeout(audioRest);
+      audioRest = setTimeout(() => audio.suspend(), AUDIO_REST_DELAY_MS);
+    });
+    window.tunexBeeps = (window.tunexBeeps || 0) + 1;
+  }
+
+  function queueInput(coded) {
+    queue.push(coded);
+    if (wake) wake();
+  }
+
+  function modifiers(event) {
+    return (event.ctrlKey ? MODIFIER.ctrl : 0) | (event.altKey ? MODIFIER.alt : 0) |
+           (event.shiftKey ? MODIFIER.shift : 0) | (event.metaKey ? MODIFIER.meta : 0);
+  }
+
+  // The input item the program makes of a key press (platform/web/dom_keys.h).
+  function programKey(name, mods) {
+    Module.stringToUTF8(name, Module._tunex_key_name_buffer(), Module._tunex_key_name_bytes());
+    return Module._tunex_dom_key(mods);
+  }
+
+  function onKey(event) {
+    if (event.isComposing || !Module.calledRun) return;
+    // Print Screen reaches pages only as the key comes up on some systems.
+    const printScreen = event.key === 'PrintScreen';
+    if (printScreen !== (event.type === 'keyup')) return;
+    startAudioSoon();
+    const coded = programKey(event.key, modifiers(event));
+    if (coded & TAKE_FROM_BROWSER) event.preventDefault();
+    if (coded & TOGGLE_FULLSCREEN) toggleFullscreen();
+    const item = coded & QUEUED_BITS;
+    if (item && running) queueInput(item);
+    else if (item && printScreen) savePng();
+  }
+
+  function toggleFullscreen() {
+    if (document.fullscreenElement) document.exitFullscreen();
+    else if (frame.requestFullscreen) frame.requestFullscreen();
+  }
+
+  function cp437ToText(bytes) {
+    let text = '';
+    for (const b of bytes) text += String.fromCodePoint(Module._tunex_cp437_unicode(b));
+    return text;
+  }
+
+  function newSheet() {
+    sheet = document.createElement('pre');
+    sheet.className = 'sheet';
+    sheets.appendChild(sheet);
+  }
+
+  // The printer's bytes as its sheets: line ends kept, a form feed starts a new sheet.
+  function showPrinted(bytes) {
+    if (!sheet) newSheet();
+    let from = 0;
+    const flush = to => {
+      if (to > from) sheet.textContent += cp437ToText(bytes.subarray(from, to));
+    };
+    for (let i = 0; i < bytes.length; ++i) {
+      if (bytes[i] === CARRIAGE_RETURN) {
+        flush(i);
+        from = i + 1;
+      } else if (bytes[i] === FORM_FEED) {
+        flush(i);
+        from = i + 1;
+        newSheet();
+      }
+    }
+    flush(bytes.length);
+    downloadPrn.disabled = false;
+    printButton.disabled = false;
+    sheet.scrollIntoView({block: 'end'});
+  }
+
+  function dataPath() { return storageFolder + '/' + DATA_FILE; }
+
+  function syncStorage() {
+    return new Promise(done => Module.FS.syncfs(false, error => done(error || null)));
+  }
+
+  const page = {
+    takeInput() { return queue.length ? queue.shift() : -1; },
+    // The program waits for input with nothing queued: what the canvas shows
+    // is what the program has drawn.
+    idle() { return wake !== null && queue.length === 0; },
+    programKey,
+    waitForInput(ms) {
+      return new Promise(resolve => {
+        const done = () => {
+          clearTimeout(timer);
+          wake = null;
+          resolve();
+        };
+        const timer = setTimeout(done, ms);
+        wake = done;
+        if (queue.length) done();
+      });
+    },
+    showFrame(rgba) {
+      context.putImageData(new ImageData(new Uint8ClampedArray(rgba), WIDTH, HEIGHT), 0, 0);
+      if (window.tunexFirstFrameMs === undefined) window.tunexFirstFrameMs = performance.now();
+      window.tunexFrames = (window.tunexFrames || 0) + 1;
+    },
+    beep,
+    saveScreenshot: savePng,
+    printerWrite(bytes) {
+      printed.push(bytes);
+      showPrinted(bytes);
+    },
+    storageMounted(folder, ok) {
+      storageFolder = folder;
+      if (!ok) say('This browser keeps no storage for this page: F7 cannot save here.');
+    },
+    // A refusal (an error) makes the program's save fail.
+    syncStorage,
+    programEnded(status) {
+      running = false;
+      queue.length = 0;
+      window.tunexStatus = status;
+      endedText.textContent =
+          status === 0 ? 'TUNEX has ended. Its values are saved in this browser.'
+          : status === 130 ? 'TUNEX was stopped with Ctrl+C; nothing was saved.'
+          : 'TUNEX has ended (status ' + status + ').';
+      ended.hidden = false;
+      openButton.disabled = false;
+      restart.focus();
+      return new Promise(resolve => {
+        restart.onclick = () => {
+          ended.hidden = true;
+          openButton.disabled = true;
+          running = true;
+          window.tunexStatus = undefined;
+          canvas.focus();
+          resolve();
+        };
+      });
+    },
+  };
+
+  document.getElementById('download-dat').addEventListener('click', () => {
+    let bytes = null;
+    try { bytes = Module.FS.readFile(dataPath()); } catch (e) { bytes = null; }
+    if (!bytes) {
+      say('No ' + DATA_FILE + ' has been saved in this browser yet (F7 saves it).');
+      return;
+    }
+    download(new Blob([bytes], {type: 'application/octet-stream'}), DATA_FILE);
+  });
+
+  openButton.addEventListener('click', () => openFile.click());
+  openFile.addEventListener('change', async () => {
+    const file = openFile.files[0];
+    openFile.value = '';
+    if (!file || running) return;
+    if (file.size > MAX_DATA_FILE_BYTES) {
+      say(file.name + ' is too large for a data file.');
+      return;
+    }
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    let before = null;
+    try { before = Module.FS.readFile(dataPath()); } catch (e) { before = null; }
+    Module.FS.writeFile(dataPath(), bytes);
+    if (await page.syncStorage()) {
+      if (before) Module.FS.writeFile(dataPath(), before);
+      else Module.FS.unlink(dataPath());
+      say('The browser refused to store ' + file.name + '; the old data stays.');
+      return;
+    }
+    say(file.name + ' is now ' + DATA_FILE + '; start TUNEX to use it.');
+  });
+
+  document.getElementById('save-png').addEventListener('click', savePng);
+  // After a button the keys go to the program again.
+  for (const button of document.querySelectorAll('#controls button, #printer button')) {
+    button.addEventListener('click', () => { if (running) canvas.focus(); });
+  }
+  downloadPrn.addEventListener('click', () => {
+    download(new Blob(printed, {type: 'application/octet-stream'}), PRINTER_FILE);
+  });
+  printButton.addEventListener('click', () => window.print());
+
+  canvas.addEventListener('keydown', onKey);
+  canvas.addEventListener('keyup', onKey);
+  canvas.addEventListener('mousedown', () => canvas.focus());
+  window.addEventListener('resize', fit);
+  document.addEventListener('fullscreenchange', () => {
+    fit();
+    canvas.focus();
+  });
+  window.addEventListener('beforeunload', event => {
+    // Values not yet saved with F7 live only in the running program.
+    if (running) {
+      event.preventDefault();
+      event.returnValue = '';
+    }
+  });
+
+  window.Module = {
+    canvas,
+    tunexPage: page,
+    onRuntimeInitialized() { running = true; },
+    printErr(text) { console.warn(text); },
+  };
+  fit();
+  canvas.focus();
+
+  // The program itself; from the disk its bytes come as a script, since a
+  // page opened there may not fetch them.
+  function load(src) {
+    return new Promise((loaded, failed) => {
+      const script = document.createElement('script');
+      script.src = src;
+      script.onload = loaded;
+      script.onerror = () => failed(new Error('cannot load ' + src));
+      document.body.appendChild(script);
+    });
+  }
+  (location.protocol === 'file:' ? load('tunex-wasm.js') : Promise.resolve())
+      .then(() => load('tunex.js'))
+      .catch(error => say(error.message));
+})();

@@ -1,0 +1,118 @@
+// The web page's program: the browser's storage as the current folder, the
+// embedded console font, the canvas frontend and the printer pane around the
+// same main loop as the desktop's; after F7 or Ctrl+C the page shows that the
+// program has ended and starts it again on request.
+#include <emscripten.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <exception>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/failure.h"
+#include "core/param_file.h"
+#include "display/printer.h"
+#include "display/screen.h"
+#include "platform/clock.h"
+#include "platform/cp437_text.h"
+#include "platform/psf_font.h"
+#include "platform/web/dom_keys.h"
+#include "platform/web/page_bridge.h"
+#include "platform/web/synced_save.h"
+#include "platform/web/web_frontend.h"
+#include "platform/web/web_input.h"
+#include "platform/web/web_printer.h"
+#include "shell/main_loop.h"
+
+namespace tunex {
+namespace {
+
+// The folder the browser's storage is mounted at; the program's current folder.
+constexpr const char* kStorageFolder = "/data";
+// Where the build embeds the console font (uncompressed).
+constexpr const char* kEmbeddedFont = "/tunex/default8x16.psf";
+// Emscripten starts with a umask that leaves saved files unreadable.
+constexpr mode_t kUmask = 022;
+// The status shown when something outside the program's own failures ended it.
+constexpr int kStatusBroken = 1;
+
+Font embeddedFont() {
+  std::ifstream in(kEmbeddedFont, std::ios::binary);
+  const std::vector<std::uint8_t> bytes(std::istreambuf_iterator<char>(in), {});
+  return parsePsfFont(bytes);
+}
+
+int runOnce(Screen& screen, WebFrontend& frontend, PrinterDevice& device) {
+  Printer printer(device);
+  MainLoopContext context{screen, frontend, printer, &today};
+  context.save = [](const ResonatorParams& p, const std::filesystem::path& file) {
+    saveAndSync(p, file, page::syncStorage);
+  };
+  MainLoop loop(std::move(context));
+  try {
+    return loop.run();
+  } catch (const ProgramEnd& end) {
+    return end.status;
+  }
+}
+
+}  // namespace
+}  // namespace tunex
+
+// The page turns each key press into an input item here, before it decides
+// whether the browser may still act on it. The key's name goes through a
+// buffer of the program's: the page calls in while the program sleeps, when
+// Emscripten's own string passing (ccall) would take the call for the
+// sleeping one.
+namespace {
+constexpr std::size_t kKeyNameBytes = 64;  // far more than any key's name
+char keyName[kKeyNameBytes];
+}  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE char* tunex_key_name_buffer() { return keyName; }
+extern "C" EMSCRIPTEN_KEEPALIVE std::size_t tunex_key_name_bytes() { return kKeyNameBytes; }
+
+extern "C" EMSCRIPTEN_KEEPALIVE int tunex_dom_key(unsigned modifiers) {
+  keyName[kKeyNameBytes - 1] = '\0';
+  return tunex::web_input::encode(tunex::keyFromDom(keyName, modifiers));
+}
+
+// The Unicode character the printer pane shows for a byte of code page 437;
+// the pane keeps line ends and form feeds itself.
+extern "C" EMSCRIPTEN_KEEPALIVE unsigned tunex_cp437_unicode(unsigned code) {
+  constexpr unsigned kFirstUpper = 128, kHouse = 127, kNoBreakSpace = 0xFF;
+  if (code == kHouse) return 0x2302;
+  if (code == kNoBreakSpace) return 0x00A0;
+  if (code >= kFirstUpper && code < kNoBreakSpace)
+    return tunex::cp437_detail::kUpperHalf[code - kFirstUpper];
+  return code;
+}
+
+int main() {
+  using namespace tunex;
+  ::umask(kUmask);
+  page::mountStorage(kStorageFolder);
+  if (::chdir(kStorageFolder) != 0) return kStatusBroken;
+  try {
+    Screen screen(embeddedFont());
+    WebFrontend frontend(screen);
+    WebPrinterDevice printer;
+    for (;;) {
+      const int status = runOnce(screen, frontend, printer);
+      frontend.showIfChanged();
+      page::programEnded(status);
+      frontend.dropWaitingInput();
+    }
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "tunex: %s\n", e.what());
+    page::programEnded(kStatusBroken);
+  }
+  return kStatusBroken;
+}

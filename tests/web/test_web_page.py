@@ -1,0 +1,549 @@
+#!/usr/bin/python3
+"""The web page in a real browser.
+
+Headless Chromium, driven through chromedriver, loads build/web from a server
+on 127.0.0.1 that the test starts and stops. Keys are real key events; the
+canvas is read back and compared pixel for pixel with the PNG that the native
+program writes for the same key script with --headless. Each case has a fresh
+browser profile unless it says otherwise.
+
+Besides, the web build's digit scanner (run by node) must turn every digit
+string into the same single and double as the native build's.
+
+Usage: test_web_page.py PAGE_DIR NATIVE_TUNEX NATIVE_DIGIT_CHECK WEB_DIGIT_CHECK_JS
+Exit status 77 (skipped) in the sanitizer and fuzz builds (TUNEX_SKIP_WEB_TESTS=1).
+"""
+
+import base64
+import functools
+import http.server
+import os
+import random
+import re
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import unittest
+import zlib
+
+if os.environ.get("TUNEX_SKIP_WEB_TESTS") == "1":
+    print("skipped in the sanitizer and fuzz builds: the page is the same")
+    sys.exit(77)
+
+# ./test.sh installs the browser; a hand-made build may lack it.
+for tool in ("/usr/bin/chromium", "/usr/bin/chromedriver"):
+    if not os.path.exists(tool):
+        print("skipped: %s is missing (./test.sh installs it)" % tool)
+        sys.exit(77)
+
+from selenium import webdriver  # noqa: E402
+from selenium.webdriver.chrome.service import Service  # noqa: E402
+from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
+from selenium.webdriver.common.by import By  # noqa: E402
+from selenium.webdriver.common.keys import Keys  # noqa: E402
+
+PAGE_DIR = ""
+TUNEX = ""
+NATIVE_DIGIT_CHECK = ""
+WEB_DIGIT_CHECK = ""
+WIDTH, HEIGHT = 640, 480
+WAIT_SECONDS = 20
+
+# The circuit of the README's picture: every value set, a calculation that
+# converges.
+README_CIRCUIT = b"4.5,1.6,30,1,0,144,0,50,10,10,20,1000000,30,15,8,1000,0,0,0,100,1,0\r\n"
+DEFAULT_LINE = b"4.5,1.6,30,1,0,144,.25,100,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n"
+
+
+# --- PNG pixels, read here without the program's code -----------------------
+
+def png_rgb(data):
+    """The RGB bytes of an 8-bit, non-interlaced RGB or RGBA PNG."""
+    assert data[:8] == b"\x89PNG\r\n\x1a\n", "not a PNG"
+    at, idat, header = 8, b"", None
+    while at < len(data):
+        (length,) = struct.unpack(">I", data[at:at + 4])
+        kind = data[at + 4:at + 8]
+        body = data[at + 8:at + 8 + length]
+        if kind == b"IHDR":
+            header = struct.unpack(">IIBBBBB", body)
+        elif kind == b"IDAT":
+            idat += body
+        at += 12 + length
+    width, height, depth, colour, _, _, interlace = header
+    assert depth == 8 and colour in (2, 6) and interlace == 0, header
+    channels = 3 if colour == 2 else 4
+    raw = zlib.decompress(idat)
+    stride = width * channels
+    rows, previous = [], bytearray(stride)
+    for y in range(height):
+        kind = raw[y * (stride + 1)]
+        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            left = line[i - channels] if i >= channels else 0
+            up = previous[i]
+            corner = previous[i - channels] if i >= channels else 0
+            if kind == 1:
+                line[i] = (line[i] + left) & 0xFF
+            elif kind == 2:
+                line[i] = (line[i] + up) & 0xFF
+            elif kind == 3:
+                line[i] = (line[i] + (left + up) // 2) & 0xFF
+            elif kind == 4:
+                p = left + up - corner
+                pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
+                pred = left if pa <= pb and pa <= pc else up if pb <= pc else corner
+                line[i] = (line[i] + pred) & 0xFF
+        rows.append(bytes(line))
+        previous = line
+    pixels = b"".join(rows)
+    if channels == 4:
+        pixels = bytes(b for i, b in enumerate(pixels) if i % 4 != 3)
+    return width, height, pixels
+
+
+def first_difference(a, b):
+    for i in range(0, min(len(a), len(b)), 3):
+        if a[i:i + 3] != b[i:i + 3]:
+            return "pixel (%d, %d): page %s, native %s" % (
+                (i // 3) % WIDTH, (i // 3) // WIDTH, a[i:i + 3].hex(), b[i:i + 3].hex())
+    return "sizes %d and %d" % (len(a), len(b))
+
+
+# --- The native program, for the expected pictures and files -----------------
+
+def native_run(keys, data=None, printer=False):
+    """Runs the native program headless with keys, then a screenshot.
+
+    Returns the screenshot's RGB bytes, the data file after the run (or None)
+    and the printer file's bytes (or None)."""
+    work = tempfile.mkdtemp(prefix="tunex-native-")
+    try:
+        if data is not None:
+            with open(os.path.join(work, "tunex1.dat"), "wb") as f:
+                f.write(data)
+        subprocess.run([TUNEX, "--headless", "--keys", keys + "{shot:shot.png}"], cwd=work,
+                       check=False, timeout=60, stdout=subprocess.DEVNULL)
+        shot = read_if_there(os.path.join(work, "shot.png"))  # none after F7
+        rgb = png_rgb(shot)[2] if shot else None
+        saved = read_if_there(os.path.join(work, "tunex1.dat"))
+        printed = read_if_there(os.path.join(work, "tunex1.prn")) if printer else None
+        return rgb, saved, printed
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+def read_if_there(path):
+    try:
+        with open(path, "rb") as f:
+            return f.read()
+    except FileNotFoundError:
+        return None
+
+
+# --- The page -------------------------------------------------------------------
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+class PageServer:
+    """The page's folder served on 127.0.0.1 on a free port, for one test run."""
+
+    def __enter__(self):
+        handler = functools.partial(QuietHandler, directory=PAGE_DIR)
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
+        self.thread.start()
+        self.url = "http://127.0.0.1:%d/index.html" % self.server.server_address[1]
+        return self
+
+    def __exit__(self, *exc):
+        self.server.shutdown()
+        self.server.server_close()
+        self.thread.join()
+
+
+NAMED_KEYS = {
+    "enter": Keys.ENTER, "esc": Keys.ESCAPE, "tab": Keys.TAB, "backspace": Keys.BACKSPACE,
+    "space": " ", "del": Keys.DELETE, "ins": Keys.INSERT, "home": Keys.HOME, "end": Keys.END,
+    "pgup": Keys.PAGE_UP, "pgdn": Keys.PAGE_DOWN, "up": Keys.UP, "down": Keys.DOWN,
+    "left": Keys.LEFT, "right": Keys.RIGHT,
+    **{"f%d" % n: getattr(Keys, "F%d" % n) for n in range(1, 13)},
+}
+CTRL_KEYS = {"ctrl+left": Keys.LEFT, "ctrl+right": Keys.RIGHT, "ctrl+end": Keys.END,
+             **{"ctrl+" + c: c for c in "abcdefghijklmnopqrstuvwxyz"}}
+
+
+class Browser:
+    """One headless Chromium with a fresh profile of its own."""
+
+    def __init__(self, profile=None, extra_args=()):
+        self.profile = profile or tempfile.mkdtemp(prefix="tunex-profile-")
+        self.own_profile = profile is None
+        options = webdriver.ChromeOptions()
+        options.binary_location = "/usr/bin/chromium"
+        args = ["--headless", "--disable-gpu", "--no-first-run",
+                "--disable-background-networking", "--disable-component-update",
+                "--disable-sync", "--user-data-dir=" + self.profile, "--window-size=1500,1100"]
+        if os.geteuid() == 0:
+            args.append("--no-sandbox")
+        args += extra_args
+        for arg in args:
+            options.add_argument(arg)
+        # The page asks before it is left while the program runs.
+        options.set_capability("unhandledPromptBehavior", "accept")
+        self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+
+    def close(self):
+        self.driver.quit()
+        if self.own_profile:
+            shutil.rmtree(self.profile, ignore_errors=True)
+
+    def script(self, code, *args):
+        return self.driver.execute_script(code, *args)
+
+    def wait_for(self, condition, what):
+        deadline = time.monotonic() + WAIT_SECONDS
+        while time.monotonic() < deadline:
+            value = self.script("return " + condition)
+            if value:
+                return value
+            time.sleep(0.02)
+        raise AssertionError("the page did not get to: " + what)
+
+    def open(self, url):
+        self.driver.get(url)
+        self.wait_for("window.tunexFrames > 0 && Module.tunexPage.idle()", "its first frame")
+        self.canvas = self.driver.find_element(By.ID, "screen")
+        ActionChains(self.driver).click(self.canvas).perform()
+
+    def reload(self):
+        self.driver.refresh()
+        self.wait_for("window.tunexFrames > 0 && Module.tunexPage.idle()", "its first frame")
+        self.canvas = self.driver.find_element(By.ID, "screen")
+        ActionChains(self.driver).click(self.canvas).perform()
+
+    def type(self, keys):
+        """Types a key script as real key events, then waits until the program waits."""
+        actions = ActionChains(self.driver)
+        for token in re.findall(r"\{[^}]*\}|.", keys):
+            if token.startswith("{"):
+                name = token[1:-1].lower()
+                if name in CTRL_KEYS:
+                    actions.key_down(Keys.CONTROL).send_keys(CTRL_KEYS[name]).key_up(Keys.CONTROL)
+                else:
+                    actions.send_keys(NAMED_KEYS[name])
+            else:
+                actions.send_keys(token)
+        actions.perform()
+        self.settle()
+
+    def settle(self):
+        self.wait_for("Module.tunexPage.idle() || window.tunexStatus !== undefined",
+                      "waiting for a key")
+
+    def canvas_rgb(self):
+        url = self.script("return document.getElementById('screen').toDataURL('image/png')")
+        width, height, rgb = png_rgb(base64.b64decode(url.split(",", 1)[1]))
+        assert (width, height) == (WIDTH, HEIGHT)
+        return rgb
+
+    def stored_data_file(self):
+        data = self.script("try { return Array.from(Module.FS.readFile('/data/tunex1.dat')); }"
+                           " catch (e) { return null; }")
+        return None if data is None else bytes(data)
+
+    def open_data_file(self, data):
+        """Replaces the stored data file through the page's "Open a data file" button."""
+        folder = tempfile.mkdtemp(prefix="tunex-upload-")
+        path = os.path.join(folder, "circuit.dat")
+        with open(path, "wb") as f:
+            f.write(data)
+        self.script("document.getElementById('open-file').hidden = false")
+        self.driver.find_element(By.ID, "open-file").send_keys(path)
+        self.wait_for("document.getElementById('notice').textContent.includes('is now')",
+                      "the opened file stored")
+        shutil.rmtree(folder, ignore_errors=True)
+
+    def restart(self):
+        self.driver.find_element(By.ID, "restart").click()
+        self.wait_for("window.tunexStatus === undefined && Module.tunexPage.idle()",
+                      "the program started again")
+
+
+class WebPage(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.server = PageServer().__enter__()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.server.__exit__(None, None, None)
+
+    def setUp(self):
+        self.browser = Browser()
+        self.browser.open(self.server.url)
+
+    def tearDown(self):
+        self.browser.close()
+
+    def assertShowsAsNative(self, keys, data=None):
+        expected, _, _ = native_run(keys, data)
+        actual = self.browser.canvas_rgb()
+        if actual != expected:
+            self.fail("the canvas after %r differs from the native screen: %s"
+                      % (keys, first_difference(actual, expected)))
+
+    def end_with_ctrl_c(self):
+        self.browser.type("c1{Ctrl+C}")
+        self.assertEqual(self.browser.script("return window.tunexStatus"), 130)
+
+    def load_circuit(self, data):
+        """Ends the program, opens the data file in the page, starts again."""
+        self.end_with_ctrl_c()
+        self.browser.open_data_file(data)
+        self.browser.restart()
+
+    def test_screens_match_the_native_program_key_for_key(self):
+        steps = [
+            ("", "the start screen from the load defaults"),
+            ("{F1}", "the first help page"),
+            ("{Space}", "the second help page"),
+            ("{Esc}", "back from help"),
+            ("m", "the microstrip panel"),
+            ("w2{Enter}", "a width typed into the panel"),
+            ("{Esc}", "the panel's calculation"),
+            ("c1{Backspace}47{Left}{Left}{Del}5{Ctrl+Left}{End}.5{Enter}{Esc}", "an edited entry"),
+            ("{Enter}", "a failed calculation"),
+            ("{F9}", "the screen-dump form"),
+        ]
+        script = ""
+        for keys, what in steps:
+            with self.subTest(what):
+                self.browser.type(keys)
+                script += keys
+                self.assertShowsAsNative(script)
+
+    def test_a_menu_entry_and_a_calculation_match_the_native_program(self):
+        self.load_circuit(README_CIRCUIT)
+        self.assertShowsAsNative("", README_CIRCUIT)
+        self.browser.type("c147{Enter}{Esc}{Enter}")
+        self.assertShowsAsNative("c147{Enter}{Esc}{Enter}", README_CIRCUIT)
+
+    def test_f7_saves_into_the_browser_and_a_reload_reads_it_back(self):
+        keys = "c147{Enter}2{Tab}3.3e-1{Enter}{Esc}l122{Enter}{Esc}"
+        self.browser.type(keys + "{F7}")
+        self.assertEqual(self.browser.script("return window.tunexStatus"), 0)
+        self.assertFalse(self.browser.script("return document.getElementById('ended').hidden"))
+        _, native_saved, _ = native_run(keys + "{F7}")
+        self.assertEqual(self.browser.stored_data_file(), native_saved)
+        self.browser.reload()
+        self.assertEqual(self.browser.stored_data_file(), native_saved)
+        self.assertShowsAsNative("", native_saved)
+
+        # A second profile has a storage of its own: the load defaults.
+        other = Browser()
+        try:
+            other.open(self.server.url)
+            self.assertIsNone(other.stored_data_file())
+            expected, _, _ = native_run("")
+            self.assertEqual(other.canvas_rgb(), expected)
+        finally:
+            other.close()
+
+    def test_the_page_starts_again_after_f7_with_the_saved_values(self):
+        self.browser.type("c247{Enter}{Esc}{F7}")
+        self.browser.restart()
+        self.assertShowsAsNative("", self.browser.stored_data_file())
+        self.browser.type("{Enter}")
+        self.assertShowsAsNative("{Enter}", self.browser.stored_data_file())
+
+    def test_a_refused_storage_is_a_failed_save(self):
+        self.browser.type("c147{Enter}{Esc}{F7}")
+        saved = self.browser.stored_data_file()
+        self.browser.restart()
+        # Every write into the browser's storage is refused from now on.
+        self.browser.script("IDBFS.syncfs = (mount, populate, done) => done(new Error('refused'))")
+        self.browser.type("c122{Enter}{Esc}{F7}")
+        # The program keeps running on its main screen, as after any failed save,
+        # and the file holds the data saved before.
+        self.assertIsNone(self.browser.script("return window.tunexStatus"))
+        self.assertEqual(self.browser.stored_data_file(), saved)
+        self.assertShowsAsNative("c122{Enter}{Esc}{Esc}", saved)
+        # A start without a reload reads the file the page holds.
+        self.browser.type("c1{Ctrl+C}")
+        self.browser.restart()
+        self.assertShowsAsNative("", saved)
+        self.browser.reload()
+        self.assertEqual(self.browser.stored_data_file(), saved)
+
+    def test_the_printer_pane_holds_the_native_printer_file(self):
+        self.load_circuit(README_CIRCUIT)
+        self.browser.type("{Enter}{F5}{F6}{F5}")
+        _, _, printed = native_run("{Enter}{F5}{F6}{F5}", README_CIRCUIT, printer=True)
+        sheets = printed.decode("cp437").replace("\r", "").split("\f")
+        shown = self.browser.script(
+            "return Array.from(document.querySelectorAll('#sheets .sheet'), s => s.textContent)")
+        self.assertEqual(shown, sheets)
+        self.assertIn("104.32 MHz", shown[0])
+
+    def test_ctrl_c_at_a_prompt_ends_the_program_without_saving(self):
+        self.end_with_ctrl_c()
+        self.assertFalse(self.browser.script("return document.getElementById('ended').hidden"))
+        self.assertIsNone(self.browser.stored_data_file())
+        # Keys typed now reach no program.
+        frames = self.browser.script("return window.tunexFrames")
+        ActionChains(self.browser.driver).send_keys("c").perform()
+        self.assertEqual(self.browser.script("return window.tunexFrames"), frames)
+
+    def downloads(self):
+        """A fresh folder for the page's downloads."""
+        folder = tempfile.mkdtemp(prefix="tunex-downloads-")
+        self.addCleanup(shutil.rmtree, folder, True)
+        self.browser.driver.execute_cdp_cmd("Page.setDownloadBehavior",
+                                            {"behavior": "allow", "downloadPath": folder})
+        return folder
+
+    def downloaded(self, folder, pattern):
+        deadline = time.monotonic() + WAIT_SECONDS
+        while time.monotonic() < deadline:
+            names = [n for n in os.listdir(folder) if re.fullmatch(pattern, n)]
+            if names:
+                time.sleep(0.2)  # written whole
+                with open(os.path.join(folder, names[0]), "rb") as f:
+                    return names[0], f.read()
+            time.sleep(0.05)
+        self.fail("nothing named %s was downloaded" % pattern)
+
+    def test_the_buttons_download_the_data_file_the_printout_and_a_picture(self):
+        folder = self.downloads()
+        self.load_circuit(README_CIRCUIT)
+        keys = "c147{Enter}{Esc}{Enter}{F5}{F6}"
+        self.browser.type(keys)
+        expected_screen, _, printed = native_run(keys, README_CIRCUIT, printer=True)
+
+        self.browser.driver.find_element(By.ID, "save-png").click()
+        _, png = self.downloaded(folder, r"tunex-\d{8}-\d{6}\.png")
+        self.assertEqual(png_rgb(png), (WIDTH, HEIGHT, expected_screen))
+        for name in os.listdir(folder):
+            os.remove(os.path.join(folder, name))
+        # Print Screen, which pages see only as the key comes up on some systems.
+        for kind in ("keyDown", "keyUp"):
+            self.browser.driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
+                "type": kind, "key": "PrintScreen", "code": "PrintScreen",
+                "windowsVirtualKeyCode": 44})
+        _, png = self.downloaded(folder, r"tunex-\d{8}-\d{6}( \(\d+\))?\.png")
+        self.assertEqual(png_rgb(png), (WIDTH, HEIGHT, expected_screen))
+        self.assertEqual(len(os.listdir(folder)), 1)
+
+        self.browser.driver.find_element(By.ID, "download-prn").click()
+        self.assertEqual(self.downloaded(folder, r"tunex1\.prn")[1], printed)
+
+        self.browser.type("{F7}")  # the buttons have left the keys with the program
+        _, saved, _ = native_run(keys + "{F7}", README_CIRCUIT)
+        self.browser.driver.find_element(By.ID, "download-dat").click()
+        self.assertEqual(self.downloaded(folder, r"tunex1\.dat")[1], saved)
+
+    def test_the_page_opened_from_the_disk_runs_the_same_program(self):
+        self.browser.open("file://" + os.path.join(PAGE_DIR, "index.html"))
+        self.assertShowsAsNative("")
+        self.browser.type("c147{Enter}{Esc}{Enter}")
+        self.assertShowsAsNative("c147{Enter}{Esc}{Enter}")
+
+    def test_a_refused_key_at_a_prompt_beeps(self):
+        self.browser.type("c1")
+        time.sleep(0.5)  # the page opens its sound device a moment after the first key
+        self.browser.type("{Ctrl+B}")
+        self.browser.wait_for("window.tunexBeeps === 1", "one beep")
+        self.browser.type("4{Enter}")
+        self.assertEqual(self.browser.script("return window.tunexBeeps"), 1)
+
+    def test_the_page_takes_only_the_keys_the_program_uses_from_the_browser(self):
+        taken = self.browser.script("""
+            const take = (key, mods) => (Module.tunexPage.programKey(key, mods) & (1 << 11)) !== 0;
+            return [['F1', 0], ['F5', 0], ['F6', 0], ['F7', 0], ['F9', 0], ['c', 1],
+                    ['Backspace', 0], ['Escape', 0], ['F11', 0], ['F12', 0], ['r', 1],
+                    ['t', 1], ['Shift', 4], ['Control', 1], ['a', 0]]
+                .map(([key, mods]) => take(key, mods));
+        """)
+        self.assertEqual(taken, [True] * 8 + [False] * 7)
+
+    def canvas_css_width(self, browser):
+        return browser.script("return document.getElementById('screen').style.width")
+
+    def test_the_canvas_is_the_largest_whole_multiple_that_fits(self):
+        # Window sizes with the printer pane beside the canvas and the help
+        # line under it.
+        for size, scale in (((1500, 1100), 1), ((2400, 1500), 2), ((3000, 1800), 3)):
+            with self.subTest(size=size):
+                self.browser.driver.set_window_size(*size)
+                self.browser.wait_for("window.innerWidth === %d" % size[0], "resized")
+                time.sleep(0.2)
+                self.assertEqual(self.canvas_css_width(self.browser), "%dpx" % (scale * WIDTH))
+        self.assertEqual(self.browser.script("return document.title"), "TUNEX")
+        self.assertEqual(self.browser.script(
+            "return getComputedStyle(document.getElementById('screen')).imageRendering"),
+            "pixelated")
+
+    def test_on_a_hidpi_screen_the_multiple_counts_device_pixels(self):
+        sharp = Browser(extra_args=["--force-device-scale-factor=2"])
+        try:
+            sharp.driver.set_window_size(1500, 1100)
+            sharp.open(self.server.url)
+            # Three device pixels a raster pixel: 960 CSS pixels at 2 a pixel.
+            self.assertEqual(sharp.script("return devicePixelRatio"), 2)
+            self.assertEqual(self.canvas_css_width(sharp), "%gpx" % (3 * WIDTH / 2))
+        finally:
+            sharp.close()
+
+def digit_cases():
+    """Hard cases (midpoints, range ends, subnormals, long strings) and a
+    fixed spread of random decimal and hexadecimal digit strings."""
+    zeros = "0" * 500
+    cases = ["d 1.000000059604644775390625", "d 1.000000059604644775390625" + zeros + "1",
+             "d 16777217", "d 16777219", "d 9007199254740993", "d 0.1", "d 433.92", "d .5",
+             "d 5.", "d 1" + zeros + "e-500", "d 340282356779733661637539395458142568447",
+             "d 340282356779733661637539395458142568448", "d 1e39", "d 1e-40", "d 1.4e-45",
+             "d 7.0064923216240854e-46", "d 1e-46", "d 1e-99999999999", "d 0e99999999999",
+             "d 1e99999999999999999999", "d 2.4703282292062328e-324", "d 1.8e308",
+             "h 1000001", "h FFFFFF8" + "0" * 25, "h " + "F" * 40]
+    rng = random.Random(12)
+    for _ in range(3000):
+        digits = "".join(rng.choice("0123456789") for _ in range(rng.randint(1, 30)))
+        point = rng.randint(0, len(digits))
+        mantissa = digits[:point] + "." + digits[point:] if rng.random() < 0.7 else digits
+        exponent = "e%d" % rng.randint(-340, 320) if rng.random() < 0.8 else ""
+        cases.append("d " + mantissa + exponent)
+    for _ in range(300):
+        cases.append("h " + "".join(rng.choice("0123456789abcdefABCDEF")
+                                    for _ in range(rng.randint(1, 34))))
+    return cases
+
+
+class WebDigitScanner(unittest.TestCase):
+    def test_the_web_build_reads_digits_as_the_native_build_does(self):
+        cases = digit_cases()
+        native = subprocess.run([NATIVE_DIGIT_CHECK] + cases, capture_output=True, text=True,
+                                check=True, timeout=60).stdout.splitlines()
+        web = subprocess.run(["node", WEB_DIGIT_CHECK] + cases, capture_output=True, text=True,
+                             check=True, timeout=60).stdout.splitlines()
+        self.assertEqual(len(native), len(cases))
+        differing = [(c[:60], n, w) for c, n, w in zip(cases, native, web) if n != w]
+        self.assertEqual(differing, [])
+        self.assertEqual(len(web), len(cases))
+
+
+if __name__ == "__main__":
+    PAGE_DIR, TUNEX = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    NATIVE_DIGIT_CHECK, WEB_DIGIT_CHECK = os.path.abspath(sys.argv[3]), os.path.abspath(sys.argv[4])
+    program = unittest.main(argv=[sys.argv[0], "-v"], exit=False)
+    result = program.result
+    print("%d passed, %d failed" % (result.testsRun - len(result.failures) - len(result.errors),
+                                    len(result.failures) + len(result.errors)))
+    sys.exit(0 if result.wasSuccessful() else 1)

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds TUNEX as a web page (installing what the build needs) into
+# build/web/: index.html and the compiled program beside it. Any web server
+# can serve the folder, and index.html also works opened from the disk.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+source "$here/scripts/packages.sh"
+bash "$here/scripts/ensure-packages.sh" "${WEB_PACKAGES[@]}"
+page="$here/build/web"
+objects="$here/build/web-objects"
+# Debian's emscripten optimises with node modules from Debian's own folder.
+export NODE_PATH=/usr/share/nodejs
+# Emscripten's default emulator passes node a flag that node 20 rejects; the
+# build runs nothing it compiles.
+toolchain="$(em-config EMSCRIPTEN_ROOT)/cmake/Modules/Platform/Emscripten.cmake"
+cmake -S "$here" -B "$objects" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=MinSizeRel \
+  -DCMAKE_CROSSCOMPILING_EMULATOR= -DTUNEX_WEB_DIR="$page" >/dev/null
+cmake --build "$objects" --target tunex_web -j "$(nproc)" >/dev/null
+echo "$page/index.html"
