@@ -1,6 +1,5 @@
 #include "screens/tuning_view.h"
 
-#include <cstring>
 #include <optional>
 #include <string>
 #include <utility>
@@ -36,7 +35,8 @@ class ResultField {
  public:
   ResultField(int row, int column, const char* tmpl) : row_(row), column_(column), tmpl_(tmpl) {}
   void show(Screen& screen, float value) {
-    if (written_ && std::memcmp(&value, &value_, sizeof value) == 0) return;
+    // Equal values, 0 and -0 among them, give equal texts.
+    if (written_ && value == value_) return;
     value_ = value;
     std::string text = formatUsing(tmpl_, {value});
     if (written_ && text == text_) return;
