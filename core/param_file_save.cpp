@@ -10,8 +10,8 @@
 #include <string>
 #include <system_error>
 
-#include "core/param_file.h"
 #include "core/failure.h"
+#include "core/param_file.h"
 
 namespace tunex {
 namespace {

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "display/draw_macro.h"
 #include "core/failure.h"
+#include "display/draw_macro.h"
 #include "display/screen.h"
 #include "platform/psf_font.h"
 

@@ -12,9 +12,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/param_file.h"
 #include "core/failure.h"
 #include "core/param_fields.h"
+#include "core/param_file.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "core/param_file.h"
 #include "core/failure.h"
+#include "core/param_file.h"
 #include "tests/support/test_support.h"
 
 namespace tunex {

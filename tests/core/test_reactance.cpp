@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "core/checked_math.h"
-#include "core/reactance.h"
 #include "core/failure.h"
+#include "core/reactance.h"
 
 namespace tunex {
 namespace {

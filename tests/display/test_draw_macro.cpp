@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "display/draw_macro.h"
 #include "core/failure.h"
+#include "display/draw_macro.h"
 #include "display/screen.h"
 #include "tests/display/test_screen_util.h"
 

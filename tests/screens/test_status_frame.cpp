@@ -10,9 +10,9 @@ namespace tunex {
 namespace {
 
 using test::kBlankRow;
-using test::startupScreen;
 using test::rowIsBackground;
 using test::rowPixelsEqual;
+using test::startupScreen;
 
 const std::string kLegend = "    < F1 > info      <enter> calculate                 < F7 > exit  ";
 const std::string kTitle = " VCO  Resonance Circuit Calculator  ";
