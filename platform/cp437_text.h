@@ -52,42 +52,52 @@ inline std::optional<std::uint8_t> cp437FromUnicode(char32_t c) {
   return std::nullopt;
 }
 
+// One UTF-8 sequence at text[at]: its character and its length in bytes, or
+// nothing for a broken one (a stray continuation byte, an invalid lead, a
+// missing continuation byte, or an overlong form, which would let a control
+// character through as a letter).
+struct Utf8Char {
+  char32_t c = 0;
+  std::size_t length = 0;
+};
+inline std::optional<Utf8Char> decodeUtf8(std::string_view text, std::size_t at) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  Utf8Char u;
+  if (lead < 0x80) {
+    u = {lead, 1};
+  } else if ((lead & 0xE0) == 0xC0) {
+    u = {char32_t{lead} & 0x1F, 2};
+  } else if ((lead & 0xF0) == 0xE0) {
+    u = {char32_t{lead} & 0x0F, 3};
+  } else if ((lead & 0xF8) == 0xF0) {
+    u = {char32_t{lead} & 0x07, 4};
+  } else {
+    return std::nullopt;
+  }
+  if (at + u.length > text.size()) return std::nullopt;
+  for (std::size_t k = 1; k < u.length; ++k) {
+    const auto next = static_cast<unsigned char>(text[at + k]);
+    if ((next & 0xC0) != 0x80) return std::nullopt;
+    u.c = (u.c << 6) | (next & 0x3F);
+  }
+  static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (u.c < kSmallest[u.length]) return std::nullopt;
+  return u;
+}
+
 // Decodes UTF-8 and keeps the characters the code page can show. A broken
 // sequence is skipped up to the next byte that can start a character.
 inline std::vector<std::uint8_t> cp437FromUtf8(std::string_view text) {
   std::vector<std::uint8_t> out;
   std::size_t i = 0;
   while (i < text.size()) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    int length = 0;
-    char32_t c = 0;
-    if (lead < 0x80) {
-      length = 1, c = lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-      length = 2, c = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-      length = 3, c = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-      length = 4, c = lead & 0x07;
-    } else {
-      ++i;  // a continuation byte or an invalid lead
-      continue;
-    }
-    bool complete = i + length <= text.size();
-    for (int k = 1; complete && k < length; ++k) {
-      const auto next = static_cast<unsigned char>(text[i + k]);
-      if ((next & 0xC0) != 0x80) complete = false;
-      c = (c << 6) | (next & 0x3F);
-    }
-    if (!complete) {
+    const std::optional<Utf8Char> u = decodeUtf8(text, i);
+    if (!u) {
       ++i;
       continue;
     }
-    // Overlong forms would let a control character through as a letter.
-    static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (c >= kSmallest[length])
-      if (auto code = cp437FromUnicode(c)) out.push_back(*code);
-    i += length;
+    if (auto code = cp437FromUnicode(u->c)) out.push_back(*code);
+    i += u->length;
   }
   return out;
 }

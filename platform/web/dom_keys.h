@@ -78,27 +78,9 @@ inline constexpr char kTakenCtrlLetters[] = {'c', 'u'};
 // none or more than one (a key name such as "Shift" or "Dead").
 inline std::optional<char32_t> singleCharacter(std::string_view text) {
   if (text.empty()) return std::nullopt;
-  const auto lead = static_cast<unsigned char>(text[0]);
-  std::size_t length = 0;
-  char32_t c = 0;
-  if (lead < 0x80) {
-    length = 1, c = lead;
-  } else if ((lead & 0xE0) == 0xC0) {
-    length = 2, c = lead & 0x1F;
-  } else if ((lead & 0xF0) == 0xE0) {
-    length = 3, c = lead & 0x0F;
-  } else if ((lead & 0xF8) == 0xF0) {
-    length = 4, c = lead & 0x07;
-  } else {
-    return std::nullopt;
-  }
-  if (text.size() != length) return std::nullopt;
-  for (std::size_t k = 1; k < length; ++k) {
-    const auto next = static_cast<unsigned char>(text[k]);
-    if ((next & 0xC0) != 0x80) return std::nullopt;
-    c = (c << 6) | (next & 0x3F);
-  }
-  return c;
+  const std::optional<Utf8Char> u = decodeUtf8(text, 0);
+  if (!u || u->length != text.size()) return std::nullopt;
+  return u->c;
 }
 
 }  // namespace dom_keys_detail
