@@ -182,29 +182,29 @@ int runBatchSweep(const CommandLine& cl, std::ostream& out, std::ostream& err) {
   const ResonatorParams params = loadBatchRecord(*cl.sweep, cl.sets, err);
   const Columns columns{cl.volts.has_value()};
 
-  SweepSpec spec;
-  spec.points = cl.points;
-  spec.cvFrom = cl.cv ? cl.cv->first : params.Cv1;
-  spec.cvTo = cl.cv ? cl.cv->second : params.Cv3;
+  SweepRange range;
+  range.points = cl.points;
+  range.cvFrom = cl.cv ? cl.cv->first : params.Cv1;
+  range.cvTo = cl.cv ? cl.cv->second : params.Cv3;
   if (cl.volts) {
     const std::array<float, 3>& v = *cl.volts;
-    spec.model = fitJunctionModel({v[0], v[1], v[2]}, {params.Cv1, params.Cv2, params.Cv3});
-    if (!spec.model) {
+    range.model = fitJunctionModel({v[0], v[1], v[2]}, {params.Cv1, params.Cv2, params.Cv3});
+    if (!range.model) {
       err << "tunex: no junction model C(V) = CJ0/(1+V/VJ)^M with CJ0, VJ, M > 0 passes through"
           << " (V, Cv) = (" << singleText(v[0]) << ", " << singleText(params.Cv1) << "), ("
           << singleText(v[1]) << ", " << singleText(params.Cv2) << "), (" << singleText(v[2])
           << ", " << singleText(params.Cv3) << ")\n";
       return kSweepUsage;
     }
-    spec.voltsFrom = v[0];
-    spec.voltsTo = v[2];
-    err << spiceLine(*spec.model) << '\n';
+    range.voltsFrom = v[0];
+    range.voltsTo = v[2];
+    err << spiceLine(*range.model) << '\n';
   }
 
   std::vector<SweepPoint> points;
   std::optional<std::string> failure;
   try {
-    sweepTuning(params, spec, points);
+    sweepTuning(params, range, points);
   } catch (const Failure& f) {
     failure = f.what();
   }
@@ -215,8 +215,9 @@ int runBatchSweep(const CommandLine& cl, std::ostream& out, std::ostream& err) {
     doc["params"] = paramsJson(params);
     doc["points"] = nlohmann::ordered_json::array();
     for (const SweepPoint& pt : points) doc["points"].push_back(pointJson(columns, pt));
-    if (spec.model)
-      doc["model"] = {{"cj0_pF", spec.model->cj0}, {"vj_V", spec.model->vj}, {"m", spec.model->m}};
+    if (range.model)
+      doc["model"] = {
+          {"cj0_pF", range.model->cj0}, {"vj_V", range.model->vj}, {"m", range.model->m}};
     doc["summary"] = summaryJson(columns, summary);
     if (failure) doc["failure"] = {{"point", points.size() + 1}, {"message", *failure}};
     out << doc.dump(2) << '\n';
@@ -229,11 +230,11 @@ int runBatchSweep(const CommandLine& cl, std::ostream& out, std::ostream& err) {
 
   int status = kSweepDone;
   if (failure) {
-    err << "tunex: calculation failed at point " << points.size() + 1 << " of " << spec.points
+    err << "tunex: calculation failed at point " << points.size() + 1 << " of " << range.points
         << ": " << *failure << '\n';
     status = kSweepIncomplete;
   } else if (summary.notConverged > 0) {
-    err << "tunex: " << summary.notConverged << " of " << spec.points
+    err << "tunex: " << summary.notConverged << " of " << range.points
         << " points did not converge\n";
     status = kSweepIncomplete;
   }

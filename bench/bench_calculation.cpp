@@ -72,13 +72,13 @@ BENCHMARK(BM_TuningRunWithoutScreen);
 void BM_Sweep1001Points(benchmark::State& state) {
   ResonatorParams p = referenceCircuit();
   p.sLambda = 0.1f;
-  SweepSpec spec;
-  spec.points = 1001;
-  spec.cvFrom = p.Cv1;
-  spec.cvTo = p.Cv3;
+  SweepRange range;
+  range.points = 1001;
+  range.cvFrom = p.Cv1;
+  range.cvTo = p.Cv3;
   std::vector<SweepPoint> points;
   for (auto _ : state) {
-    sweepTuning(p, spec, points);
+    sweepTuning(p, range, points);
     benchmark::DoNotOptimize(points.data());
   }
 }

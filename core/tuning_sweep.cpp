@@ -46,13 +46,13 @@ struct ExactCircuit {
 // of the reactances and large against double rounding.
 constexpr double kRelativeStep = 1e-6;
 
-double voltsOfPoint(const SweepSpec& spec, int k) {
-  return spec.voltsFrom + (spec.voltsTo - spec.voltsFrom) * k / (spec.points - 1);
+double voltsOfPoint(const SweepRange& range, int k) {
+  return range.voltsFrom + (range.voltsTo - range.voltsFrom) * k / (range.points - 1);
 }
 
-float cvOfPoint(const SweepSpec& spec, int k) {
-  return static_cast<float>(double{spec.cvFrom} +
-                            (double{spec.cvTo} - spec.cvFrom) * k / (spec.points - 1));
+float cvOfPoint(const SweepRange& range, int k) {
+  return static_cast<float>(double{range.cvFrom} +
+                            (double{range.cvTo} - range.cvFrom) * k / (range.points - 1));
 }
 
 }  // namespace
@@ -118,23 +118,24 @@ double resonanceSlope(const ResonatorParams& p, float Cv, float f) {
   return -dSumDc / dSumDf;
 }
 
-void sweepTuning(const ResonatorParams& p, const SweepSpec& spec, std::vector<SweepPoint>& points) {
+void sweepTuning(const ResonatorParams& p, const SweepRange& range,
+                 std::vector<SweepPoint>& points) {
   points.clear();
-  points.reserve(spec.points);
+  points.reserve(range.points);
   float start = kStartFrequency;
-  for (int k = 0; k < spec.points; ++k) {
+  for (int k = 0; k < range.points; ++k) {
     SweepPoint point;
-    if (spec.model) {
-      point.volts = static_cast<float>(voltsOfPoint(spec, k));
-      point.Cv = static_cast<float>(spec.model->capacitance(point.volts));
+    if (range.model) {
+      point.volts = static_cast<float>(voltsOfPoint(range, k));
+      point.Cv = static_cast<float>(range.model->capacitance(point.volts));
     } else {
-      point.Cv = cvOfPoint(spec, k);
+      point.Cv = cvOfPoint(range, k);
     }
     point.resonance = findResonance(p, point.Cv, start);
     if (point.resonance.converged) {
       start = point.resonance.f;
       double slope = resonanceSlope(p, point.Cv, point.resonance.f);
-      if (spec.model) slope *= spec.model->slope(point.volts);
+      if (range.model) slope *= range.model->slope(point.volts);
       if (std::isfinite(slope)) point.slope = slope;
     } else {
       start = kStartFrequency;

@@ -33,7 +33,7 @@ std::optional<JunctionModel> fitJunctionModel(const std::array<double, 3>& volts
 
 // What to sweep: Cv from cvFrom to cvTo, or with a model V from voltsFrom to
 // voltsTo, in `points` evenly spaced steps (both ends included).
-struct SweepSpec {
+struct SweepRange {
   int points = 101;
   float cvFrom = 0, cvTo = 0;
   std::optional<JunctionModel> model;
@@ -55,7 +55,8 @@ struct SweepPoint {
 // frequency of the point before when that converged, otherwise at 100 MHz.
 // A calculation failure throws Failure; points then holds the points before
 // the failing one, and the failing point is points.size().
-void sweepTuning(const ResonatorParams& p, const SweepSpec& spec, std::vector<SweepPoint>& points);
+void sweepTuning(const ResonatorParams& p, const SweepRange& range,
+                 std::vector<SweepPoint>& points);
 
 // df/dCv (MHz/pF) of the resonance at a converged point, from the exact
 // condition Xin + Xp = 0 differentiated in double precision.

@@ -78,9 +78,9 @@ TEST_F(BatchSweep, CsvRowsReadBackToTheSweepsSingles) {
   ASSERT_EQ(sweep(kCircuit, {"--points", "7"}), 0) << err.str();
   const auto cells = rows("cv_pF,fres_MHz,cp_pF,xp_ohm,dfdcv_MHz_per_pF,steps");
   std::vector<SweepPoint> points;
-  SweepSpec spec;
-  spec.points = 7, spec.cvFrom = 30, spec.cvTo = 8;
-  sweepTuning(record(kCircuit), spec, points);
+  SweepRange range;
+  range.points = 7, range.cvFrom = 30, range.cvTo = 8;
+  sweepTuning(record(kCircuit), range, points);
   ASSERT_EQ(cells.size(), 7u);
   for (std::size_t k = 0; k < cells.size(); ++k) {
     ASSERT_EQ(cells[k].size(), 6u);

@@ -49,12 +49,12 @@ ResonatorParams circuit(const Circuit& c) {
 }
 
 // Cv from FROM to TO in `points` steps, as the command line asks for it.
-SweepSpec cvSweep(float from, float to, int points) {
-  SweepSpec spec;
-  spec.points = points;
-  spec.cvFrom = from;
-  spec.cvTo = to;
-  return spec;
+SweepRange cvSweep(float from, float to, int points) {
+  SweepRange range;
+  range.points = points;
+  range.cvFrom = from;
+  range.cvTo = to;
+  return range;
 }
 
 // The resonator in double precision and complex arithmetic: the line
@@ -229,13 +229,13 @@ TEST(JunctionModel, TheSlopeIsTheDerivativeOfTheCapacitance) {
 TEST(TuningSweep, OverVoltsCvFollowsTheModelAndKvcoIsTheExactDfDv) {
   ResonatorParams p = referenceCircuit();
   p.sLambda = 0.1f;
-  SweepSpec spec;
-  spec.points = 8;
-  spec.model = kDiode;
-  spec.voltsFrom = 1;
-  spec.voltsTo = 8;
+  SweepRange range;
+  range.points = 8;
+  range.model = kDiode;
+  range.voltsFrom = 1;
+  range.voltsTo = 8;
   std::vector<SweepPoint> points;
-  sweepTuning(p, spec, points);
+  sweepTuning(p, range, points);
   ASSERT_EQ(points.size(), 8u);
   for (int k = 0; k < 8; ++k) {
     const SweepPoint& pt = points[k];
