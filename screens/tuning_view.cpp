@@ -1,5 +1,7 @@
 #include "screens/tuning_view.h"
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -28,31 +30,45 @@ constexpr const char* kUpperTemplate = "Upper: ######.## MHz ###.# %";
 constexpr const char* kLowerTemplate = "Lower: ######.## MHz ###.# %";
 
 // A result field of the setting that is running. It is written again only
-// when its text changes, and its text is formatted again only when the value
-// changes: most steps show the same digits in the same place, and the run
-// stays quick.
+// when its text changes, and a value it has shown lately is not formatted
+// again: most steps show the same digits in the same place, and a setting
+// that runs into the step limit cycles through a few values of Cp.
 class ResultField {
  public:
   ResultField(int row, int column, const char* tmpl) : row_(row), column_(column), tmpl_(tmpl) {}
   void show(Screen& screen, float value) {
-    // Equal values, 0 and -0 among them, give equal texts.
-    if (written_ && value == value_) return;
-    value_ = value;
-    std::string text = formatUsing(tmpl_, {value});
-    if (written_ && text == text_) return;
+    std::string text = textOf(value);
+    if (written_ && text == shown_) return;
     // As printUsing writes it: character by character from the cursor.
     screen.locate(row_, column_);
     for (const char ch : text) screen.writeChar(static_cast<std::uint8_t>(ch));
     screen.endLine();
-    text_ = std::move(text);
+    shown_ = std::move(text);
     written_ = true;
   }
 
  private:
+  static constexpr std::size_t kRecentValues = 4;
+  struct Recent {
+    float value = 0;
+    std::string text;  // empty while the slot is unused
+  };
+
+  // Equal values, 0 and -0 among them, give equal texts.
+  std::string textOf(float value) {
+    for (const Recent& r : recent_)
+      if (!r.text.empty() && r.value == value) return r.text;
+    std::string text = formatUsing(tmpl_, {value});
+    recent_[next_] = {value, text};
+    next_ = (next_ + 1) % kRecentValues;
+    return text;
+  }
+
   int row_, column_;
   const char* tmpl_;
-  float value_ = 0;
-  std::string text_;
+  std::array<Recent, kRecentValues> recent_;
+  std::size_t next_ = 0;
+  std::string shown_;
   bool written_ = false;
 };
 
