@@ -10,18 +10,12 @@
 #include "microstrip/microstrip.h"
 #include "platform/psf_font.h"
 #include "screens/tuning_view.h"
+#include "tests/support/reference_circuit.h"
 
 namespace tunex {
 namespace {
 
-ResonatorParams referenceCircuit() {
-  ResonatorParams p;
-  p.C1 = 10, p.C2 = 10, p.C3 = 20, p.Cs = 1000;
-  p.Cv1 = 30, p.Cv2 = 15, p.Cv3 = 8, p.Lv = 1;
-  p.Ct = 1000000, p.Lt = 100;
-  p.Zo = 50, p.sLambda = 0, p.fo = 144;
-  return p;
-}
+using test::referenceCircuit;
 
 Screen openScreen() {
   Screen screen(loadPsfFont(kDefaultFontPath));

@@ -14,16 +14,16 @@
 #include "core/failure.h"
 #include "core/tuning_solver.h"
 #include "core/tuning_sweep.h"
+#include "tests/support/reference_circuit.h"
 
 namespace tunex {
 namespace {
 
+// The reference resonator with Cv2 midway between Cv1 and Cv3, so that a
+// three-point sweep meets the Enter run's settings.
 ResonatorParams referenceCircuit() {
-  ResonatorParams p;
-  p.C1 = 10, p.C2 = 10, p.C3 = 20, p.Cs = 1000;
-  p.Cv1 = 30, p.Cv2 = 19, p.Cv3 = 8, p.Lv = 1;
-  p.Ct = 1000000, p.Lt = 100;
-  p.Zo = 50, p.sLambda = 0, p.fo = 144;
+  ResonatorParams p = test::referenceCircuit();
+  p.Cv2 = 19;
   return p;
 }
 

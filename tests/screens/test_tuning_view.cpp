@@ -10,21 +10,13 @@
 #include "display/format_using.h"
 #include "display/screen.h"
 #include "screens/tuning_view.h"
+#include "tests/support/reference_circuit.h"
 #include "tests/support/test_support.h"
 
 namespace tunex {
 namespace {
 
-// The reference resonator: capacitors only on the capacitive side, Lt alone
-// on the inductive side (Ct practically a short), a line of no length.
-ResonatorParams referenceCircuit() {
-  ResonatorParams p;
-  p.C1 = 10, p.C2 = 10, p.C3 = 20, p.Cs = 1000;
-  p.Cv1 = 30, p.Cv2 = 15, p.Cv3 = 8, p.Lv = 1;
-  p.Ct = 1000000, p.Lt = 100;
-  p.Zo = 50, p.sLambda = 0, p.fo = 144;
-  return p;
-}
+using test::referenceCircuit;
 
 // Every branch a capacitor, the line of no length: the reactance sum has no
 // zero that the steps can settle on.
