@@ -32,36 +32,15 @@ class StreamPrinterDevice : public PrinterDevice {
   std::ostream& out_;
 };
 
-// Remembers what each setting of the run came to, for the JSON report.
-class SettingRecorder final : public TuningObserver {
- public:
-  struct Setting {
-    bool reached = false, converged = false;
-    Resonance resonance;
-  };
-  std::array<Setting, 3> settings;
-
-  void settingStarted(int setting, float) override { settings[setting].reached = true; }
-  void step(float, float) override {}
-  void settingConverged(int setting, const Resonance& r) override {
-    settings[setting].converged = true;
-    settings[setting].resonance = r;
-  }
-  void settingNotConverged(int setting) override {
-    settings[setting].resonance.steps = TuningSolver::kStepLimit;
-  }
-  void bandComputed(const BandResult&) override {}
-};
-
 nlohmann::ordered_json reportJson(const ResonatorParams& params, const BandResult& band,
-                                  const SettingRecorder& recorder) {
+                                  const EnterRunRecorder& recorder) {
   nlohmann::ordered_json doc;
   doc["params"] = paramsJson(params);
   const std::array<float, 3> varactor = {params.Cv1, params.Cv2, params.Cv3};
   bool allConverged = true;
   doc["settings"] = nlohmann::ordered_json::array();
   for (int i = 0; i < 3; ++i) {
-    const SettingRecorder::Setting& s = recorder.settings[i];
+    const EnterRunRecorder::Setting& s = recorder.settings[i];
     nlohmann::ordered_json setting;
     setting["cv_pF"] = jsonSingle(varactor[i]);
     setting["cp_pF"] = s.converged ? jsonSingle(band.Cp[i]) : nullptr;
@@ -89,7 +68,7 @@ int runBatchReport(const std::filesystem::path& dataFile, std::ostream& out, std
 
   BandResult band{};
   TuningSolver::Outcome outcome;
-  SettingRecorder recorder;
+  EnterRunRecorder recorder;
   try {
     outcome = TuningSolver::run(params, band, &recorder);
   } catch (const Failure& failure) {

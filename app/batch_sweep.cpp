@@ -125,25 +125,6 @@ void writeSummary(std::ostream& err, const Columns& c, const std::vector<SweepPo
   }
 }
 
-// The Enter run's three settings where the plot marks them: at Cv_i, or at
-// the voltage V_i at which Cv_i was measured.
-class SettingMarkers final : public TuningObserver {
- public:
-  explicit SettingMarkers(const std::array<double, 3>& x) {
-    for (int i = 0; i < 3; ++i) markers[i].x = x[i];
-  }
-  std::array<PlotMarker, 3> markers;
-
-  void settingStarted(int, float) override {}
-  void step(float, float) override {}
-  void settingConverged(int setting, const Resonance& r) override {
-    markers[setting].fres = r.f;
-    markers[setting].converged = true;
-  }
-  void settingNotConverged(int) override {}
-  void bandComputed(const BandResult&) override {}
-};
-
 // Draws the curve into FILE; false (with one line on err) when it cannot.
 bool writePlot(const CommandLine& cl, const ResonatorParams& params,
                const std::vector<SweepPoint>& points, std::ostream& err) {
@@ -151,16 +132,21 @@ bool writePlot(const CommandLine& cl, const ResonatorParams& params,
   plot.params = params;
   plot.points = points;
   plot.byVolts = cl.volts.has_value();
-  std::array<double, 3> x = {params.Cv1, params.Cv2, params.Cv3};
-  if (cl.volts) x = {(*cl.volts)[0], (*cl.volts)[1], (*cl.volts)[2]};
-  SettingMarkers settings(x);
+  // The Enter run's settings, marked at Cv_i or at the voltage V_i at which
+  // Cv_i was measured; those it did not get to stay unmarked.
+  EnterRunRecorder enter;
   BandResult band;
   try {
-    TuningSolver::run(params, band, &settings);
+    TuningSolver::run(params, band, &enter);
   } catch (const Failure&) {
-    // The settings that did not get as far stay unmarked.
   }
-  plot.settings = settings.markers;
+  const std::array<float, 3> cv = {params.Cv1, params.Cv2, params.Cv3};
+  for (int i = 0; i < 3; ++i) {
+    PlotMarker& marker = plot.settings[i];
+    marker.x = cl.volts ? (*cl.volts)[i] : cv[i];
+    marker.converged = enter.settings[i].converged;
+    marker.fres = enter.settings[i].resonance.f;
+  }
   try {
     writeTuningPlot(plot, *cl.plot);
     return true;
