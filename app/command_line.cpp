@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -53,14 +52,11 @@ bool takesDataFile(std::string_view name) {
   return name == "--report" || name == "--sweep" || name == "--microstrip";
 }
 
-// A number as a value prompt reads it: the typed-number syntax, rounded once
-// to a single, nothing but blanks after it, and within the single range.
+// A number as a value prompt reads it; here a blank text is no number.
 std::optional<float> typedNumber(std::string_view text) {
-  const ParsedNumber number = parseNumber(text);
-  if (!number.found || std::isinf(number.single)) return std::nullopt;
-  for (const char c : text.substr(number.end))
-    if (c != ' ') return std::nullopt;
-  return number.single + 0.0f;  // a typed -0 is plain 0
+  const Entry entry = readEntry(text);
+  if (entry.kind != EntryKind::Number || !entry.found) return std::nullopt;
+  return entry.value;
 }
 
 float numberOf(const std::string& option, std::string_view text) {

@@ -1,5 +1,6 @@
 #include "display/parse_number.h"
 
+#include <cmath>
 #include <string>
 
 #include "core/digit_scan.h"
@@ -139,6 +140,21 @@ ParsedNumber parseNumber(std::string_view text, std::size_t start) {
   n.value = digitsToDouble(digits, radix, negative);
   n.single = digitsToSingle(digits, radix, negative);
   return n;
+}
+
+Entry readEntry(std::string_view line) {
+  const ParsedNumber number = parseNumber(line);
+  Entry entry;
+  entry.found = number.found;
+  if (number.found && std::isinf(number.single)) {
+    entry.kind = EntryKind::Overflow;
+    return entry;
+  }
+  for (const char c : line.substr(number.end))
+    if (!isBlank(c)) return entry;
+  entry.kind = EntryKind::Number;
+  entry.value = number.single + 0.0f;
+  return entry;
 }
 
 }  // namespace tunex

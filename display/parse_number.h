@@ -22,4 +22,18 @@ struct ParsedNumber {
 // is not part of the number ("1e" reads 1 and leaves the "e").
 ParsedNumber parseNumber(std::string_view text, std::size_t start = 0);
 
+// What a value prompt makes of a whole typed line: a number when nothing but
+// blanks follows it (a blank line is 0), an overflow when the number is
+// beyond the single range, and otherwise unreadable. The command line's
+// numbers are read by the same rule, so the two cannot drift apart.
+enum class EntryKind { Number, Overflow, Unreadable };
+struct Entry {
+  EntryKind kind = EntryKind::Unreadable;
+  // For a Number: rounded once to a single; a typed minus zero (or a negative
+  // number too small for a single) is plain 0, so no field shows "-0".
+  float value = 0;
+  bool found = false;  // a number was typed, not only blanks
+};
+Entry readEntry(std::string_view line);
+
 }  // namespace tunex

@@ -1,6 +1,5 @@
 #include "display/prompt_number.h"
 
-#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,14 +21,6 @@ constexpr std::string_view kBreakMessage = "*Break*";
 constexpr int kBreakStatus = 130;  // the status of a program stopped by Ctrl+C
 constexpr int kPendingWrapColumn = kTextColumns + 1;
 constexpr int kLostRow = 0;  // a cell scrolled off the top of the text region
-
-constexpr bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-
-bool allBlank(std::string_view text) {
-  for (const char c : text)
-    if (!isBlank(c)) return false;
-  return true;
-}
 
 struct Cell {
   int row = kLostRow, column = 1;
@@ -189,21 +180,16 @@ float promptNumber(Screen& screen, KeySource& keys, std::string_view prompt) {
     const std::string line = readLine(screen, keys);
     screen.endLine();
 
-    const ParsedNumber number = parseNumber(line);
-    if (number.found && std::isinf(number.single)) {
-      screen.endLine();
-      screen.printText(kOverflowMessage);
-      askAgain(screen);
-      continue;
+    const Entry entry = readEntry(line);
+    switch (entry.kind) {
+      case EntryKind::Number: return entry.value;
+      case EntryKind::Overflow:
+        screen.endLine();
+        screen.printText(kOverflowMessage);
+        askAgain(screen);
+        break;
+      case EntryKind::Unreadable: askAgain(screen); break;
     }
-    const bool accepted = allBlank(std::string_view(line).substr(number.end));
-    if (!accepted) {
-      askAgain(screen);
-      continue;
-    }
-    // A typed minus zero (or a negative number too small for a single) is
-    // plain 0: a value field or the data file never shows "-0".
-    return number.single + 0.0f;
   }
 }
 
