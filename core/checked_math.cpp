@@ -7,7 +7,7 @@
 namespace tunex {
 
 float toSingle(double x) {
-  if (std::isnan(x)) fail(FailureCode::InvalidOperation);
+  if (std::isnan(x)) fail(FailureCode::InvalidOperation, "a result that is not a number");
   const float stored = static_cast<float>(x);
   if (std::isinf(stored)) fail(FailureCode::Overflow);
   return stored;
@@ -19,12 +19,12 @@ double checkedDivide(double a, double b) {
 }
 
 double checkedLog(double x) {
-  if (!(x > 0)) fail(FailureCode::InvalidOperation);
+  if (!(x > 0)) fail(FailureCode::InvalidOperation, "logarithm of zero or a negative number");
   return std::log(x);
 }
 
 double checkedSqrt(double x) {
-  if (!(x >= 0)) fail(FailureCode::InvalidOperation);
+  if (!(x >= 0)) fail(FailureCode::InvalidOperation, "square root of a negative number");
   return std::sqrt(x);
 }
 

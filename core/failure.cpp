@@ -19,4 +19,21 @@ const char* failureText(FailureCode code) {
   return "Unknown failure";
 }
 
+const char* failureOperation(FailureCode code) {
+  switch (code) {
+    case FailureCode::IllegalFunctionCall: return "an argument out of range";
+    case FailureCode::Overflow: return "a result beyond the range of a single";
+    case FailureCode::DivisionByZero: return "division by zero";
+    case FailureCode::InvalidOperation: return "an operation outside its domain";
+    case FailureCode::DeviceTimeout: return "the device did not answer in time";
+    case FailureCode::DeviceFault: return "the device reported a fault";
+    case FailureCode::OutOfPaper: return "the printer is out of paper";
+    case FailureCode::DeviceIoError: return "the output could not be written";
+    case FailureCode::DiskFull: return "the disk is full";
+    case FailureCode::DeviceUnavailable: return "the device is not available";
+    case FailureCode::PathFileAccessError: return "the file cannot be reached";
+  }
+  return "an unknown failure";
+}
+
 }  // namespace tunex

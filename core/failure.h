@@ -27,16 +27,28 @@ enum class FailureCode {
 // Message text of a failure code, e.g. "Illegal function call".
 const char* failureText(FailureCode code);
 
+// What went wrong in plain words, for the batch modes' messages: "division
+// by zero", "square root of a negative number". The code's own text (what())
+// stays as it is; the screen's failure path shows neither.
+const char* failureOperation(FailureCode code);
+
 class Failure : public std::runtime_error {
  public:
-  explicit Failure(FailureCode code) : std::runtime_error(failureText(code)), code_(code) {}
+  explicit Failure(FailureCode code, const char* operation = nullptr)
+      : std::runtime_error(failureText(code)),
+        code_(code),
+        operation_(operation ? operation : failureOperation(code)) {}
   FailureCode code() const { return code_; }
+  const char* operation() const { return operation_; }
 
  private:
   FailureCode code_;
+  const char* operation_;  // a string literal
 };
 
-[[noreturn]] inline void fail(FailureCode code) { throw Failure(code); }
+[[noreturn]] inline void fail(FailureCode code, const char* operation = nullptr) {
+  throw Failure(code, operation);
+}
 
 // Ends the program at once, without saving (Ctrl+C at a prompt, a used-up
 // headless key script). Caught by the main loop, which returns the status.

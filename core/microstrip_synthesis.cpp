@@ -91,7 +91,8 @@ WidthSynthesis synthesizeWidth(float Er, float h, float t, float targetZo) {
   const float widest = toSingle(static_cast<double>(h) * kWidestSearchRatio);
   if (!(h > 0) || !(t > 0)) {
     lineAt(widest);
-    fail(FailureCode::InvalidOperation);
+    fail(FailureCode::InvalidOperation,
+         "a width search on a substrate of negative height or thickness");
   }
   const MicrostripLine wideEnd = lineAt(widest);
   float narrowest = toSingle(static_cast<double>(h) * kNarrowestSearchRatio);

@@ -18,7 +18,7 @@ const double kSingleOverflowBound =
 float singleQuotient(double numerator, double divisor) {
   if (divisor == 0) fail(FailureCode::DivisionByZero);
   const double q = numerator / divisor;
-  if (std::isnan(q)) fail(FailureCode::InvalidOperation);
+  if (std::isnan(q)) fail(FailureCode::InvalidOperation, "a quotient that is not a number");
   if (std::fabs(q) >= kSingleOverflowBound) fail(FailureCode::Overflow);
   return static_cast<float>(q);
 }

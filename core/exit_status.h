@@ -1,0 +1,24 @@
+#pragma once
+// How the program ends, for every mode and every frontend: the one list of
+// exit statuses. The web page reads the same values from a header that the
+// build generates from this one.
+
+namespace tunex {
+
+enum class ExitStatus : int {
+  Done = 0,           // F7, a used-up key script, a batch run that went through
+  Failed = 1,         // a calculation failed or did not converge, an output not written
+  Usage = 2,          // a bad command line, data file, key script, font or display
+  Interrupted = 130,  // Ctrl+C at a prompt, or SIGINT
+  Terminated = 143,   // SIGTERM
+};
+
+constexpr int statusCode(ExitStatus status) { return static_cast<int>(status); }
+
+// The worse of two outcomes: a usage error outranks a failure, which
+// outranks success. The signal statuses are not combined.
+constexpr ExitStatus worse(ExitStatus a, ExitStatus b) {
+  return statusCode(a) >= statusCode(b) ? a : b;
+}
+
+}  // namespace tunex
