@@ -9,8 +9,8 @@
 
 #include "core/param_fields.h"
 #include "core/param_file.h"
+#include "core/parse_number.h"
 #include "core/tuning_sweep.h"
-#include "display/parse_number.h"
 #include "plot/tuning_plot.h"
 
 namespace tunex {

@@ -3,11 +3,11 @@
 
 #include <vector>
 
+#include "core/microstrip.h"
 #include "core/reactance.h"
 #include "core/tuning_solver.h"
 #include "core/tuning_sweep.h"
 #include "display/screen.h"
-#include "microstrip/microstrip.h"
 #include "platform/psf_font.h"
 #include "screens/tuning_view.h"
 #include "tests/support/reference_circuit.h"

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "core/failure.h"
+#include "core/parse_number.h"
 #include "display/key_event.h"
 #include "display/line_editor.h"
-#include "display/parse_number.h"
 #include "display/screen.h"
 
 namespace tunex {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/failure.h"
+#include "core/parse_number.h"
 #include "display/key_event.h"
-#include "display/parse_number.h"
 #include "display/prompt_number.h"
 #include "display/screen.h"
 #include "platform/psf_font.h"

@@ -8,7 +8,7 @@
 #include "display/key_event.h"
 #include "display/prompt_number.h"
 #include "display/screen.h"
-#include "microstrip/microstrip_panel.h"
+#include "screens/microstrip_panel.h"
 #include "screens/screen_layout.h"
 #include "screens/value_fields.h"
 

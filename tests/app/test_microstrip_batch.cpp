@@ -17,7 +17,7 @@
 #include "core/microstrip_line.h"
 #include "display/key_event.h"
 #include "display/screen.h"
-#include "microstrip/microstrip_panel.h"
+#include "screens/microstrip_panel.h"
 #include "tests/support/scripted_keys.h"
 #include "tests/support/test_support.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/param_file.h"
-#include "display/parse_number.h"
+#include "core/parse_number.h"
 
 namespace tunex {
 namespace {

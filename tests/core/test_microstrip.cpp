@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/failure.h"
-#include "microstrip/microstrip.h"
+#include "core/microstrip.h"
 
 namespace tunex {
 namespace {

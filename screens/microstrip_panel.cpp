@@ -1,17 +1,17 @@
-#include "microstrip/microstrip_panel.h"
+#include "screens/microstrip_panel.h"
 
 #include <array>
 #include <string>
 #include <string_view>
 
+#include "core/microstrip.h"
 #include "core/microstrip_line.h"
 #include "display/key_event.h"
 #include "display/prompt_number.h"
 #include "display/screen.h"
-#include "microstrip/microstrip.h"
-#include "microstrip/wh_message.h"
 #include "screens/screen_layout.h"
 #include "screens/value_fields.h"
+#include "screens/wh_message.h"
 
 namespace tunex {
 namespace {

@@ -14,8 +14,8 @@
 #include "core/single_quotient.h"
 #include "display/key_event.h"
 #include "display/screen.h"
-#include "microstrip/microstrip_panel.h"
-#include "microstrip/wh_message.h"
+#include "screens/microstrip_panel.h"
+#include "screens/wh_message.h"
 #include "tests/support/scripted_keys.h"
 #include "tests/support/test_support.h"
 

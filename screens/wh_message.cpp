@@ -1,4 +1,4 @@
-#include "microstrip/wh_message.h"
+#include "screens/wh_message.h"
 
 #include <string_view>
 

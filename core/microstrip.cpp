@@ -1,4 +1,4 @@
-#include "microstrip/microstrip.h"
+#include "core/microstrip.h"
 
 #include "core/microstrip_line.h"
 

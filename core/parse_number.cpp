@@ -1,4 +1,4 @@
-#include "display/parse_number.h"
+#include "core/parse_number.h"
 
 #include <cmath>
 #include <string>
