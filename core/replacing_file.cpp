@@ -25,7 +25,7 @@ constexpr int kMaxLinkDepth = 40;
 constexpr const char* kTempPrefix = ".";
 constexpr const char* kTempSuffix = ".XXXXXX";
 // Bytes held before they go to the file: a few of the disk's blocks.
-constexpr std::size_t kBufferBytes = 64 * 1024;
+constexpr std::size_t kBufferBytes = 64 * std::size_t{1024};
 
 // The umask can only be read by setting it; the program has one thread.
 mode_t currentUmask() {
