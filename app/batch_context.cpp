@@ -1,9 +1,8 @@
 #include "app/batch_context.h"
 
-#include <stdexcept>
 
 #include "core/param_file.h"
-#include "plot/replacing_file.h"
+#include "core/file_failure.h"
 
 namespace tunex {
 
@@ -29,6 +28,7 @@ BatchContext::BatchContext(const CommandLine& cl, std::ostream& out, std::ostrea
                             "); using the load defaults");
   }
   applySettings(cl.sets, params_);
+  if (cl.input.output) file_.emplace(*cl.input.output);
   for (const std::string& w : loadWarnings_) message(w);
 }
 
@@ -47,25 +47,22 @@ void BatchContext::tell(const BatchNotes& notes) {
 
 ExitStatus BatchContext::finish(ExitStatus status) {
   err_.flush();
-  if (cl_.input.output) {
-    const std::string bytes = buffer_.str();
-    // Nothing is written on a refusal, nor an empty file for a run that
-    // produced no output.
-    if (status == ExitStatus::Usage || (bytes.empty() && status != ExitStatus::Done)) return status;
+  if (file_) {
+    // Nothing is written on a refusal, nor a file for a run that produced
+    // no output; the temporary file goes with the stream.
+    if (status == ExitStatus::Usage || (!produced_ && status != ExitStatus::Done)) return status;
     try {
-      ReplacingFile file(*cl_.input.output);
-      file.write(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-      file.commit();
-    } catch (const std::runtime_error& e) {
+      file_->commit();
+    } catch (const FileFailure& e) {
       message(e.what());
       return worse(status, ExitStatus::Failed);
     }
-  } else {
-    out_.flush();
-    if (!out_) {
-      message("cannot write to standard output");
-      return worse(status, ExitStatus::Failed);
-    }
+    return status;
+  }
+  out_.flush();
+  if (!out_) {
+    message("cannot write to standard output");
+    return worse(status, ExitStatus::Failed);
   }
   return status;
 }

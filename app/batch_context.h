@@ -4,15 +4,15 @@
 // the -o file (replaced only when complete); its messages on standard error,
 // one line each; and the exit status derived from what happened.
 
-#include <memory>
+#include <optional>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/command_line.h"
 #include "core/batch_result.h"
 #include "core/exit_status.h"
+#include "core/replacing_file_stream.h"
 #include "core/resonator_params.h"
 
 namespace tunex {
@@ -22,7 +22,8 @@ class BatchContext {
   // Loads the record. A data file named on the command line that is missing,
   // cannot be read or does not hold the 22 numbers is a UsageError; the
   // implicit tunex1.dat keeps the start-up rule: a warning and the load
-  // defaults.
+  // defaults. An -o file that cannot be made throws its FileFailure before
+  // anything is computed.
   BatchContext(const CommandLine& cl, std::ostream& out, std::ostream& err);
 
   const CommandLine& commandLine() const { return cl_; }
@@ -30,8 +31,13 @@ class BatchContext {
   // The load's warnings, then the computation's: what the JSON carries.
   std::vector<std::string> warningsWith(const BatchNotes& notes) const;
 
-  // Where the main output goes: the -o file's buffer or standard output.
-  std::ostream& out() { return cl_.input.output ? buffer_ : out_; }
+  // Where the main output goes: the -o file or standard output. A mode asks
+  // for it only when it writes, so that a run that writes nothing leaves no
+  // -o file behind.
+  std::ostream& out() {
+    produced_ = true;
+    return file_ ? static_cast<std::ostream&>(*file_) : out_;
+  }
   std::ostream& err() { return err_; }
 
   // One line "tunex: text" on standard error.
@@ -47,7 +53,8 @@ class BatchContext {
   const CommandLine& cl_;
   std::ostream& out_;
   std::ostream& err_;
-  std::ostringstream buffer_;
+  std::optional<ReplacingFileStream> file_;
+  bool produced_ = false;
   ResonatorParams params_{};
   std::vector<std::string> loadWarnings_;
 };

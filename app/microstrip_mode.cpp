@@ -53,11 +53,10 @@ nlohmann::ordered_json lineJson(const ResonatorParams& params, const LineResult&
 ExitStatus runMicrostrip(BatchContext& context) {
   const LineResult o = computeLine(context.params(), context.commandLine().microstrip);
   context.tell(o.notes);
-  std::ostream& out = context.out();
   if (context.commandLine().input.json)
-    out << lineJson(context.params(), o, context.warningsWith(o.notes)).dump(2) << '\n';
+    context.out() << lineJson(context.params(), o, context.warningsWith(o.notes)).dump(2) << '\n';
   else if (o.computed)
-    writeTextRows<LineResult>(out, kLineColumns, o, kLabelWidth);
+    writeTextRows<LineResult>(context.out(), kLineColumns, o, kLabelWidth);
   return context.finish(o.notes.status());
 }
 

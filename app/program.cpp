@@ -10,6 +10,7 @@
 #include "app/batch_modes.h"
 #include "app/help_text.h"
 #include "core/failure.h"
+#include "core/file_failure.h"
 #include "display/printer.h"
 #include "display/screen.h"
 #include "platform/clock.h"
@@ -147,6 +148,9 @@ ExitStatus runBatch(const CommandLine& cl, std::ostream& out, std::ostream& err,
   } catch (const UsageError& e) {
     err << "tunex: " << oneLine(e.what()) << '\n';
     return ExitStatus::Usage;
+  } catch (const FileFailure& e) {
+    err << "tunex: " << oneLine(e.what()) << '\n';
+    return ExitStatus::Failed;
   }
   return ExitStatus::Usage;
 }

@@ -82,11 +82,10 @@ nlohmann::ordered_json reportJson(const ReportResult& r, const std::vector<std::
 ExitStatus runReport(BatchContext& context, const CalendarDate& today) {
   const ReportResult r = computeReport(context.params());
   context.tell(r.notes);
-  std::ostream& out = context.out();
   if (context.commandLine().input.json) {
-    out << reportJson(r, context.warningsWith(r.notes)).dump(2) << '\n';
+    context.out() << reportJson(r, context.warningsWith(r.notes)).dump(2) << '\n';
   } else if (!r.notes.failure) {
-    StreamPrinterDevice device(out);
+    StreamPrinterDevice device(context.out());
     Printer printer(device);
     try {
       ReportPrinter::printReport(r.params, r.run.band, printer, today);

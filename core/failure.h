@@ -41,6 +41,12 @@ class Failure : public std::runtime_error {
   FailureCode code() const { return code_; }
   const char* operation() const { return operation_; }
 
+ protected:
+  // A failure whose text says more than its code's name: what a file writer
+  // could not write, and why.
+  Failure(FailureCode code, const std::string& text)
+      : std::runtime_error(text), code_(code), operation_(failureOperation(code)) {}
+
  private:
   FailureCode code_;
   const char* operation_;  // a string literal

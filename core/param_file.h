@@ -3,6 +3,8 @@
 // order, read at start-up and written when the program ends with F7.
 // The save is atomic: a failed save leaves the old file as it was.
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -12,6 +14,8 @@
 namespace tunex {
 
 inline constexpr const char* kDataFileName = "tunex1.dat";
+// A new data file is readable by all and writable by its owner, less the umask.
+inline constexpr mode_t kNewDataFileMode = 0644;
 
 // Why a data file gave no record. A file that ends before its 22nd number,
 // or whose field is not a number (which reads as 0 up to its first
@@ -33,8 +37,9 @@ class ParamFile {
   static bool load(ResonatorParams& p, const std::filesystem::path& file = kDataFileName);
   // As load, and says why a file gave no record.
   static LoadReport read(ResonatorParams& p, const std::filesystem::path& file);
-  // Writes p as one line with CR LF. Throws Failure when the file cannot be
-  // written; the old file is then untouched and no temporary file is left.
+  // Writes p as one line with CR LF. Throws FileFailure (a Failure) when the
+  // file cannot be written; the old file is then untouched and no temporary
+  // file is left.
   static void save(const ResonatorParams& p, const std::filesystem::path& file = kDataFileName);
 
   // The bytes of the file for p, line end included.

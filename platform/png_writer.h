@@ -8,7 +8,8 @@ namespace tunex {
 
 class Screen;
 
-// Throws std::runtime_error when the file cannot be written.
+// Throws FileFailure, whose text is one line naming the file, when the file
+// cannot be written; an earlier file of that name is then as it was.
 void writeScreenPng(const Screen& screen, const std::filesystem::path& file);
 
 }  // namespace tunex

@@ -6,12 +6,11 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
+#include "core/replacing_file.h"
 #include "plot/plot_drawing.h"
 #include "plot/plot_layout.h"
-#include "plot/replacing_file.h"
 
 namespace tunex {
 
@@ -27,8 +26,8 @@ using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
 using Context = std::unique_ptr<cairo_t, ContextDeleter>;
 
 cairo_status_t writeToFile(void* closure, const unsigned char* data, unsigned int length) {
-  return static_cast<ReplacingFile*>(closure)->write(data, length) ? CAIRO_STATUS_SUCCESS
-                                                                   : CAIRO_STATUS_WRITE_ERROR;
+  return static_cast<ReplacingFile*>(closure)->tryWrite(data, length) ? CAIRO_STATUS_SUCCESS
+                                                                      : CAIRO_STATUS_WRITE_ERROR;
 }
 
 // Draws the plot on surface; the reason when cairo could not.
@@ -78,13 +77,12 @@ std::optional<PlotFormat> plotFormatOf(const std::filesystem::path& file) {
 void writeTuningPlot(const TuningPlot& plot, const std::filesystem::path& file) {
   const std::optional<PlotFormat> format = plotFormatOf(file);
   if (!format)
-    throw std::runtime_error("cannot write " + file.string() + ": a plot is a .png or .svg file");
+    throw FileFailure(FailureCode::IllegalFunctionCall, file, "a plot is a .png or .svg file");
   ReplacingFile out(file);
   const std::string reason = *format == PlotFormat::Png ? writePng(plot, out) : writeSvg(plot, out);
   // A write error of the file itself is the better reason than cairo's;
   // commit() gives it.
-  if (!reason.empty() && out.writeError().empty())
-    throw std::runtime_error("cannot write " + file.string() + ": " + reason);
+  if (!reason.empty() && !out.failed()) throw FileFailure(FailureCode::DeviceIoError, file, reason);
   out.commit();
 }
 

@@ -33,13 +33,13 @@ enum class PlotFormat { Png, Svg };
 // The format of a file name's extension (".png", ".svg", any case), or none.
 std::optional<PlotFormat> plotFormatOf(const std::filesystem::path& file);
 
-// Writes the plot, 1200 x 800 pixels, in the format of file's extension, to
-// a temporary name beside file and renames it, so a failed write leaves no
-// partial file and an earlier file as it was. Points that did not converge
+// Writes the plot, 1200 x 800 pixels, in the format of file's extension,
+// through a ReplacingFile: a failed write leaves no partial file and an
+// earlier file as it was, and an earlier file's mode carries over. Points that did not converge
 // are gaps in the curve; settings outside the sweep's range are not marked
-// (the caption lists all three). Throws std::runtime_error with a one-line
-// reason, naming the file, when it cannot be written or the extension is
-// neither .png nor .svg.
+// (the caption lists all three). Throws FileFailure, whose text is one line
+// naming the file, when it cannot be written or the extension is neither
+// .png nor .svg.
 void writeTuningPlot(const TuningPlot& plot, const std::filesystem::path& file);
 
 }  // namespace tunex

@@ -16,6 +16,7 @@
 
 #include "core/failure.h"
 #include "core/param_file.h"
+#include "core/replacing_file.h"
 #include "core/resonator_params.h"
 
 namespace tunex {
@@ -28,13 +29,17 @@ inline std::optional<std::string> bytesOf(const std::filesystem::path& file) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// Puts the file back as it was before a save that did not reach the storage.
+// Puts the file back as it was before a save that did not reach the storage,
+// whole or not at all, as every file is written. The save's own failure is
+// the one reported.
 inline void restore(const std::filesystem::path& file, const std::optional<std::string>& before) {
   if (bytesOf(file) == before) return;
   std::error_code ignored;
   if (before) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << *before;
+    try {
+      replaceFile(file, *before, kNewDataFileMode);
+    } catch (const Failure&) {
+    }
   } else {
     std::filesystem::remove(file, ignored);
   }

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/file_failure.h"
 #include "display/screen.h"
 #include "platform/png_writer.h"
 #include "tests/support/test_support.h"
@@ -87,7 +88,7 @@ TEST_F(PngWriter, ReplacesAnOldPictureWhole) {
 TEST_F(PngWriter, AFailedWriteLeavesNoFileBehind) {
   std::filesystem::create_directory(dir / "taken");
   for (const auto& target : {dir / "missing" / "shot.png", dir / "taken"}) {
-    EXPECT_THROW(writeScreenPng(screen, target), std::runtime_error) << target;
+    EXPECT_THROW(writeScreenPng(screen, target), FileFailure) << target;
     std::vector<std::filesystem::path> names;
     for (const auto& e : std::filesystem::directory_iterator(dir.path())) names.push_back(e.path());
     EXPECT_EQ(names, std::vector<std::filesystem::path>{dir / "taken"}) << target;

@@ -10,10 +10,10 @@
 #include <map>
 #include <regex>
 #include <set>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "core/file_failure.h"
 #include "plot/tuning_plot.h"
 #include "tests/support/test_support.h"
 
@@ -149,6 +149,12 @@ TEST(PlotFormat, FollowsTheExtensionInAnyCase) {
   for (const auto& c : cases) EXPECT_EQ(plotFormatOf(c.name), c.format) << c.name;
 }
 
+mode_t modeOf(const fs::path& file) {
+  struct stat s {};
+  EXPECT_EQ(::stat(file.c_str(), &s), 0) << file;
+  return s.st_mode & 0777;
+}
+
 class TuningPlotFile : public ::testing::Test {
  protected:
   test::TempDir dir;
@@ -181,25 +187,35 @@ TEST_F(TuningPlotFile, ReplacesAnEarlierFileWhole) {
   EXPECT_LT(fs::file_size(dir / "plot.png"), 5'000'000u);
 }
 
-TEST_F(TuningPlotFile, GetsThePermissionsOfANewFile) {
-  for (const mode_t mask : {mode_t(022), mode_t(077)}) {
-    const mode_t before = ::umask(mask);
-    writeTuningPlot(smoothPlot(false, 3), dir / "plot.svg");
+// A new plot gets the permissions of any new file; a plot written again
+// keeps those its earlier file was given.
+TEST_F(TuningPlotFile, GetsThePermissionsOfANewFileAndKeepsAnEarlierFilesMode) {
+  const struct {
+    mode_t umask;
+    const char* name;
+  } cases[] = {{022, "shared.svg"}, {077, "private.svg"}};
+  for (const auto& c : cases) {
+    const mode_t before = ::umask(c.umask);
+    writeTuningPlot(smoothPlot(false, 3), dir / c.name);
     ::umask(before);
-    struct stat s {};
-    ASSERT_EQ(::stat((dir / "plot.svg").c_str(), &s), 0);
-    EXPECT_EQ(s.st_mode & 0777, 0666 & ~mask) << std::oct << mask;
+    EXPECT_EQ(modeOf(dir / c.name), 0666 & ~c.umask) << c.name;
   }
+  ASSERT_EQ(::chmod((dir / "shared.svg").c_str(), 0604), 0);
+  writeTuningPlot(smoothPlot(false, 5), dir / "shared.svg");
+  EXPECT_EQ(modeOf(dir / "shared.svg"), 0604u);
 }
 
 TEST_F(TuningPlotFile, AFailedWriteThrowsOneLineAndLeavesNoFile) {
   test::writeFile(dir / "regular", "not a folder");
   fs::create_directory(dir / "taken.png");  // a folder where the plot should go
   test::writeFile(dir / "taken.png" / "inside", "x");
+  test::writeFile(dir / "kept.svg", "a plot the user made read-only");
+  ::chmod((dir / "kept.svg").c_str(), 0444);
   const fs::path cases[] = {
       dir / "missing" / "plot.png",
       dir / "regular" / "plot.svg",  // under a regular file: no folder, even for root
-      dir / "taken.png",             // the rename cannot replace a folder
+      dir / "taken.png",             // a folder is never replaced
+      dir / "kept.svg",              // nor a read-only file, even for root
       dir / "plot.pdf",              // neither PNG nor SVG
   };
   const std::set<fs::path> before = filesUnder(dir.path());
@@ -208,12 +224,14 @@ TEST_F(TuningPlotFile, AFailedWriteThrowsOneLineAndLeavesNoFile) {
     try {
       writeTuningPlot(smoothPlot(true), file);
       ADD_FAILURE() << "no failure reported";
-    } catch (const std::runtime_error& e) {
-      const std::string reason = e.what();
-      EXPECT_EQ(reason.find('\n'), std::string::npos) << reason;
-      EXPECT_NE(reason.find(file.string()), std::string::npos) << reason;
+    } catch (const FileFailure& e) {
+      const std::string line = e.what();
+      EXPECT_EQ(line, "cannot write " + file.string() + ": " + e.reason());
+      EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+      EXPECT_EQ(e.file(), file);
     }
     EXPECT_EQ(filesUnder(dir.path()), before);
+    EXPECT_EQ(test::readFile(dir / "kept.svg"), "a plot the user made read-only");
   }
 }
 
