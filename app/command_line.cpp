@@ -1,27 +1,318 @@
+// Reading the command line from the option table with CLI11: one CLI11
+// option per table name on every command, so that an option given to a
+// command that does not take it says which commands do; the values are read
+// by the table's kinds, numbers as a value prompt reads them.
 #include "app/command_line.h"
 
+#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <charconv>
-#include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
-#include <stdexcept>
 
+#include "app/option_table.h"
 #include "core/param_fields.h"
-#include "core/param_file.h"
 #include "core/parse_number.h"
-#include "core/tuning_sweep.h"
-#include "plot/tuning_plot.h"
 
 namespace tunex {
 
 namespace {
 
 constexpr std::string_view kLongPrefix = "--";
+constexpr const char* kDataFileOperand = "DATAFILE";
+constexpr std::string_view kWindowlessFlag = "--headless";
 
-[[noreturn]] void bad(const std::string& message) { throw std::invalid_argument(message); }
+[[noreturn]] void bad(const std::string& message) { throw UsageError(message); }
 
-std::string readKeysFile(const std::string& file) {
+std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+// A number as a value prompt reads it; here a blank text is no number.
+float numberOf(const std::string& option, std::string_view text) {
+  const Entry entry = readEntry(text);
+  if (entry.kind == EntryKind::Overflow)
+    bad("option " + option + ": " + std::string(text) + " is out of range");
+  if (entry.kind != EntryKind::Number || !entry.found)
+    bad("option " + option + " needs a number, not " + inQuotes(text));
+  return entry.value;
+}
+
+// Counts are whole numbers, read as integers and never through a single.
+long long countOf(const OptionSpec& spec, const std::string& text) {
+  long long value = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc() || stop != end || value < spec.min || value > spec.max)
+    bad("option " + std::string(spec.name) + " needs a whole number from " +
+        std::to_string(spec.min) + " to " + std::to_string(spec.max) + ", not " + inQuotes(text));
+  return value;
+}
+
+ParamSetting settingOf(const std::string& text) {
+  const auto eq = text.find('=');
+  if (eq == std::string::npos) bad("option --set needs NAME=VALUE, not " + inQuotes(text));
+  const std::string name = text.substr(0, eq);
+  const std::optional<ParamField> field = paramFieldNamed(name);
+  if (!field)
+    bad("option --set: no parameter is named " + inQuotes(name) +
+        " (the names: " + parameterNames() + ")");
+  return {*field, numberOf("--set " + name, std::string_view(text).substr(eq + 1))};
+}
+
+// FROM:TO or A,B,C: numbers between separators, exactly `count` of them.
+std::array<float, 3> numberList(const OptionSpec& spec, const std::string& text, char separator,
+                                std::size_t count) {
+  std::array<float, 3> values{};
+  const auto separators = std::count(text.begin(), text.end(), separator);
+  const std::string form = std::string(spec.value) + (separator == ':' ? "" : "");
+  if (separators != static_cast<long>(count) - 1)
+    bad("option " + std::string(spec.name) + " needs " + form + ", not " + inQuotes(text));
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    const auto stop = text.find(separator, start);
+    const std::string_view item = std::string_view(text).substr(
+        start, stop == std::string::npos ? std::string::npos : stop - start);
+    const Entry entry = readEntry(item);
+    if (entry.kind == EntryKind::Overflow)
+      bad("option " + std::string(spec.name) + ": " + std::string(item) + " is out of range");
+    if (entry.kind != EntryKind::Number || !entry.found)
+      bad("option " + std::string(spec.name) + " needs " + form + ", not " + inQuotes(text));
+    values[i] = entry.value;
+    start = stop + 1;
+  }
+  return values;
+}
+
+bool isFigureFile(const std::string& file) {
+  std::string ext = file.size() > 4 ? file.substr(file.size() - 4) : "";
+  std::transform(ext.begin(), ext.end(), ext.begin(),
+                 [](unsigned char c) { return std::tolower(c); });
+  return ext == ".png" || ext == ".svg";
+}
+
+OptionValue readValue(const OptionSpec& spec, const std::string& text) {
+  const std::string name(spec.name);
+  OptionValue v;
+  v.text = text;
+  switch (spec.kind) {
+    case ValueKind::Flag:
+    case ValueKind::KeyScript: break;
+    case ValueKind::Text:
+      if (text.empty()) bad("option " + name + " needs a value");
+      break;
+    case ValueKind::Count: v.count = countOf(spec, text); break;
+    case ValueKind::Setting: v.setting = settingOf(text); break;
+    case ValueKind::Positive:
+      v.number = numberOf(name, text);
+      if (!(v.number > 0))
+        bad("option " + name + " needs a positive number, not " + inQuotes(text));
+      break;
+    case ValueKind::Range: v.numbers = numberList(spec, text, ':', 2); break;
+    case ValueKind::Triple: v.numbers = numberList(spec, text, ',', 3); break;
+    case ValueKind::FigureFile:
+      if (!isFigureFile(text))
+        bad("option " + name + " writes a .png or an .svg file, not " + inQuotes(text));
+      break;
+  }
+  return v;
+}
+
+// The subcommand an older flag form stands for.
+const CommandSpec* aliasedCommand(std::string_view name) {
+  for (const CommandSpec& c : commandSpecs())
+    if (!c.alias.empty() && c.alias == name) return &c;
+  return nullptr;
+}
+
+const OptionSpec* anySpecNamed(std::string_view name) {
+  for (const OptionSpec& o : optionSpecs())
+    if (o.name == name || (!o.shortName.empty() && o.shortName == name)) return &o;
+  return nullptr;
+}
+
+// The older flag forms: `--report [DATAFILE]` anywhere on the line is
+// `report [DATAFILE]` at its front. The data file is the next word unless
+// that is an option (any word that starts with "-").
+std::vector<std::string> withSubcommandFirst(const std::vector<std::string>& args) {
+  const CommandSpec* command = nullptr;
+  std::string commandWord;
+  std::optional<std::string> dataFile;
+  std::vector<std::string> rest;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& word = args[i];
+    const auto eq = word.find('=');
+    const std::string name = word.substr(0, eq);
+    const CommandSpec* aliased = word.starts_with(kLongPrefix) ? aliasedCommand(name) : nullptr;
+    // The older forms were given --headless beside them, which says nothing
+    // to a batch run: it has no window anyway.
+    if (word == kWindowlessFlag) continue;
+    if (!aliased) {
+      rest.push_back(word);
+      continue;
+    }
+    if (command)
+      bad(std::string(command->alias) + " and " + std::string(aliased->alias) +
+          " cannot be combined");
+    command = aliased;
+    commandWord = name;
+    if (eq != std::string::npos) {
+      dataFile = word.substr(eq + 1);
+      if (dataFile->empty()) bad("option " + name + " needs a data file name after \"=\"");
+    } else if (i + 1 < args.size() && !args[i + 1].starts_with("-")) {
+      dataFile = args[++i];
+    }
+  }
+  if (!command) return args;
+  std::vector<std::string> words = {std::string(command->name)};
+  if (dataFile) words.push_back(*dataFile);
+  words.insert(words.end(), rest.begin(), rest.end());
+  return words;
+}
+
+// CLI11 lets a flag take "=value"; the table's flags take none.
+void refuseFlagValues(const std::vector<std::string>& words) {
+  for (const std::string& word : words) {
+    const auto eq = word.find('=');
+    if (!word.starts_with(kLongPrefix) || eq == std::string::npos) continue;
+    const std::string name = word.substr(0, eq);
+    if (const OptionSpec* spec = anySpecNamed(name); spec && spec->kind == ValueKind::Flag)
+      bad("option " + name + " takes no value");
+  }
+}
+
+std::string commandTitle(Command c) {
+  const CommandSpec& spec = commandSpec(c);
+  return spec.name.empty() ? "the interactive start" : "tunex " + std::string(spec.name);
+}
+
+// Where an option given to the wrong command belongs.
+std::string takenBy(std::string_view name) {
+  std::string list;
+  for (const OptionSpec& o : optionSpecs()) {
+    if (o.name != name) continue;
+    for (const CommandSpec& c : commandSpecs())
+      if (o.commands.has(c.command)) list += (list.empty() ? "" : ", ") + commandTitle(c.command);
+  }
+  return list;
+}
+
+const OptionSpec* specFor(std::string_view name, Command c) {
+  for (const OptionSpec& o : optionSpecs())
+    if (o.name == name && o.commands.has(c)) return &o;
+  return nullptr;
+}
+
+class Parser {
+ public:
+  CommandLine run(const std::vector<std::string>& args) {
+    const std::vector<std::string> words = withSubcommandFirst(args);
+    refuseFlagValues(words);
+
+    CLI::App app{"tunex"};
+    app.set_help_flag();
+    app.require_subcommand(0, 1);
+    addOptions(app, Command::Interactive);
+    for (const CommandSpec& c : commandSpecs()) {
+      if (c.name.empty()) continue;
+      CLI::App* sub = app.add_subcommand(std::string(c.name), std::string(c.summary));
+      sub->set_help_flag();
+      sub->add_option_function<std::string>(kDataFileOperand,
+                                            [this](const std::string& file) {
+                                              if (file.empty()) bad("the data file name is empty");
+                                              cl_.input.dataFile = file;
+                                            })
+          ->trigger_on_parse();
+      addOptions(*sub, c.command);
+      subcommands_.emplace_back(sub, c.command);
+    }
+
+    std::vector<std::string> reversed(words.rbegin(), words.rend());
+    try {
+      app.parse(reversed);
+    } catch (const CLI::ExtrasError& e) {
+      explainExtras(e);
+    } catch (const CLI::ArgumentMismatch& e) {
+      bad(std::string(e.what()).find("missing") != std::string::npos
+              ? "option " + firstWord(e.what()) + " needs a value"
+              : e.what());
+    } catch (const CLI::ParseError& e) {
+      bad(e.what());
+    }
+    for (const auto& [sub, command] : subcommands_)
+      if (sub->parsed()) cl_.command = command;
+    checkExclusions();
+    return cl_;
+  }
+
+ private:
+  static std::string firstWord(const std::string& text) {
+    return text.substr(0, text.find_first_of(": "));
+  }
+
+  // CLI11 names the words it could not place after its colon: an unknown
+  // option or a stray word.
+  [[noreturn]] static void explainExtras(const CLI::ExtrasError& e) {
+    const std::string what = e.what();
+    std::istringstream words(what.substr(what.find(':') + 1));
+    std::string word;
+    words >> word;
+    if (word.starts_with("-") && word.size() > 1) {
+      const std::string name = word.substr(0, word.find('='));
+      if (!anySpecNamed(name)) bad("unknown option " + name);
+    }
+    bad("unexpected argument " + inQuotes(word));
+  }
+
+  void addOptions(CLI::App& app, Command command) {
+    std::map<std::string_view, bool> added;
+    for (const OptionSpec& spec : optionSpecs()) {
+      if (added[spec.name]) continue;
+      added[spec.name] = true;
+      std::string names = std::string(spec.name);
+      if (!spec.shortName.empty()) names = std::string(spec.shortName) + "," + names;
+      const std::string_view name = spec.name;
+      if (spec.kind == ValueKind::Flag) {
+        app.add_flag_callback(names, [this, name, command] { take(name, command, ""); });
+      } else {
+        app.add_option_function<std::string>(
+               names, [this, name, command](const std::string& text) { take(name, command, text); })
+            ->trigger_on_parse()
+            ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+            ->allow_extra_args(false);
+      }
+    }
+  }
+
+  void take(std::string_view name, Command command, const std::string& text) {
+    const OptionSpec* spec = specFor(name, command);
+    if (!spec)
+      bad("option " + std::string(name) + " is not an option of " + commandTitle(command) +
+          " (it is one of " + takenBy(name) + ")");
+    if (++given_[spec] > 1 && !spec->repeatable && spec->kind != ValueKind::Flag)
+      bad("option " + std::string(name) + " is given twice");
+    cl_.command = command;
+    spec->apply(cl_, readValue(*spec, text));
+    seen_.push_back(spec);
+  }
+
+  void checkExclusions() {
+    for (const OptionSpec* spec : seen_) {
+      if (spec->excludes.empty()) continue;
+      for (const OptionSpec* other : seen_)
+        if (other->name == spec->excludes)
+          bad(std::string(spec->name) + " and " + std::string(other->name) + " cannot be combined");
+    }
+  }
+
+  CommandLine cl_;
+  std::map<const OptionSpec*, int> given_;
+  std::vector<const OptionSpec*> seen_;
+  std::vector<std::pair<CLI::App*, Command>> subcommands_;
+};
+
+}  // namespace
+
+std::string keyFileText(const std::string& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) bad("cannot read the key file " + file);
   std::ostringstream text;
@@ -30,265 +321,14 @@ std::string readKeysFile(const std::string& file) {
   return text.str();
 }
 
-int parseScale(const std::string& text) {
-  int value = 0;
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc() || stop != end || value < kMinScale || value > kMaxScale)
-    bad("--scale needs a whole number from " + std::to_string(kMinScale) + " to " +
-        std::to_string(kMaxScale) + ", not \"" + text + "\"");
-  return value;
-}
-
-bool takesValue(std::string_view name) {
-  return name == "--keys" || name == "--keys-file" || name == "--screenshot" || name == "--font" ||
-         name == "--printer" || name == "--scale" || name == "--set" || name == "--points" ||
-         name == "--cv" || name == "--volts" || name == "--plot" || name == "--zo" ||
-         name == "--degrees" || name == "--slambda";
-}
-
-// The batch modes whose data file is the next word unless that is an option.
-bool takesDataFile(std::string_view name) {
-  return name == "--report" || name == "--sweep" || name == "--microstrip";
-}
-
-// A number as a value prompt reads it; here a blank text is no number.
-std::optional<float> typedNumber(std::string_view text) {
-  const Entry entry = readEntry(text);
-  if (entry.kind != EntryKind::Number || !entry.found) return std::nullopt;
-  return entry.value;
-}
-
-float numberOf(const std::string& option, std::string_view text) {
-  const std::optional<float> value = typedNumber(text);
-  if (!value) bad("option " + option + " needs a number, not \"" + std::string(text) + "\"");
-  return *value;
-}
-
-ParamSetting parseSetting(const std::string& text) {
-  const auto eq = text.find('=');
-  if (eq == std::string::npos) bad("--set needs NAME=VALUE, not \"" + text + "\"");
-  const std::string name = text.substr(0, eq);
-  const std::optional<ParamField> field = paramFieldNamed(name);
-  if (!field)
-    bad("--set: no parameter is named \"" + name +
-        "\" (names as in the data file: C1, Lv, Zo, sLambda ...)");
-  return {*field, numberOf("--set " + name, std::string_view(text).substr(eq + 1))};
-}
-
-// A target of --microstrip: no line has a zero or negative impedance or length.
-float positiveNumberOf(const std::string& option, std::string_view text) {
-  const std::optional<float> value = typedNumber(text);
-  if (!value || !(*value > 0))
-    bad("option " + option + " needs a positive number, not \"" + std::string(text) + "\"");
-  return *value;
-}
-
-int parsePoints(const std::string& text) {
-  int value = 0;
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc() || stop != end || value < kMinSweepPoints || value > kMaxSweepPoints)
-    bad("--points needs a whole number from " + std::to_string(kMinSweepPoints) + " to " +
-        std::to_string(kMaxSweepPoints) + ", not \"" + text + "\"");
-  return value;
-}
-
-// FROM:TO or V1,V2,V3: numbers between separators, exactly `count` of them.
-std::vector<float> numberList(const std::string& option, const std::string& text, char separator,
-                              std::size_t count, const char* form) {
-  std::vector<float> values;
-  std::size_t start = 0;
-  for (;;) {
-    const auto stop = text.find(separator, start);
-    const std::string_view item = std::string_view(text).substr(
-        start, stop == std::string::npos ? std::string::npos : stop - start);
-    const std::optional<float> value = typedNumber(item);
-    if (!value) break;
-    values.push_back(*value);
-    if (stop == std::string::npos) break;
-    start = stop + 1;
-  }
-  if (values.size() != count || std::count(text.begin(), text.end(), separator) != int(count) - 1)
-    bad("option " + option + " needs " + form + ", not \"" + text + "\"");
-  return values;
-}
-
-}  // namespace
-
 CommandLine parseCommandLine(const std::vector<std::string>& args) {
-  CommandLine cl;
-  bool pointsGiven = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    std::string name = args[i];
-    std::optional<std::string> value;
-    if (const auto eq = name.find('='); name.starts_with(kLongPrefix) && eq != std::string::npos) {
-      value = name.substr(eq + 1);
-      name.resize(eq);
-      if (!takesValue(name) && !takesDataFile(name)) bad("option " + name + " takes no value");
-    }
-    if (takesValue(name) && !value) {
-      if (i + 1 >= args.size()) bad("option " + name + " needs a value");
-      value = args[++i];
-    }
-
-    if (name == "--headless")
-      cl.headless = true;
-    else if (name == "--help" || name == "-h")
-      cl.help = true;
-    else if (name == "--version")
-      cl.version = true;
-    else if (name == "--fullscreen")
-      cl.fullscreen = true;
-    else if (name == "--keys")
-      cl.keys += *value;
-    else if (name == "--keys-file")
-      cl.keys += readKeysFile(*value);
-    else if (name == "--scale")
-      cl.scale = parseScale(*value);
-    else if (name == "--screenshot" || name == "--font" || name == "--printer") {
-      if (value->empty()) bad("option " + name + " needs a value");
-      if (name == "--screenshot")
-        cl.screenshot = *value;
-      else if (name == "--font")
-        cl.font = *value;
-      else
-        cl.printer = *value;
-    } else if (takesDataFile(name)) {
-      // The data file is the next word unless that is another option.
-      if (!value && i + 1 < args.size() && !args[i + 1].starts_with(kLongPrefix)) value = args[++i];
-      if (value && value->empty()) bad("option " + name + " needs a data file name after \"=\"");
-      (name == "--report"  ? cl.report
-       : name == "--sweep" ? cl.sweep
-                           : cl.microstrip) = value.value_or(kDataFileName);
-    } else if (name == "--json") {
-      cl.json = true;
-    } else if (name == "--set") {
-      cl.sets.push_back(parseSetting(*value));
-    } else if (name == "--points") {
-      cl.points = parsePoints(*value);
-      pointsGiven = true;
-    } else if (name == "--cv") {
-      const std::vector<float> range = numberList(name, *value, ':', 2, "FROM:TO in pF");
-      cl.cv = {range[0], range[1]};
-    } else if (name == "--volts") {
-      const std::vector<float> v = numberList(name, *value, ',', 3, "three voltages V1,V2,V3");
-      cl.volts = {v[0], v[1], v[2]};
-    } else if (name == "--plot") {
-      if (!plotFormatOf(*value))
-        bad("--plot writes a .png or an .svg file, not \"" + *value + "\"");
-      cl.plot = *value;
-    } else if (name == "--zo") {
-      cl.lineTargets.zo = positiveNumberOf(name, *value);
-    } else if (name == "--degrees") {
-      cl.lineTargets.degrees = positiveNumberOf(name, *value);
-    } else if (name == "--slambda") {
-      cl.lineTargets.sLambda = positiveNumberOf(name, *value);
-    } else if (name.starts_with("-")) {
-      bad("unknown option " + name);
-    } else {
-      bad("unexpected argument \"" + name + "\"");
-    }
-  }
-
-  if (cl.report && cl.sweep) bad("--report and --sweep cannot be combined");
-  if (!cl.sweep) {
-    if (pointsGiven) bad("option --points needs --sweep");
-    if (cl.cv) bad("option --cv needs --sweep");
-    if (cl.volts) bad("option --volts needs --sweep");
-    if (cl.plot) bad("option --plot needs --sweep");
-  }
-  if (cl.cv && cl.volts) bad("--cv and --volts cannot be combined: --volts sweeps V1 to V3");
-  if (cl.microstrip && (cl.report || cl.sweep))
-    bad("--microstrip cannot be combined with --report or --sweep");
-  if (!cl.microstrip) {
-    if (cl.lineTargets.zo) bad("option --zo needs --microstrip");
-    if (cl.lineTargets.degrees) bad("option --degrees needs --microstrip");
-    if (cl.lineTargets.sLambda) bad("option --slambda needs --microstrip");
-  }
-  if (cl.lineTargets.degrees && cl.lineTargets.sLambda)
-    bad("--degrees and --slambda cannot be combined: give the electrical length one way");
-  if (cl.json && !cl.report && !cl.sweep && !cl.microstrip)
-    bad("option --json needs --report, --sweep or --microstrip");
+  Parser parser;
+  CommandLine cl = parser.run(args);
   return cl;
 }
 
 void applySettings(const std::vector<ParamSetting>& sets, ResonatorParams& p) {
   for (const ParamSetting& s : sets) p.*s.field = s.value;
-}
-
-const char* usageText() {
-  return "Usage: tunex [OPTION]...\n"
-         "       tunex --report [DATAFILE] [--json] [--set NAME=VALUE]...\n"
-         "       tunex --sweep [DATAFILE] [--points N] [--cv FROM:TO | --volts V1,V2,V3]\n"
-         "             [--json] [--plot FILE] [--set NAME=VALUE]...\n"
-         "       tunex --microstrip [DATAFILE] [--zo OHM] [--degrees D | --slambda S]\n"
-         "             [--json] [--set NAME=VALUE]...\n"
-         "Resonator calculator for voltage-controlled oscillators. Keeps its parameters\n"
-         "in tunex1.dat in the current folder.\n"
-         "\n"
-         "  --headless           run without a window; keys come only from the key\n"
-         "                       script, and the program ends without saving when the\n"
-         "                       script is used up\n"
-         "  --keys SCRIPT        play a key script before the keyboard: characters\n"
-         "                       stand for themselves, {Enter}, {Esc}, {F7}, {Left},\n"
-         "                       {Ctrl+C} ... are named keys, {{ is \"{\", and\n"
-         "                       {shot:FILE} writes a PNG of the screen when the\n"
-         "                       program next waits for a key\n"
-         "  --keys-file FILE     play the key script in FILE (line breaks are ignored)\n"
-         "  --screenshot FILE    write a PNG of the screen when the program ends\n"
-         "  --font FILE          draw with this 8x16 PSF console font\n"
-         "  --printer TARGET     where printed reports go: a file (appended to; default\n"
-         "                       tunex1.prn), - for standard output, or |COMMAND\n"
-         "  --scale N            enlarge the window N times (1 to 8)\n"
-         "  --fullscreen         fill the screen with the window\n"
-         "  --set NAME=VALUE     set one parameter after loading, by its data file name\n"
-         "                       (Er h t w l fo sLambda Zo C1 C2 C3 Ct Cv1 Cv2 Cv3 Cs\n"
-         "                       L1 L2 L3 Lt Lv Ls), the value typed as at a prompt;\n"
-         "                       repeatable; F7 saves it, a batch mode never does\n"
-         "\n"
-         "Batch modes (no window; the data file is never written):\n"
-         "  --report [DATAFILE]  print the report of DATAFILE (default tunex1.dat) to\n"
-         "                       standard output after one calculation, and exit\n"
-         "  --sweep [DATAFILE]   the tuning curve as CSV on standard output, a summary\n"
-         "                       (range, slope at both ends, linearity) on stderr\n"
-         "  --points N           points of the sweep, 2 to 100000 (default 101)\n"
-         "  --cv FROM:TO         sweep the varactor from FROM to TO pF (default Cv1:Cv3)\n"
-         "  --volts V1,V2,V3     the tuning voltages of Cv1, Cv2, Cv3: fit the junction\n"
-         "                       model C(V) = CJ0/(1+V/VJ)^M through them, sweep V from\n"
-         "                       V1 to V3 with Kvco in MHz/V, and print the model as a\n"
-         "                       SPICE .model line on stderr\n"
-         "  --plot FILE          also draw the curve into FILE (.png or .svg)\n"
-         "  --microstrip [DATAFILE]\n"
-         "                       the microstrip line of DATAFILE (Er, h mm, t um, w mm,\n"
-         "                       l mm, fo MHz) by the panel's equations: Zo, effective\n"
-         "                       permittivity, velocity factor, w/h, and the length l\n"
-         "                       at fo in wavelengths and degrees; a w/h outside\n"
-         "                       0.05 < w/h < 20, where the equations hold, is warned of\n"
-         "  --zo OHM             instead of w, the width for this impedance (searched\n"
-         "                       over w/h 0.001 to 1000); printed so that it gives OHM\n"
-         "                       within 0.01 ohm, with the Zo it gives\n"
-         "  --degrees D          instead of l, the length of D degrees at fo\n"
-         "  --slambda S          instead of l, the length of S wavelengths at fo\n"
-         "  --json               write --report, --sweep or --microstrip as one JSON\n"
-         "                       object\n"
-         "  --help               show this help and exit\n"
-         "  --version            show the version and exit\n"
-         "\n"
-         "Examples:\n"
-         "  tunex --report --set Cv2=15 --json\n"
-         "  tunex --sweep --points 1001 --cv 40:5 > curve.csv\n"
-         "  tunex --sweep --volts 1,4,8 --plot curve.png > curve.csv\n"
-         "  tunex --microstrip --set Er=4.5 --set h=1.6 --set t=35 --set fo=1000 \\\n"
-         "        --zo 50 --degrees 90\n"
-         "                       50 ohm on 1.6 mm FR-4: w 2.9701 mm, and a quarter wave\n"
-         "                       at 1 GHz: l 40.697044 mm\n"
-         "\n"
-         "Exit status: 0 after F7 or a used-up key script, 130 after Ctrl+C at a\n"
-         "prompt, 1 when a batch calculation fails or a setting or point does not\n"
-         "converge (or a screenshot or plot could not be written, or no width in the\n"
-         "search range reaches the --zo impedance), 2 for a bad command line, font or\n"
-         "display, or voltages that no junction model fits.\n";
 }
 
 }  // namespace tunex

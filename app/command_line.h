@@ -1,17 +1,30 @@
 #pragma once
-// The program's command line: what to run and with which devices. Parsing
-// only reads the arguments (and the text of a --keys-file); it opens no
-// window, font or printer.
+// The program's command line: which command to run and what it is asked.
+// `tunex [OPTION]...` starts the interactive program; `tunex SUBCOMMAND
+// [DATAFILE] [OPTION]...` runs a batch mode. The flag forms `--report`,
+// `--sweep` and `--microstrip` of the batch modes are read as their
+// subcommands. Parsing only reads the arguments (and the text of a
+// --keys-file); it opens no window, font, file or printer.
 
-#include <array>
 #include <optional>
+#include <stdexcept>
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "core/line_run.h"
 #include "core/resonator_params.h"
+#include "core/sweep_run.h"
 
 namespace tunex {
+
+// The program's commands: the interactive start and the batch subcommands.
+enum class Command { Interactive, Report, Sweep, Microstrip };
+
+// A bad command line: one line naming what is wrong, status 2.
+class UsageError : public std::invalid_argument {
+ public:
+  using std::invalid_argument::invalid_argument;
+};
 
 // --set NAME=VALUE: one parameter, by its data-file name, set after loading.
 struct ParamSetting {
@@ -21,51 +34,46 @@ struct ParamSetting {
   friend bool operator==(const ParamSetting&, const ParamSetting&) = default;
 };
 
-// What --microstrip is asked for besides the line's own data: the width
-// for an impedance, the length for an electrical length (in degrees or in
-// wavelengths, one of the two). Every target given is a positive number.
-struct MicrostripTargets {
-  std::optional<float> zo;       // --zo OHM
-  std::optional<float> degrees;  // --degrees D
-  std::optional<float> sLambda;  // --slambda S
+struct InteractiveRequest {
+  bool headless = false;
+  std::string keys;                       // --keys SCRIPT and the text of --keys-file FILE
+  std::optional<std::string> screenshot;  // --screenshot FILE
+  std::string font;                       // --font FILE (empty: the default console font)
+  std::string printer;                    // --printer TARGET (empty: tunex1.prn)
+  int scale = 0;                          // --scale N (0: the window chooses)
+  bool fullscreen = false;
 
-  friend bool operator==(const MicrostripTargets&, const MicrostripTargets&) = default;
+  friend bool operator==(const InteractiveRequest&, const InteractiveRequest&) = default;
+};
+
+// What every batch subcommand reads and where its output goes. A batch
+// subcommand writes no file it was not asked to write.
+struct BatchInput {
+  std::optional<std::string> dataFile;  // named on the command line; none: tunex1.dat
+  bool json = false;                    // --json
+  std::optional<std::string> output;    // -o FILE: the main output (none: standard output)
+  std::optional<std::string> plot;      // --plot FILE: a figure, PNG or SVG
+
+  friend bool operator==(const BatchInput&, const BatchInput&) = default;
 };
 
 struct CommandLine {
-  bool headless = false;
-  bool help = false;
-  bool version = false;
-  std::string keys;                           // --keys SCRIPT and the text of --keys-file FILE
-  std::optional<std::string> screenshot;      // --screenshot FILE
-  std::string font;                           // --font FILE (empty: the default console font)
-  std::string printer;                        // --printer TARGET (empty: tunex1.prn)
-  std::optional<std::string> report;          // --report [DATAFILE]: batch report to stdout
-  std::optional<std::string> sweep;           // --sweep [DATAFILE]: the tuning curve to stdout
-  std::optional<std::string> microstrip;      // --microstrip [DATAFILE]: the line to stdout
-  MicrostripTargets lineTargets;              // --zo, --degrees, --slambda of --microstrip
-  std::vector<ParamSetting> sets;             // --set NAME=VALUE, in the order given
-  bool json = false;                          // --json: a batch mode writes JSON
-  int points = 101;                           // --points N of the sweep
-  std::optional<std::pair<float, float>> cv;  // --cv FROM:TO of the sweep, pF
-  std::optional<std::array<float, 3>> volts;  // --volts V1,V2,V3 of the sweep
-  std::optional<std::string> plot;            // --plot FILE of the sweep
-  int scale = 0;                              // --scale N (0: the window chooses)
-  bool fullscreen = false;
+  Command command = Command::Interactive;
+  bool help = false;     // -h, --help: the help of `command`
+  bool version = false;  // --version
+  InteractiveRequest interactive;
+  std::vector<ParamSetting> sets;  // --set NAME=VALUE, in the order given
+  BatchInput input;
+  SweepRequest sweep;
+  LineRequest microstrip;
 };
 
-inline constexpr int kMinScale = 1, kMaxScale = 8;
-
-// args are the arguments after the program's name. Several --keys and
-// --keys-file are played in the order given. Options that take a value also
-// accept the form --option=VALUE.
-// Throws std::invalid_argument with a one-line message for a bad argument.
+// args are the arguments after the program's name. Options that take a
+// value also accept the form --option=VALUE. Throws UsageError with a
+// one-line message for a bad argument.
 CommandLine parseCommandLine(const std::vector<std::string>& args);
 
 // Applies the --set values to a loaded record, in the order given.
 void applySettings(const std::vector<ParamSetting>& sets, ResonatorParams& p);
-
-// The text that --help prints.
-const char* usageText();
 
 }  // namespace tunex

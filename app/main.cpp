@@ -2,7 +2,6 @@
 
 #include <exception>
 #include <iostream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -10,18 +9,19 @@
 #include "app/program.h"
 
 int main(int argc, char** argv) {
+  using tunex::ExitStatus;
   try {
     const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     tunex::CommandLine cl;
     try {
       cl = tunex::parseCommandLine(args);
-    } catch (const std::invalid_argument& e) {
+    } catch (const tunex::UsageError& e) {
       std::cerr << "tunex: " << e.what() << " (see tunex --help)" << std::endl;
-      return tunex::kExitUsage;
+      return statusCode(ExitStatus::Usage);
     }
-    return tunex::runProgram(cl);
+    return statusCode(tunex::runProgram(cl));
   } catch (const std::exception& e) {
     std::cerr << "tunex: " << e.what() << std::endl;
-    return tunex::kExitFailed;
+    return statusCode(ExitStatus::Failed);
   }
 }

@@ -6,11 +6,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/batch_report.h"
-#include "app/batch_support.h"
-#include "app/batch_sweep.h"
-#include "app/microstrip_batch.h"
+#include "app/batch_context.h"
+#include "app/batch_modes.h"
+#include "app/help_text.h"
 #include "core/failure.h"
+#include "core/file_failure.h"
 #include "display/printer.h"
 #include "display/screen.h"
 #include "platform/clock.h"
@@ -52,7 +52,7 @@ struct Frontend {
 Frontend openFrontend(const CommandLine& cl, const Screen& screen,
                       std::vector<KeyScriptItem> script) {
   Frontend frontend;
-  if (cl.headless) {
+  if (cl.interactive.headless) {
     auto headless = std::make_unique<HeadlessFrontend>(screen, std::move(script));
     frontend.headless = headless.get();
     frontend.keys = std::move(headless);
@@ -60,7 +60,8 @@ Frontend openFrontend(const CommandLine& cl, const Screen& screen,
   }
 #ifdef TUNEX_HAVE_SDL
   try {
-    frontend.keys = makeWindowFrontend(screen, std::move(script), {cl.scale, cl.fullscreen});
+    frontend.keys = makeWindowFrontend(screen, std::move(script),
+                                       {cl.interactive.scale, cl.interactive.fullscreen});
   } catch (const std::runtime_error& e) {
     throw std::runtime_error("cannot open a window (no X11 or Wayland display?): " +
                              oneLine(e.what()) + "; use --headless to run without one");
@@ -72,26 +73,27 @@ Frontend openFrontend(const CommandLine& cl, const Screen& screen,
 #endif
 }
 
-int runInteractive(const CommandLine& cl, const Font& font) {
+ExitStatus runInteractive(const CommandLine& cl, const Font& font) {
   std::vector<KeyScriptItem> script;
   try {
-    script = parseKeyScript(cl.keys);
+    script = parseKeyScript(cl.interactive.keys);
   } catch (const std::invalid_argument& e) {
     message(e.what());
-    return kExitUsage;
+    return ExitStatus::Usage;
   }
 
-  const std::string target = cl.printer.empty() ? kDefaultPrinterTarget : cl.printer;
+  const InteractiveRequest& request = cl.interactive;
+  const std::string target = request.printer.empty() ? kDefaultPrinterTarget : request.printer;
   std::unique_ptr<PrinterDevice> device;
   try {
     device = makePrinterDevice(target);
   } catch (const std::exception& e) {
     message(std::string("printer: ") + e.what());
-    return kExitUsage;
+    return ExitStatus::Usage;
   }
   if (!device) {
     message("no printer device for " + target);
-    return kExitUsage;
+    return ExitStatus::Usage;
   }
 
   Screen screen(font);
@@ -100,7 +102,7 @@ int runInteractive(const CommandLine& cl, const Font& font) {
     frontend = openFrontend(cl, screen, std::move(script));
   } catch (const std::runtime_error& e) {
     message(e.what());
-    return kExitUsage;
+    return ExitStatus::Usage;
   }
 
   Printer printer(*device);
@@ -117,9 +119,9 @@ int runInteractive(const CommandLine& cl, const Font& font) {
   }
 
   bool screenshotFailed = frontend.headless && frontend.headless->screenshotFailed();
-  if (cl.screenshot) {
+  if (request.screenshot) {
     try {
-      writeScreenPng(screen, *cl.screenshot);
+      writeScreenPng(screen, *request.screenshot);
     } catch (const std::runtime_error& e) {
       message(e.what());
       screenshotFailed = true;
@@ -127,60 +129,53 @@ int runInteractive(const CommandLine& cl, const Font& font) {
   }
   // A session that went well but did not leave the pictures it was asked
   // for must not look like a full success to the script that started it.
-  if (status == 0 && screenshotFailed) status = kExitFailed;
-  return status;
-}
-
-// The batch modes draw nothing, but a named font that cannot be read is
-// still a bad command line.
-bool namedFontReadable(const CommandLine& cl) {
-  if (cl.font.empty()) return true;
-  try {
-    loadPsfFont(cl.font);
-    return true;
-  } catch (const std::runtime_error& e) {
-    message(e.what());
-    return false;
-  }
-}
-
-int runReport(const CommandLine& cl) {
-  if (!namedFontReadable(cl)) return kExitUsage;
-  const int status = runBatchReport(*cl.report, std::cout, std::cerr, today(), {cl.sets, cl.json});
-  std::cout.flush();
-  return status;
+  if (status == statusCode(ExitStatus::Done) && screenshotFailed) return ExitStatus::Failed;
+  return static_cast<ExitStatus>(status);
 }
 
 }  // namespace
 
-int runProgram(const CommandLine& cl) {
-  if (cl.help) {
-    std::cout << usageText();
-    return 0;
+ExitStatus runBatch(const CommandLine& cl, std::ostream& out, std::ostream& err,
+                    const CalendarDate& today) {
+  try {
+    BatchContext context(cl, out, err);
+    switch (cl.command) {
+      case Command::Report: return runReport(context, today);
+      case Command::Sweep: return runSweep(context);
+      case Command::Microstrip: return runMicrostrip(context);
+      case Command::Interactive: break;
+    }
+  } catch (const UsageError& e) {
+    err << "tunex: " << oneLine(e.what()) << '\n';
+    return ExitStatus::Usage;
+  } catch (const FileFailure& e) {
+    err << "tunex: " << oneLine(e.what()) << '\n';
+    return ExitStatus::Failed;
   }
-  if (cl.version) {
-    std::cout << "tunex " << TUNEX_VERSION << '\n';
-    return 0;
-  }
-  if (cl.report) return runReport(cl);
-  if (cl.sweep) {
-    if (!namedFontReadable(cl)) return kExitUsage;
-    const int status = runBatchSweep(cl, std::cout, std::cerr);
+  return ExitStatus::Usage;
+}
+
+ExitStatus runProgram(const CommandLine& cl) {
+  if (cl.help || cl.version) {
+    if (cl.help)
+      std::cout << helpText(cl.command);
+    else
+      std::cout << "tunex " << TUNEX_VERSION << '\n';
     std::cout.flush();
-    return status;
+    if (!std::cout) {
+      message("cannot write to standard output");
+      return ExitStatus::Failed;
+    }
+    return ExitStatus::Done;
   }
-  if (cl.microstrip) {
-    if (!namedFontReadable(cl)) return kExitUsage;
-    const ResonatorParams params = loadBatchRecord(*cl.microstrip, cl.sets, std::cerr);
-    return runMicrostripBatch(params, {cl.lineTargets, cl.json}, std::cout, std::cerr);
-  }
+  if (cl.command != Command::Interactive) return runBatch(cl, std::cout, std::cerr, today());
 
   Font font;
   try {
-    font = loadPsfFont(cl.font.empty() ? kDefaultFontPath : cl.font);
+    font = loadPsfFont(cl.interactive.font.empty() ? kDefaultFontPath : cl.interactive.font);
   } catch (const std::runtime_error& e) {
     message(e.what());
-    return kExitUsage;
+    return ExitStatus::Usage;
   }
   return runInteractive(cl, font);
 }

@@ -19,10 +19,10 @@ mean_ms() {
   echo "scale=3; ($end - $start) / $runs / 1000000" | bc
 }
 
-report=$(mean_ms "$tunex" --report)
-sweep=$(mean_ms "$tunex" --sweep --points 1001)
-line=$(mean_ms "$tunex" --microstrip --zo 50 --degrees 90)
-echo "tunex --report:              $report ms"
-echo "tunex --sweep --points 1001: $sweep ms"
-echo "tunex --microstrip --zo 50 --degrees 90: $line ms"
+report=$(mean_ms "$tunex" report)
+sweep=$(mean_ms "$tunex" sweep --points 1001)
+line=$(mean_ms "$tunex" microstrip --zo 50 --degrees 90)
+echo "tunex report:              $report ms"
+echo "tunex sweep --points 1001: $sweep ms"
+echo "tunex microstrip --zo 50 --degrees 90: $line ms"
 echo "ratio: $(echo "scale=2; $sweep / $report" | bc)"

@@ -1,9 +1,13 @@
 #include "core/number_text.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <system_error>
+
+#include "core/digit_scan.h"
 
 namespace tunex {
 namespace {
@@ -102,6 +106,23 @@ std::string numberText(float v) {
     text += exponentText(d.exponent);
   }
   return text;
+}
+
+std::string singleText(float value) {
+  char text[48];
+#if TUNEX_FLOAT_FROM_CHARS
+  const auto [end, error] = std::to_chars(text, text + sizeof text, value);
+  if (error != std::errc()) return "nan";
+  return {text, end};
+#else
+  // Without to_chars: the fewest significant digits that read back.
+  if (std::isnan(value)) return "nan";
+  for (int digits = 1;; ++digits) {
+    std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
+    if (std::strtof(text, nullptr) == value || digits >= std::numeric_limits<float>::max_digits10)
+      return text;
+  }
+#endif
 }
 
 }  // namespace tunex

@@ -9,7 +9,9 @@
 #include <array>
 #include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <optional>
+#include <string>
 
 #include "core/digit_scan.h"
 #include "core/number_text.h"
@@ -130,20 +132,28 @@ std::optional<float> decodeNumber(std::string_view field) {
 // a runaway file cannot fill the memory; the 22 numbers stand long before.
 constexpr std::size_t kMaxFileBytes = std::size_t{4} << 20;
 
-// The file's bytes; nothing when it cannot be opened or read, or is not a
-// regular file (a pipe or a device named like the data file would otherwise
-// stall the start or never end).
-std::optional<std::string> readBytes(const std::filesystem::path& file) {
+// The file's bytes, or why there are none: it cannot be opened or read, or
+// it is not a regular file (a pipe or a device named like the data file
+// would otherwise stall the start or never end).
+struct FileBytes {
+  std::optional<std::string> bytes;
+  LoadProblem problem = LoadProblem::None;
+  int error = 0;
+};
+
+FileBytes readBytes(const std::filesystem::path& file) {
   const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (fd < 0) return std::nullopt;
+  if (fd < 0)
+    return {std::nullopt, errno == ENOENT ? LoadProblem::Missing : LoadProblem::CannotOpen, errno};
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    const int error = errno;
     ::close(fd);
-    return std::nullopt;
+    return {std::nullopt, LoadProblem::NotAFile, S_ISDIR(info.st_mode) ? EISDIR : error};
   }
   std::string bytes;
   char buffer[4096];
-  bool ok = true;
+  int error = 0;
   while (bytes.size() < kMaxFileBytes) {
     const ssize_t got = ::read(fd, buffer, sizeof buffer);
     if (got > 0) {
@@ -151,13 +161,13 @@ std::optional<std::string> readBytes(const std::filesystem::path& file) {
     } else if (got == 0) {
       break;
     } else if (errno != EINTR) {
-      ok = false;
+      error = errno;
       break;
     }
   }
   ::close(fd);
-  if (!ok) return std::nullopt;
-  return bytes;
+  if (error != 0) return {std::nullopt, LoadProblem::CannotOpen, error};
+  return {std::move(bytes), LoadProblem::None, 0};
 }
 
 }  // namespace
@@ -182,32 +192,67 @@ std::string ParamFile::formatLine(const ResonatorParams& p) {
   return line;
 }
 
-bool ParamFile::parse(ResonatorParams& p, std::string_view bytes) {
+LoadReport ParamFile::parseReport(ResonatorParams& p, std::string_view bytes) {
   // Fields the file does not reach are 0; each number is stored as soon as
   // it is read, so a failure keeps what came before it.
   p = ResonatorParams{};
   FieldReader reader(bytes);
+  int index = 0;
   for (const auto& [name, field] : kParamFields) {
+    ++index;
     const std::optional<std::string_view> text = reader.next();
     const std::optional<float> value = text ? decodeNumber(*text) : std::nullopt;
     if (!value) {
       setLoadDefaults(p);
-      return false;
+      LoadReport report;
+      report.problem = text ? LoadProblem::NumberOutOfRange : LoadProblem::TooFewNumbers;
+      report.field = index;
+      return report;
     }
     p.*field = *value;
   }
-  return true;
+  return {};
 }
 
-bool ParamFile::load(ResonatorParams& p, const std::filesystem::path& file) {
+bool ParamFile::parse(ResonatorParams& p, std::string_view bytes) {
+  return parseReport(p, bytes).problem == LoadProblem::None;
+}
+
+LoadReport ParamFile::read(ResonatorParams& p, const std::filesystem::path& file) {
+  LoadReport report;
   try {
-    if (const std::optional<std::string> bytes = readBytes(file)) return parse(p, *bytes);
+    FileBytes got = readBytes(file);
+    if (got.bytes) return parseReport(p, *got.bytes);
+    report.problem = got.problem;
+    report.error = got.error;
   } catch (...) {
     // Out of memory on a huge file: the load fails like any other.
+    report.problem = LoadProblem::CannotOpen;
+    report.error = ENOMEM;
   }
   p = ResonatorParams{};
   setLoadDefaults(p);
-  return false;
+  return report;
+}
+
+bool ParamFile::load(ResonatorParams& p, const std::filesystem::path& file) {
+  return read(p, file).problem == LoadProblem::None;
+}
+
+std::string LoadReport::reason() const {
+  switch (problem) {
+    case LoadProblem::None: return "read";
+    case LoadProblem::Missing: return "no such file";
+    case LoadProblem::CannotOpen: return std::strerror(error);
+    case LoadProblem::NotAFile:
+      return error == EISDIR ? "it is a folder, not a file" : "it is not a regular file";
+    case LoadProblem::TooFewNumbers:
+      return "it holds " + std::to_string(field - 1) + " of the 22 numbers";
+    case LoadProblem::NumberOutOfRange:
+      return "number " + std::to_string(field) + " (" + std::string(kParamFields[field - 1].name) +
+             ") is beyond the range of a single";
+  }
+  return "unreadable";
 }
 
 }  // namespace tunex

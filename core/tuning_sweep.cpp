@@ -46,16 +46,17 @@ struct ExactCircuit {
 // of the reactances and large against double rounding.
 constexpr double kRelativeStep = 1e-6;
 
-double voltsOfPoint(const SweepRange& range, int k) {
-  return range.voltsFrom + (range.voltsTo - range.voltsFrom) * k / (range.points - 1);
-}
-
-float cvOfPoint(const SweepRange& range, int k) {
-  return static_cast<float>(double{range.cvFrom} +
-                            (double{range.cvTo} - range.cvFrom) * k / (range.points - 1));
-}
-
 }  // namespace
+
+double SweepRange::voltsAt(int k) const {
+  return voltsFrom + (voltsTo - voltsFrom) * k / (points - 1);
+}
+
+float SweepRange::cvAt(int k) const {
+  // The voltage as a point stores it, so that Cv is that of the row's volts.
+  if (model) return static_cast<float>(model->capacitance(static_cast<float>(voltsAt(k))));
+  return static_cast<float>(double{cvFrom} + (double{cvTo} - cvFrom) * k / (points - 1));
+}
 
 double JunctionModel::capacitance(double volts) const { return cj0 / std::pow(1 + volts / vj, m); }
 
@@ -125,12 +126,8 @@ void sweepTuning(const ResonatorParams& p, const SweepRange& range,
   float start = kStartFrequency;
   for (int k = 0; k < range.points; ++k) {
     SweepPoint point;
-    if (range.model) {
-      point.volts = static_cast<float>(voltsOfPoint(range, k));
-      point.Cv = static_cast<float>(range.model->capacitance(point.volts));
-    } else {
-      point.Cv = cvOfPoint(range, k);
-    }
+    if (range.model) point.volts = static_cast<float>(range.voltsAt(k));
+    point.Cv = range.cvAt(k);
     point.resonance = findResonance(p, point.Cv, start);
     if (point.resonance.converged) {
       start = point.resonance.f;

@@ -38,6 +38,10 @@ struct SweepRange {
   float cvFrom = 0, cvTo = 0;
   std::optional<JunctionModel> model;
   double voltsFrom = 0, voltsTo = 0;
+
+  // The voltage and the varactor capacitance of point k (0 to points - 1).
+  double voltsAt(int k) const;
+  float cvAt(int k) const;
 };
 
 inline constexpr int kMinSweepPoints = 2, kMaxSweepPoints = 100000;

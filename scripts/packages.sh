@@ -1,6 +1,6 @@
 # The Debian packages the project needs, sourced by run.sh, test.sh and package.sh.
 # shellcheck shell=bash
-BUILD_PACKAGES=(ca-certificates cmake g++ make pkg-config libpng-dev zlib1g-dev
+BUILD_PACKAGES=(ca-certificates cmake g++ make pkg-config libpng-dev zlib1g-dev libcli11-dev
                 libsdl2-dev console-data nlohmann-json3-dev libcairo2-dev)
 # What the tests need; the package test builds and inspects the Debian package.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick

@@ -4,11 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/batch_report.h"
+#include "tests/app/batch_run.h"
 #include "tests/support/test_support.h"
 
 namespace tunex {
@@ -32,14 +33,17 @@ class BatchReport : public ::testing::Test {
  protected:
   int run(const std::string& dataFileText) {
     test::writeFile(dir / "tunex1.dat", dataFileText);
-    return runBatchReport(dir / "tunex1.dat", out, err, kDate);
+    const test::BatchRun run = test::runBatchArgs({"report", (dir / "tunex1.dat").string()}, kDate);
+    out << run.out;
+    err << run.err;
+    return run.status;
   }
   test::TempDir dir;
   std::ostringstream out, err;
 };
 
 TEST_F(BatchReport, PrintsTheResultsOfOneCalculation) {
-  EXPECT_EQ(run(kFirstCircuit), kBatchDone);
+  EXPECT_EQ(run(kFirstCircuit), 0);
   EXPECT_EQ(err.str(), "");
   const std::vector<std::string> lines = reportLines(out.str());
   ASSERT_EQ(lines.size(), 33u);
@@ -52,7 +56,7 @@ TEST_F(BatchReport, PrintsTheResultsOfOneCalculation) {
   EXPECT_NE(lines[27].find("109.20 MHz"), std::string::npos) << lines[27];
 }
 
-TEST_F(BatchReport, AFailedCalculationPrintsNoReport) {
+TEST_F(BatchReport, AFailedCalculationPrintsNoReportAndNamesTheSetting) {
   const std::vector<std::string> cases = {
       // fo = 0 divides the line's phase.
       "4.5,1.6,30,1,0,0,0.1,50,10,10,20,1000000,30,15,8,1000,0,0,0,100,1,0\r\n",
@@ -62,30 +66,56 @@ TEST_F(BatchReport, AFailedCalculationPrintsNoReport) {
   for (const auto& file : cases) {
     out.str("");
     err.str("");
-    EXPECT_EQ(run(file), kBatchFailed) << file;
+    EXPECT_EQ(run(file), 1) << file;
     EXPECT_EQ(out.str(), "") << file;
-    EXPECT_EQ(err.str(), "tunex: calculation failed: Division by zero\n") << file;
+    EXPECT_EQ(err.str(), "tunex: setting 1 (Cv1 = 30 pF): division by zero\n") << file;
   }
 }
 
 TEST_F(BatchReport, ASettingThatDoesNotConvergeIsNamedAndTheReportStillPrinted) {
   // The load defaults: every branch purely capacitive, so the first setting
   // climbs without settling.
-  EXPECT_EQ(run("4.5,1.6,30,1,0,144,.25,100,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n"), kBatchFailed);
+  EXPECT_EQ(run("4.5,1.6,30,1,0,144,.25,100,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n"), 1);
   EXPECT_EQ(err.str(), "tunex: setting 1 (Cv1) did not converge\n");
   EXPECT_EQ(reportLines(out.str()).size(), 33u);
 }
 
-TEST_F(BatchReport, AnUnreadableDataFileGivesTheLoadDefaultsAndSaysSo) {
-  EXPECT_EQ(runBatchReport(dir / "missing.dat", out, err, kDate), kBatchFailed);
-  const std::vector<std::string> lines = reportLines(out.str());
+TEST_F(BatchReport, ANamedDataFileThatCannotBeReadIsRefusedWithItsReason) {
+  test::writeFile(dir / "short.dat", "4.5,1.6,30\r\n");
+  test::writeFile(dir / "huge.dat", "1e39,1.6,30\r\n");
+  std::filesystem::create_directory(dir / "folder.dat");
+  const struct {
+    std::string file;
+    const char* reason;
+  } cases[] = {
+      {(dir / "missing.dat").string(), "no such file"},
+      {(dir / "short.dat").string(), "it holds 3 of the 22 numbers"},
+      {(dir / "huge.dat").string(), "number 1 (Er) is beyond the range of a single"},
+      {(dir / "folder.dat").string(), "it is a folder, not a file"},
+  };
+  for (const auto& c : cases) {
+    const test::BatchRun run = test::runBatchArgs({"report", c.file});
+    EXPECT_EQ(run.status, 2) << c.file;
+    EXPECT_EQ(run.out, "") << c.file;
+    EXPECT_EQ(run.err, "tunex: cannot read the data file " + c.file + ": " + c.reason + "\n");
+  }
+}
+
+TEST_F(BatchReport, WithoutANamedFileAMissingTunex1DatGivesTheLoadDefaultsAndSaysSo) {
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(dir.path());
+  const test::BatchRun run = test::runBatchArgs({"report"}, kDate);
+  std::filesystem::current_path(before);
+  EXPECT_EQ(run.status, 1);
+  const std::vector<std::string> lines = reportLines(run.out);
   ASSERT_EQ(lines.size(), 33u);
   EXPECT_NE(lines[7].find("Zo = 100.0 ohm"), std::string::npos) << lines[7];
   EXPECT_NE(lines[9].find("fo = 144.0 MHz"), std::string::npos) << lines[9];
   // The defaults have no inductance, so the calculation cannot settle.
-  EXPECT_EQ(err.str(), "tunex: cannot read the 22 numbers of " + (dir / "missing.dat").string() +
-                           "; using the load defaults\n"
-                           "tunex: setting 1 (Cv1) did not converge\n");
+  EXPECT_EQ(run.err,
+            "tunex: cannot read the 22 numbers of tunex1.dat (no such file); using the load "
+            "defaults\n"
+            "tunex: setting 1 (Cv1) did not converge\n");
 }
 
 }  // namespace

@@ -12,12 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "app/batch_report.h"
-#include "app/batch_sweep.h"
 #include "app/command_line.h"
 #include "core/param_file.h"
 #include "core/tuning_solver.h"
 #include "core/tuning_sweep.h"
+#include "tests/app/batch_run.h"
 #include "tests/support/test_support.h"
 
 namespace tunex {
@@ -52,7 +51,10 @@ class BatchSweep : public ::testing::Test {
   int sweep(const std::string& dataFileText, std::vector<std::string> options) {
     test::writeFile(dir / "tunex1.dat", dataFileText);
     options.insert(options.begin(), {"--sweep", (dir / "tunex1.dat").string()});
-    return runBatchSweep(parseCommandLine(options), out, err);
+    const test::BatchRun run = test::runBatchArgs(options);
+    out << run.out;
+    err << run.err;
+    return run.status;
   }
   // The CSV's rows after its header, each split at the commas.
   std::vector<std::vector<std::string>> rows(const std::string& header) {
@@ -130,7 +132,7 @@ TEST_F(BatchSweep, AFailureWritesTheRowsBeforeItAndNamesThePoint) {
   // Cv = -25 pF makes the varactor and the s branch cancel on the way.
   EXPECT_EQ(sweep(kCircuit, {"--points", "21", "--cv", "-50:50", "--set", "sLambda=0"}), 1);
   EXPECT_EQ(rows("cv_pF,fres_MHz,cp_pF,xp_ohm,dfdcv_MHz_per_pF,steps").size(), 5u);
-  EXPECT_NE(err.str().find("tunex: calculation failed at point 6 of 21: Division by zero"),
+  EXPECT_NE(err.str().find("tunex: sweep point 6 of 21 (Cv -25 pF): division by zero"),
             std::string::npos)
       << err.str();
 }
@@ -218,9 +220,14 @@ TEST_F(BatchSweep, SetChangesTheRecordButNeverTheDataFile) {
 
 class ReportJson : public BatchSweep {
  protected:
-  int report(const std::string& dataFileText, std::vector<ParamSetting> sets = {}) {
+  int report(const std::string& dataFileText, std::vector<std::string> sets = {}) {
     test::writeFile(dir / "tunex1.dat", dataFileText);
-    return runBatchReport(dir / "tunex1.dat", out, err, {2026, 3, 7}, {std::move(sets), true});
+    std::vector<std::string> args = {"report", (dir / "tunex1.dat").string(), "--json"};
+    for (const std::string& s : sets) args.insert(args.end(), {"--set", s});
+    const test::BatchRun run = test::runBatchArgs(args);
+    out << run.out;
+    err << run.err;
+    return run.status;
   }
 };
 
@@ -247,17 +254,24 @@ TEST_F(ReportJson, HoldsTheSettingsAndTheBandOfTheEnterRun) {
 
 TEST_F(ReportJson, ASettingThatDoesNotSettleIsNullAndSoIsTheBand) {
   // Every branch a capacitor: the first setting runs to the step limit.
-  EXPECT_EQ(report(kCircuit, {{&ResonatorParams::Lv, 0},
-                              {&ResonatorParams::Lt, 0},
-                              {&ResonatorParams::Ct, 10},
-                              {&ResonatorParams::sLambda, 0}}),
-            1);
+  EXPECT_EQ(report(kCircuit, {"Lv=0", "Lt=0", "Ct=10", "sLambda=0"}), 1);
   const nlohmann::json doc = nlohmann::json::parse(out.str());
   EXPECT_TRUE(doc["settings"][0]["fres_MHz"].is_null());
   EXPECT_EQ(doc["settings"][0]["steps"], 10000);
   EXPECT_TRUE(doc["settings"][1]["steps"].is_null()) << "the run ended before setting 2";
   EXPECT_TRUE(doc["band"]["center_MHz"].is_null());
   EXPECT_NE(err.str().find("setting 1 (Cv1) did not converge"), std::string::npos);
+  EXPECT_EQ(doc["warnings"][0], "setting 1 (Cv1) did not converge") << "stderr's lines too";
+}
+
+TEST_F(ReportJson, AFailureIsInTheObjectWithWhatWasBeingComputed) {
+  // Zo = 0 makes the reflection of the line exactly 1.
+  EXPECT_EQ(report(kCircuit, {"Zo=0"}), 1);
+  const nlohmann::json doc = nlohmann::json::parse(out.str());
+  EXPECT_EQ(doc["failure"]["context"], "setting 1 (Cv1 = 30 pF)");
+  EXPECT_EQ(doc["failure"]["message"], "division by zero");
+  EXPECT_TRUE(doc["settings"][0]["fres_MHz"].is_null());
+  EXPECT_EQ(err.str(), "tunex: setting 1 (Cv1 = 30 pF): division by zero\n");
 }
 
 }  // namespace

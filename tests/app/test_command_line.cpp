@@ -1,5 +1,6 @@
-// The command line: every option with its value, the data file word of
-// --report, key files, and the arguments that are refused with one line.
+// The command line: every option with its value, the subcommands and their
+// older flag forms in every order, key files, the options a command does not
+// take, and the arguments that are refused with one line.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,8 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/help_text.h"
+#include "app/option_table.h"
 #include "tests/support/test_support.h"
 
 namespace tunex {
@@ -20,12 +23,15 @@ struct ArgsCase {
 };
 
 bool same(const CommandLine& a, const CommandLine& b) {
-  return a.headless == b.headless && a.help == b.help && a.version == b.version &&
-         a.keys == b.keys && a.screenshot == b.screenshot && a.font == b.font &&
-         a.printer == b.printer && a.report == b.report && a.scale == b.scale &&
-         a.fullscreen == b.fullscreen && a.sweep == b.sweep && a.sets == b.sets &&
-         a.json == b.json && a.points == b.points && a.cv == b.cv && a.volts == b.volts &&
-         a.plot == b.plot && a.microstrip == b.microstrip && a.lineTargets == b.lineTargets;
+  return a.command == b.command && a.help == b.help && a.version == b.version &&
+         a.interactive == b.interactive && a.sets == b.sets && a.input == b.input &&
+         a.sweep == b.sweep && a.microstrip == b.microstrip;
+}
+
+std::string shown(const std::vector<std::string>& args) {
+  std::string text;
+  for (const auto& a : args) text += a + " ";
+  return text;
 }
 
 TEST(CommandLine, ReadsEveryOptionAndItsValue) {
@@ -33,51 +39,82 @@ TEST(CommandLine, ReadsEveryOptionAndItsValue) {
       {{}, [](CommandLine&) {}},
       {{"--headless", "--keys", "{F7}"},
        [](CommandLine& c) {
-         c.headless = true;
-         c.keys = "{F7}";
+         c.interactive.headless = true;
+         c.interactive.keys = "{F7}";
        }},
-      {{"--keys", "c1", "--keys=0{Enter}"}, [](CommandLine& c) { c.keys = "c10{Enter}"; }},
+      {{"--keys", "c1", "--keys=0{Enter}"},
+       [](CommandLine& c) { c.interactive.keys = "c10{Enter}"; }},
       {{"--screenshot", "end.png", "--font", "f.psf", "--printer", "|lpr"},
        [](CommandLine& c) {
-         c.screenshot = "end.png";
-         c.font = "f.psf";
-         c.printer = "|lpr";
+         c.interactive.screenshot = "end.png";
+         c.interactive.font = "f.psf";
+         c.interactive.printer = "|lpr";
        }},
       {{"--printer=-", "--scale=3", "--fullscreen"},
        [](CommandLine& c) {
-         c.printer = "-";
-         c.scale = 3;
-         c.fullscreen = true;
+         c.interactive.printer = "-";
+         c.interactive.scale = 3;
+         c.interactive.fullscreen = true;
        }},
-      {{"--scale", "1"}, [](CommandLine& c) { c.scale = 1; }},
-      {{"--scale", "8"}, [](CommandLine& c) { c.scale = 8; }},
+      {{"--scale", "1"}, [](CommandLine& c) { c.interactive.scale = 1; }},
+      {{"--scale", "8"}, [](CommandLine& c) { c.interactive.scale = 8; }},
       {{"--help"}, [](CommandLine& c) { c.help = true; }},
       {{"-h"}, [](CommandLine& c) { c.help = true; }},
       {{"--version"}, [](CommandLine& c) { c.version = true; }},
-      // --report takes the next word as its data file unless it is an option.
-      {{"--report"}, [](CommandLine& c) { c.report = "tunex1.dat"; }},
-      {{"--report", "design.dat"}, [](CommandLine& c) { c.report = "design.dat"; }},
-      {{"--report=design.dat"}, [](CommandLine& c) { c.report = "design.dat"; }},
-      {{"--report", "--font", "f.psf"},
+      // A subcommand's data file is its one operand; none: tunex1.dat.
+      {{"report"}, [](CommandLine& c) { c.command = Command::Report; }},
+      {{"report", "design.dat"},
        [](CommandLine& c) {
-         c.report = "tunex1.dat";
-         c.font = "f.psf";
+         c.command = Command::Report;
+         c.input.dataFile = "design.dat";
+       }},
+      {{"report", "-h"},
+       [](CommandLine& c) {
+         c.command = Command::Report;
+         c.help = true;
+       }},
+      {{"sweep", "--help"},
+       [](CommandLine& c) {
+         c.command = Command::Sweep;
+         c.help = true;
+       }},
+      // The older flag forms: the next word is the data file unless it is an option.
+      {{"--report"}, [](CommandLine& c) { c.command = Command::Report; }},
+      {{"--report", "-h"},
+       [](CommandLine& c) {
+         c.command = Command::Report;
+         c.help = true;
+       }},
+      {{"--report=design.dat"},
+       [](CommandLine& c) {
+         c.command = Command::Report;
+         c.input.dataFile = "design.dat";
+       }},
+      {{"--json", "--set", "Zo=75", "--report", "design.dat"},
+       [](CommandLine& c) {
+         c.command = Command::Report;
+         c.input.dataFile = "design.dat";
+         c.input.json = true;
+         c.sets = {{&ResonatorParams::Zo, 75}};
        }},
       // The sweep and its options; numbers in the typed-number syntax.
-      {{"--sweep"}, [](CommandLine& c) { c.sweep = "tunex1.dat"; }},
-      {{"--sweep", "design.dat", "--points", "11", "--cv", "1:2.5", "--json"},
+      {{"--sweep"}, [](CommandLine& c) { c.command = Command::Sweep; }},
+      {{"--sweep", "design.dat", "--points", "11", "--cv", "1:2.5", "--json", "-o", "c.csv"},
        [](CommandLine& c) {
-         c.sweep = "design.dat";
-         c.points = 11;
-         c.cv = {1.0f, 2.5f};
-         c.json = true;
+         c.command = Command::Sweep;
+         c.input.dataFile = "design.dat";
+         c.sweep.points = 11;
+         c.sweep.cv = {1.0f, 2.5f};
+         c.input.json = true;
+         c.input.output = "c.csv";
        }},
-      {{"--sweep=design.dat", "--volts", "0.5, 4,1D1", "--plot", "curve.SVG", "--points=100000"},
+      {{"sweep", "--volts", "0.5, 4,1D1", "--plot", "curve.SVG", "--points=100000", "design.dat"},
        [](CommandLine& c) {
-         c.sweep = "design.dat";
-         c.volts = {0.5f, 4.0f, 10.0f};
-         c.plot = "curve.SVG";
-         c.points = 100000;
+         c.command = Command::Sweep;
+         c.input.dataFile = "design.dat";
+         c.sweep.volts = std::array<float, 3>{0.5f, 4.0f, 10.0f};
+         c.input.plot = "curve.SVG";
+         c.sweep.points = 100000;
        }},
       {{"--set", "C1=47", "--set=Lv=&H10", "--set", "sLambda=-0"},
        [](CommandLine& c) {
@@ -85,21 +122,18 @@ TEST(CommandLine, ReadsEveryOptionAndItsValue) {
                    {&ResonatorParams::Lv, 16},
                    {&ResonatorParams::sLambda, 0}};
        }},
-      {{"--report", "--json", "--set", "Zo=75"},
-       [](CommandLine& c) {
-         c.report = "tunex1.dat";
-         c.json = true;
-         c.sets = {{&ResonatorParams::Zo, 75}};
-       }},
       // A value may itself look like an option.
-      {{"--keys", "--"}, [](CommandLine& c) { c.keys = "--"; }},
+      {{"--keys", "--"}, [](CommandLine& c) { c.interactive.keys = "--"; }},
+      {{"sweep", "--cv", "-5:10"},
+       [](CommandLine& c) {
+         c.command = Command::Sweep;
+         c.sweep.cv = {-5.0f, 10.0f};
+       }},
   };
   for (const auto& c : cases) {
     CommandLine expected;
     c.expect(expected);
-    std::string shown;
-    for (const auto& a : c.args) shown += a + " ";
-    EXPECT_TRUE(same(parseCommandLine(c.args), expected)) << shown;
+    EXPECT_TRUE(same(parseCommandLine(c.args), expected)) << shown(c.args);
   }
 }
 
@@ -108,7 +142,7 @@ TEST(CommandLine, PlaysKeyFilesAndKeysInTheOrderGiven) {
   test::writeFile(dir / "setup.keys", "c1\r\n10{Enter}\r\n");
   const CommandLine cl = parseCommandLine(
       {"--keys", "m", "--keys-file", (dir / "setup.keys").string(), "--keys", "{F7}"});
-  EXPECT_EQ(cl.keys, "mc1\r\n10{Enter}\r\n{F7}");
+  EXPECT_EQ(cl.interactive.keys, "mc1\r\n10{Enter}\r\n{F7}");
 }
 
 TEST(CommandLine, RefusesBadArgumentsWithOneLineNamingThem) {
@@ -116,6 +150,7 @@ TEST(CommandLine, RefusesBadArgumentsWithOneLineNamingThem) {
       {{"--bogus"}, "--bogus"},
       {{"-x"}, "-x"},
       {{"design.dat"}, "design.dat"},
+      {{"report", "a.dat", "b.dat"}, "b.dat"},
       {{"--keys"}, "--keys"},
       {{"--headless", "--screenshot"}, "--screenshot"},
       {{"--font", ""}, "--font"},
@@ -124,18 +159,25 @@ TEST(CommandLine, RefusesBadArgumentsWithOneLineNamingThem) {
       {{"--scale", "9"}, "--scale"},
       {{"--scale", "2x"}, "--scale"},
       {{"--scale", ""}, "--scale"},
+      {{"--scale", "3", "--scale", "4"}, "twice"},
       {{"--headless=yes"}, "--headless"},
+      {{"report", "--json=1"}, "--json"},
       {{"--report="}, "--report"},
       {{"--keys-file", "/nonexistent/setup.keys"}, "/nonexistent/setup.keys"},
       {{"--sweep", "--points", "1"}, "--points"},
       {{"--sweep", "--points", "100001"}, "--points"},
       {{"--sweep", "--points", "ten"}, "ten"},
-      {{"--points", "5"}, "--sweep"},
-      {{"--cv", "1:2"}, "--sweep"},
-      {{"--plot", "c.png"}, "--sweep"},
+      {{"--sweep", "--points", "1e3"}, "1e3"},
+      {{"--sweep", "--points", "11.0"}, "11.0"},
+      {{"--points", "5"}, "tunex sweep"},
+      {{"--cv", "1:2"}, "tunex sweep"},
+      {{"--plot", "c.png"}, "tunex sweep"},
+      {{"report", "--headless"}, "the interactive start"},
+      {{"--json"}, "tunex report"},
       {{"--sweep", "--cv", "1"}, "--cv"},
       {{"--sweep", "--cv", "1:x"}, "1:x"},
       {{"--sweep", "--cv", "1:2:3"}, "1:2:3"},
+      {{"--sweep", "--cv", "1:1e39"}, "1e39 is out of range"},
       {{"--sweep", "--volts", "1,2"}, "--volts"},
       {{"--sweep", "--volts", "1,,3"}, "1,,3"},
       {{"--sweep", "--cv", "1:2", "--volts", "1,2,3"}, "--volts"},
@@ -146,19 +188,47 @@ TEST(CommandLine, RefusesBadArgumentsWithOneLineNamingThem) {
       {{"--set", "C1"}, "C1"},
       {{"--set", "C1=abc"}, "abc"},
       {{"--set", "C1="}, "C1"},
-      {{"--set", "C1=1e39"}, "1e39"},
-      {{"--json"}, "--json"},
+      {{"--set", "C1=1e39"}, "1e39 is out of range"},
       {{"--report", "--sweep"}, "--sweep"},
       {{"--sweep="}, "--sweep"},
   };
   for (const auto& [args, named] : cases) {
     try {
       parseCommandLine(args);
-      ADD_FAILURE() << "accepted: " << args[0];
-    } catch (const std::invalid_argument& e) {
+      ADD_FAILURE() << "accepted: " << shown(args);
+    } catch (const UsageError& e) {
       const std::string what = e.what();
-      EXPECT_NE(what.find(named), std::string::npos) << what;
+      EXPECT_NE(what.find(named), std::string::npos) << shown(args) << ": " << what;
       EXPECT_EQ(what.find('\n'), std::string::npos) << what;
+    }
+  }
+}
+
+// Each command's help lists exactly the options the table gives it, and the
+// manual page has a paragraph for each of them under that command.
+TEST(CommandLine, HelpAndManualPageListTheTablesOptionsOfEachCommand) {
+  const std::string manual = manualPage("@OPTIONS@\n@SUBCOMMANDS@\n", "1");
+  for (const CommandSpec& command : commandSpecs()) {
+    SCOPED_TRACE(command.name);
+    const std::string help = helpText(command.command);
+    std::string section = manual;
+    if (!command.name.empty()) {
+      const auto at = manual.find(".SS \"tunex " + std::string(command.name));
+      ASSERT_NE(at, std::string::npos);
+      section = manual.substr(at, manual.find(".SS", at + 1) - at);
+    } else {
+      section = manual.substr(0, manual.find(".SS"));
+    }
+    for (const OptionSpec& option : optionSpecs()) {
+      const bool takes = option.commands.has(command.command);
+      const std::string name(option.name);
+      EXPECT_EQ(help.find("  " + name) != std::string::npos ||
+                    help.find(", " + name) != std::string::npos,
+                takes)
+          << name;
+      std::string escaped;
+      for (char c : name) escaped += c == '-' ? "\\-" : std::string(1, c);
+      EXPECT_EQ(section.find("\\fB" + escaped + "\\fR") != std::string::npos, takes) << name;
     }
   }
 }

@@ -13,11 +13,12 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "app/microstrip_batch.h"
 #include "core/microstrip_line.h"
+#include "core/number_text.h"
 #include "display/key_event.h"
 #include "display/screen.h"
 #include "screens/microstrip_panel.h"
+#include "tests/app/batch_run.h"
 #include "tests/support/scripted_keys.h"
 #include "tests/support/test_support.h"
 
@@ -30,13 +31,16 @@ struct LineRun {
   nlohmann::json json() const { return nlohmann::json::parse(out); }
 };
 
-LineRun runLine(const ResonatorParams& p, MicrostripTargets targets = {}, bool json = false) {
-  std::ostringstream out, err;
-  LineRun run;
-  run.status = runMicrostripBatch(p, {targets, json}, out, err);
-  run.out = out.str();
-  run.err = err.str();
-  return run;
+// The record through `tunex microstrip` from a data file that holds it.
+LineRun runLine(const ResonatorParams& p, LineTargets targets = {}, bool json = false) {
+  test::TempDir dir;
+  std::vector<std::string> args = {"microstrip", test::recordFile(dir.path(), p)};
+  if (targets.zo) args.insert(args.end(), {"--zo", singleText(*targets.zo)});
+  if (targets.degrees) args.insert(args.end(), {"--degrees", singleText(*targets.degrees)});
+  if (targets.sLambda) args.insert(args.end(), {"--slambda", singleText(*targets.sLambda)});
+  if (json) args.push_back("--json");
+  const test::BatchRun batch = test::runBatchArgs(args);
+  return {batch.status, batch.out, batch.err};
 }
 
 float single(const nlohmann::json& value) { return value.get<float>(); }
@@ -125,8 +129,9 @@ TEST(MicrostripBatch, JsonHasTheDocumentedKeysInOrder) {
   std::vector<std::string> keys;
   const nlohmann::ordered_json j = nlohmann::ordered_json::parse(run.out);
   for (const auto& item : j.items()) keys.push_back(item.key());
-  const std::vector<std::string> expected = {"Er",   "h",  "t",  "w",       "l",       "fo",   "Zo",
-                                             "eeff", "vf", "wh", "sLambda", "degrees", "valid"};
+  const std::vector<std::string> expected = {"Er",      "h",       "t",     "w",      "l",
+                                             "fo",      "Zo",      "eeff",  "vf",     "wh",
+                                             "sLambda", "degrees", "valid", "params", "warnings"};
   EXPECT_EQ(keys, expected);
   EXPECT_EQ(run.err, "");
 }
@@ -215,37 +220,49 @@ TEST(MicrostripBatch, ARatioOutsideTheStatedRangeIsGivenWithAWarning) {
   }
 }
 
-TEST(MicrostripBatch, ACalculationFailureIsOneLineWithItsTextAndNothingOnStdout) {
+TEST(MicrostripBatch, ACalculationFailureIsOneLineNamingTheOperationAndTheInput) {
   const struct {
     ResonatorParams p;
-    MicrostripTargets targets;
+    LineTargets targets;
     const char* text;
   } cases[] = {
-      {lineRecord(4.5f, -1.6f, 30, 1), {}, "Illegal function call"},
-      {lineRecord(4.5f, 1.6f, -30, 1), {}, "Illegal function call"},
-      {lineRecord(4.5f, -1.6f, 30, 1), {50, {}, {}}, "Illegal function call"},
-      {lineRecord(4.5f, 1.6f, 30, 1, 10, 0), {{}, 90, {}}, "Division by zero"},
+      {lineRecord(4.5f, -1.6f, 30, 1), {}, "square root of a negative number (h = -1.6 mm)"},
+      {lineRecord(4.5f, 1.6f, -30, 1), {}, "(t = -30 um)"},
+      {lineRecord(4.5f, -1.6f, 30, 1), {50, {}, {}}, "(h = -1.6 mm)"},
+      {lineRecord(4.5f, 1.6f, 30, 1, 10, 0), {{}, 90, {}}, "division by zero (fo = 0 MHz)"},
   };
   for (const auto& c : cases) {
-    const LineRun run = runLine(c.p, c.targets, true);
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, std::string("tunex: calculation failed: ") + c.text + "\n");
+    const LineRun text = runLine(c.p, c.targets);
+    EXPECT_EQ(text.status, 1);
+    EXPECT_EQ(text.out, "");
+    EXPECT_TRUE(text.err.starts_with("tunex: microstrip: ")) << text.err;
+    EXPECT_NE(text.err.find(c.text), std::string::npos) << text.err;
+    EXPECT_EQ(lines(text.err).size(), 1u) << text.err;
+    const LineRun json = runLine(c.p, c.targets, true);
+    EXPECT_EQ(json.status, 1);
+    EXPECT_NE(json.json()["failure"]["message"].get<std::string>().find(c.text), std::string::npos);
   }
 }
 
 TEST(MicrostripCommandLine, ReadsTheModeItsDataFileAndTargets) {
   CommandLine cl = parseCommandLine({"--microstrip"});
-  EXPECT_EQ(cl.microstrip, "tunex1.dat");
-  cl = parseCommandLine(
-      {"--microstrip", "board.dat", "--zo", "50", "--degrees=90", "--json", "--set", "h=0.8"});
-  EXPECT_EQ(cl.microstrip, "board.dat");
-  EXPECT_EQ(cl.lineTargets, (MicrostripTargets{50, 90, {}}));
-  EXPECT_TRUE(cl.json);
-  EXPECT_EQ(cl.sets.size(), 1u);
+  EXPECT_EQ(cl.command, Command::Microstrip);
+  EXPECT_EQ(cl.input.dataFile, std::nullopt);
+  for (const auto& args : std::vector<std::vector<std::string>>{
+           {"--microstrip", "board.dat", "--zo", "50", "--degrees=90", "--json", "--set", "h=0.8"},
+           {"microstrip", "board.dat", "--zo", "50", "--degrees=90", "--json", "--set", "h=0.8"},
+           {"--zo", "50", "--json", "--microstrip", "board.dat", "--set", "h=0.8", "--degrees=90"},
+       }) {
+    cl = parseCommandLine(args);
+    EXPECT_EQ(cl.command, Command::Microstrip);
+    EXPECT_EQ(cl.input.dataFile, "board.dat");
+    EXPECT_EQ(cl.microstrip.targets, (LineTargets{50, 90, {}}));
+    EXPECT_TRUE(cl.input.json);
+    EXPECT_EQ(cl.sets.size(), 1u);
+  }
   cl = parseCommandLine({"--microstrip=board.dat", "--slambda", ".25"});
-  EXPECT_EQ(cl.microstrip, "board.dat");
-  EXPECT_EQ(cl.lineTargets, (MicrostripTargets{{}, {}, 0.25f}));
+  EXPECT_EQ(cl.input.dataFile, "board.dat");
+  EXPECT_EQ(cl.microstrip.targets, (LineTargets{{}, {}, 0.25f}));
 }
 
 TEST(MicrostripCommandLine, RefusesBadTargetsWithOneLineNamingThem) {
@@ -258,12 +275,12 @@ TEST(MicrostripCommandLine, RefusesBadTargetsWithOneLineNamingThem) {
       {{"--microstrip", "--degrees", "0"}, "--degrees"},
       {{"--microstrip", "--slambda", "-0.25"}, "--slambda"},
       {{"--microstrip", "--degrees", "90", "--slambda", "0.25"}, "--slambda"},
-      {{"--zo", "50"}, "--microstrip"},
-      {{"--degrees", "90"}, "--microstrip"},
-      {{"--report", "--slambda", "1"}, "--microstrip"},
+      {{"--zo", "50"}, "tunex microstrip"},
+      {{"--degrees", "90"}, "tunex microstrip"},
+      {{"--report", "--slambda", "1"}, "tunex microstrip"},
       {{"--microstrip", "--report"}, "--report"},
       {{"--sweep", "--microstrip"}, "--sweep"},
-      {{"--microstrip", "--points", "5"}, "--sweep"},
+      {{"--microstrip", "--points", "5"}, "tunex sweep"},
       {{"--microstrip="}, "--microstrip"},
   };
   for (const auto& [args, named] : cases) {

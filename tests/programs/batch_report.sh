@@ -21,11 +21,12 @@ for value in 104.32 109.60 114.08 '109.20 MHz' '9.76 MHz   8.9 %' "$(date +%Y-%m
 done
 [ ! -e tunex1.prn ] || fail "the batch report went to the printer file"
 
-# The default data file; fo = 0 makes the calculation divide by zero.
+# The default data file; fo = 0 makes the calculation divide by zero. The
+# older form takes --headless beside it, which a batch run does not need.
 printf '4.5,1.6,30,1,0,0,.1,50,10,10,20,1000000,30,15,8,1000,0,0,0,100,1,0\r\n' >tunex1.dat
 "$tunex" --report --headless >report 2>err; status=$?
 [ "$status" = 1 ] || fail "failed calculation: exit $status"
-[ "$(cat err)" = "tunex: calculation failed: Division by zero" ] || fail "message: $(cat err)"
+[ "$(cat err)" = "tunex: setting 1 (Cv1 = 30 pF): division by zero" ] || fail "message: $(cat err)"
 [ ! -s report ] || fail "a failed calculation printed a report"
 
 exit "$failed"

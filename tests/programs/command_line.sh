@@ -19,6 +19,50 @@ grep -q -- '--headless' out || fail "--help does not list --headless"
 [ "$status" = 0 ] || fail "--version exit $status"
 grep -Eq '^tunex [0-9]+\.[0-9]+' out || fail "--version printed: $(cat out)"
 
+# Each subcommand has its help; the older flag form with -h is its help, not
+# a data file named "-h".
+for sub in report sweep microstrip; do
+  "$tunex" "$sub" --help >out 2>err; status=$?
+  [ "$status" = 0 ] || fail "$sub --help exit $status"
+  grep -q "^Usage: tunex $sub " out || fail "$sub --help: $(head -1 out)"
+  "$tunex" "--$sub" -h >out2 2>err; status=$?
+  [ "$status" = 0 ] && cmp -s out out2 || fail "--$sub -h is not the help of $sub"
+  grep -q -- "$sub \[DATAFILE\]" <("$tunex" --help) || fail "--help does not list $sub"
+done
+
+# A failed write to standard output is status 1 with one line, in every mode.
+printf '4.5,1.6,30,1,0,144,0,50,10,10,20,1000000,30,15,8,1000,0,0,0,100,1,0\r\n' >tunex1.dat
+for args in "--help" "--version" "report" "report --json" "sweep" "microstrip" "sweep --help"; do
+  # shellcheck disable=SC2086
+  "$tunex" $args >/dev/full 2>err; status=$?
+  [ "$status" = 1 ] || fail "'$args' into /dev/full: exit $status"
+  [ "$(grep -c '^tunex: ' err)" = 1 ] && grep -q 'standard output' err ||
+    fail "'$args' into /dev/full: stderr $(cat err)"
+done
+
+# -o writes the main output into the file and nothing on stdout; a file that
+# cannot be written is status 1 and leaves no partial file.
+"$tunex" sweep --points 3 -o curve.csv >out 2>err; status=$?
+[ "$status" = 0 ] && [ ! -s out ] || fail "sweep -o: exit $status, stdout $(cat out)"
+[ "$(wc -l <curve.csv)" = 4 ] || fail "sweep -o: $(wc -l <curve.csv) lines"
+"$tunex" report -o "$work/missing/report.txt" >out 2>err; status=$?
+[ "$status" = 1 ] || fail "report -o into a missing folder: exit $status"
+grep -q "missing/report.txt" err || fail "the unwritable output is not named: $(cat err)"
+[ ! -e missing ] || fail "a folder was made for the output"
+rm tunex1.dat
+
+# A data file named on the command line that cannot be read is refused: no
+# batch run computes on defaults nobody asked for.
+printf '4.5,1.6\r\n' >short.dat
+for args in "microstrip typo.dat --zo 50" "report short.dat" "--sweep typo.dat --json"; do
+  # shellcheck disable=SC2086
+  "$tunex" $args >out 2>err; status=$?
+  [ "$status" = 2 ] || fail "'$args' exit $status"
+  [ "$(wc -l <err)" = 1 ] || fail "'$args' stderr: $(cat err)"
+  [ ! -s out ] || fail "'$args' wrote to stdout"
+done
+rm short.dat
+
 # Each refused command line: its arguments, and a word the message must name.
 refused=(
   "--bogus|--bogus"

@@ -49,7 +49,7 @@ check_failure 2 --microstrip --zo fifty
 check_failure 2 --microstrip --zo 0
 check_failure 2 --microstrip --degrees 90 --slambda 0.25
 check_failure 2 --microstrip --zo
-grep -q 'calculation failed: Illegal function call' <("$tunex" --microstrip --set h=-1.6 2>&1) ||
+grep -qF 'microstrip: square root of a negative number (h = -1.6 mm)' <("$tunex" --microstrip --set h=-1.6 2>&1) ||
   fail "negative h message"
 
 cmp -s tunex1.dat before.dat || fail "--microstrip changed the data file"

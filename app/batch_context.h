@@ -1,0 +1,62 @@
+#pragma once
+// What every batch subcommand shares: the record, loaded once from the data
+// file with the --set values applied; its main output, standard output or
+// the -o file (replaced only when complete); its messages on standard error,
+// one line each; and the exit status derived from what happened.
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "core/batch_result.h"
+#include "core/exit_status.h"
+#include "core/replacing_file_stream.h"
+#include "core/resonator_params.h"
+
+namespace tunex {
+
+class BatchContext {
+ public:
+  // Loads the record. A data file named on the command line that is missing,
+  // cannot be read or does not hold the 22 numbers is a UsageError; the
+  // implicit tunex1.dat keeps the start-up rule: a warning and the load
+  // defaults. An -o file that cannot be made throws its FileFailure before
+  // anything is computed.
+  BatchContext(const CommandLine& cl, std::ostream& out, std::ostream& err);
+
+  const CommandLine& commandLine() const { return cl_; }
+  const ResonatorParams& params() const { return params_; }
+  // The load's warnings, then the computation's: what the JSON carries.
+  std::vector<std::string> warningsWith(const BatchNotes& notes) const;
+
+  // Where the main output goes: the -o file or standard output. A mode asks
+  // for it only when it writes, so that a run that writes nothing leaves no
+  // -o file behind.
+  std::ostream& out() {
+    produced_ = true;
+    return file_ ? static_cast<std::ostream&>(*file_) : out_;
+  }
+  std::ostream& err() { return err_; }
+
+  // One line "tunex: text" on standard error.
+  void message(const std::string& text);
+  // The warnings, then the failure, as stderr lines.
+  void tell(const BatchNotes& notes);
+
+  // Writes the -o file, or flushes standard output; a write that fails is
+  // one line and status 1. Returns the status to exit with.
+  ExitStatus finish(ExitStatus status);
+
+ private:
+  const CommandLine& cl_;
+  std::ostream& out_;
+  std::ostream& err_;
+  std::optional<ReplacingFileStream> file_;
+  bool produced_ = false;
+  ResonatorParams params_{};
+  std::vector<std::string> loadWarnings_;
+};
+
+}  // namespace tunex

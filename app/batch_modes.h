@@ -1,0 +1,16 @@
+#pragma once
+// The batch subcommands, one function each: compute the result of the
+// request below the command line, render it as text, CSV, JSON or a figure,
+// and return the status derived from it.
+
+#include "app/batch_context.h"
+#include "core/exit_status.h"
+#include "display/calendar_date.h"
+
+namespace tunex {
+
+ExitStatus runReport(BatchContext& context, const CalendarDate& today);
+ExitStatus runSweep(BatchContext& context);
+ExitStatus runMicrostrip(BatchContext& context);
+
+}  // namespace tunex

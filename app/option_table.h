@@ -1,0 +1,108 @@
+#pragma once
+// The command line as one table: every command with its synopsis and
+// description, and every option with its value, its bounds, the commands
+// that take it and its help. The parser, the checks between options,
+// `--help` and the manual page are all made from it; nothing else lists an
+// option.
+
+#include <array>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "app/command_line.h"
+
+namespace tunex {
+
+inline constexpr std::size_t kCommandCount = 4;
+
+class CommandSet {
+ public:
+  constexpr CommandSet() = default;
+  constexpr CommandSet(std::initializer_list<Command> commands) {
+    for (Command c : commands) bits_ |= bit(c);
+  }
+  static constexpr CommandSet batch() {
+    return {Command::Report, Command::Sweep, Command::Microstrip};
+  }
+  static constexpr CommandSet all() { return batch() | CommandSet{Command::Interactive}; }
+
+  constexpr bool has(Command c) const { return (bits_ & bit(c)) != 0; }
+  constexpr bool empty() const { return bits_ == 0; }
+  friend constexpr CommandSet operator|(CommandSet a, CommandSet b) {
+    CommandSet s;
+    s.bits_ = a.bits_ | b.bits_;
+    return s;
+  }
+  friend constexpr CommandSet operator&(CommandSet a, CommandSet b) {
+    CommandSet s;
+    s.bits_ = a.bits_ & b.bits_;
+    return s;
+  }
+
+ private:
+  static constexpr unsigned bit(Command c) { return 1u << static_cast<unsigned>(c); }
+  unsigned bits_ = 0;
+};
+
+struct CommandSpec {
+  Command command;
+  std::string_view name;      // the subcommand ("report"); empty for the interactive start
+  std::string_view alias;     // the older flag form ("--report"), or empty
+  std::string_view operands;  // "[DATAFILE]"
+  std::string_view summary;   // its line in `tunex --help`
+  std::string_view description;
+  std::span<const std::string_view> examples;  // "command line|what it does"
+  std::string_view exitStatus;                 // what its statuses mean
+};
+
+// How an option's text is read.
+enum class ValueKind {
+  Flag,        // no value
+  Text,        // any text but an empty one
+  KeyScript,   // any text, empty included
+  Count,       // a whole number within [min, max], read as an integer
+  Setting,     // NAME=VALUE, NAME a data-file name, VALUE as at a value prompt
+  Positive,    // a number as at a value prompt, above 0
+  Range,       // FROM:TO, two numbers as at a value prompt
+  Triple,      // A,B,C, three numbers as at a value prompt
+  FigureFile,  // a file name ending in .png or .svg
+};
+
+struct OptionValue {
+  std::string text;  // as given
+  long long count = 0;
+  float number = 0;
+  std::array<float, 3> numbers{};
+  ParamSetting setting;
+};
+
+struct OptionSpec {
+  std::string_view name;       // "--points"
+  std::string_view shortName;  // "-o", or empty
+  std::string_view value;      // what the value is called in the help: "N", "FROM:TO"
+  ValueKind kind;
+  CommandSet commands;
+  std::string_view help;       // the help line (wrapped as needed)
+  std::string_view manual;     // the manual page's paragraph; empty: the help line
+  long long min = 0, max = 0;  // the bounds of a Count
+  bool repeatable = false;
+  std::string_view excludes = {};  // an option of the same commands it cannot be given with
+  void (*apply)(CommandLine&, const OptionValue&) = nullptr;
+};
+
+std::span<const CommandSpec> commandSpecs();
+std::span<const OptionSpec> optionSpecs();
+const CommandSpec& commandSpec(Command c);
+
+// The options a command takes, in table order.
+std::vector<const OptionSpec*> optionsOf(Command c);
+
+// The text of a key file; throws UsageError when it cannot be read.
+std::string keyFileText(const std::string& file);
+
+// The data-file names of the 22 parameters, as the help lists them.
+std::string parameterNames();
+
+}  // namespace tunex

@@ -1,0 +1,69 @@
+#include "app/result_schema.h"
+
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+#include "core/microstrip_synthesis.h"
+#include "core/number_text.h"
+
+namespace tunex {
+
+std::string Field::key() const {
+  std::string key(name);
+  if (!unitInKey || unit.empty()) return key;
+  key += '_';
+  for (std::size_t i = 0; i < unit.size(); ++i) {
+    const char c = unit[i];
+    if (c == '%')
+      key += "pct";
+    else if (c == '/')
+      key += "_per_";
+    else if (c == ' ')
+      key += '_';
+    else
+      key += c;
+  }
+  return key;
+}
+
+std::string cellText(const Cell& cell) {
+  switch (cell.kind) {
+    case Cell::Kind::Null: return {};
+    case Cell::Kind::Single: {
+      const float v = static_cast<float>(cell.value);
+      return cell.decimals > 0 ? decimalText(v, cell.decimals) : singleText(v);
+    }
+    case Cell::Kind::Double: {
+      char text[32];
+      const auto [end, error] = std::to_chars(text, text + sizeof text, cell.value);
+      return error == std::errc() ? std::string(text, end) : "nan";
+    }
+    case Cell::Kind::Integer: return std::to_string(static_cast<long long>(cell.value));
+    case Cell::Kind::Boolean: return cell.value != 0 ? "true" : "false";
+  }
+  return {};
+}
+
+nlohmann::ordered_json jsonSingle(float value) {
+  if (!std::isfinite(value)) return nullptr;
+  // The double nearest the single's shortest text prints as that text.
+  const std::string text = singleText(value);
+  double shortest = 0;
+  std::from_chars(text.data(), text.data() + text.size(), shortest);
+  return shortest;
+}
+
+nlohmann::ordered_json cellJson(const Cell& cell) {
+  switch (cell.kind) {
+    case Cell::Kind::Null: return nullptr;
+    case Cell::Kind::Single: return jsonSingle(static_cast<float>(cell.value));
+    case Cell::Kind::Double:
+      return std::isfinite(cell.value) ? nlohmann::ordered_json(cell.value) : nullptr;
+    case Cell::Kind::Integer: return static_cast<long long>(cell.value);
+    case Cell::Kind::Boolean: return cell.value != 0;
+  }
+  return nullptr;
+}
+
+}  // namespace tunex

@@ -1,0 +1,97 @@
+#pragma once
+// The fields of a batch result, each named once with its unit, and the
+// renderers that read them: the CSV header and rows, the JSON objects and
+// the aligned text rows all take their names from the same field.
+//
+// A field's key is its name and its unit ("fres" in MHz is fres_MHz, a
+// percentage _pct, MHz/pF _MHz_per_pF), unless the field is keyed by its
+// name alone (the microstrip table's h, w, Zo).
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <ostream>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace tunex {
+
+struct Field {
+  std::string_view name;        // "fres"
+  std::string_view unit;        // "MHz", "%", "MHz/pF"; empty for a pure number
+  std::string_view label = {};  // the text table's label, when not the name ("w/h")
+  bool unitInKey = true;
+
+  std::string key() const;  // "fres_MHz"
+  std::string_view textLabel() const { return label.empty() ? name : label; }
+};
+
+// One value of a row as every renderer writes it.
+struct Cell {
+  enum class Kind { Null, Single, Double, Integer, Boolean };
+  Kind kind = Kind::Null;
+  double value = 0;
+  int decimals = 0;  // a Single printed with this many decimals (0: shortest text)
+
+  static Cell null() { return {}; }
+  static Cell single(float v, int decimals = 0) {
+    return {Kind::Single, static_cast<double>(v), decimals};
+  }
+  static Cell single(std::optional<float> v) { return v ? single(*v) : null(); }
+  static Cell real(double v) { return {Kind::Double, v, 0}; }
+  static Cell real(std::optional<double> v) { return v ? real(*v) : null(); }
+  static Cell integer(long long v) { return {Kind::Integer, static_cast<double>(v), 0}; }
+  static Cell boolean(bool v) { return {Kind::Boolean, v ? 1.0 : 0.0, 0}; }
+};
+
+// A column of a result's rows: the field, and how a row gives its cell.
+template <class Row>
+struct Column {
+  Field field;
+  Cell (*cell)(const Row&);
+};
+
+// The text of a cell in CSV and text tables: singles as their shortest exact
+// text (or fixed decimals), an empty text for a missing value.
+std::string cellText(const Cell& cell);
+// The JSON value of a cell: a single as the double nearest its shortest
+// text, so that it prints as that text; null for a missing value.
+nlohmann::ordered_json cellJson(const Cell& cell);
+
+// A single as a JSON number that prints as its shortest text.
+nlohmann::ordered_json jsonSingle(float value);
+
+template <class Row>
+void writeCsvHeader(std::ostream& out, std::span<const Column<Row>> columns) {
+  for (std::size_t i = 0; i < columns.size(); ++i) out << (i ? "," : "") << columns[i].field.key();
+  out << '\n';
+}
+
+template <class Row>
+void writeCsvRow(std::ostream& out, std::span<const Column<Row>> columns, const Row& row) {
+  for (std::size_t i = 0; i < columns.size(); ++i)
+    out << (i ? "," : "") << cellText(columns[i].cell(row));
+  out << '\n';
+}
+
+template <class Row>
+nlohmann::ordered_json jsonObject(std::span<const Column<Row>> columns, const Row& row) {
+  nlohmann::ordered_json j = nlohmann::ordered_json::object();
+  for (const Column<Row>& c : columns) j[c.field.key()] = cellJson(c.cell(row));
+  return j;
+}
+
+// "label    value unit", one line a field, the values in one column.
+template <class Row>
+void writeTextRows(std::ostream& out, std::span<const Column<Row>> columns, const Row& row,
+                   std::size_t labelWidth) {
+  for (const Column<Row>& c : columns) {
+    std::string label(c.field.textLabel());
+    label.resize(std::max(labelWidth, label.size() + 1), ' ');
+    out << label << cellText(c.cell(row));
+    if (!c.field.unit.empty()) out << ' ' << c.field.unit;
+    out << '\n';
+  }
+}
+
+}  // namespace tunex

@@ -1,0 +1,202 @@
+// tunex sweep: the tuning curve as CSV (the summary on standard error) or
+// one JSON object, and the plot.
+#include <charconv>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/batch_json.h"
+#include "app/batch_modes.h"
+#include "app/result_schema.h"
+#include "core/sweep_run.h"
+#include "plot/tuning_plot.h"
+
+namespace tunex {
+
+namespace {
+
+constexpr int kSummaryDigits = 6;
+constexpr double kPercent = 100;
+
+Cell slopeCell(const SweepPoint& p) {
+  return p.slope ? Cell::single(static_cast<float>(*p.slope)) : Cell::null();
+}
+Cell whenConverged(const SweepPoint& p, float value) {
+  return p.resonance.converged ? Cell::single(value) : Cell::null();
+}
+
+const Column<SweepPoint> kVoltsColumn = {{"volts", "V", {}, false}, [](const SweepPoint& p) {
+                                           return Cell::single(static_cast<float>(p.volts));
+                                         }};
+const Column<SweepPoint> kPointColumns[] = {
+    {{"cv", "pF"}, [](const SweepPoint& p) { return Cell::single(p.Cv); }},
+    {{"fres", "MHz"}, [](const SweepPoint& p) { return whenConverged(p, p.resonance.f); }},
+    {{"cp", "pF"}, [](const SweepPoint& p) { return whenConverged(p, p.resonance.Cp); }},
+    {{"xp", "ohm"}, [](const SweepPoint& p) { return whenConverged(p, p.resonance.Xp); }},
+};
+const Column<SweepPoint> kSlopeColumn = {{"dfdcv", "MHz/pF"}, slopeCell};
+const Column<SweepPoint> kKvcoColumn = {{"kvco", "MHz/V"}, slopeCell};
+const Column<SweepPoint> kStepsColumn = {
+    {"steps", ""}, [](const SweepPoint& p) { return Cell::integer(p.resonance.steps); }};
+
+std::vector<Column<SweepPoint>> pointColumns(bool byVolts) {
+  std::vector<Column<SweepPoint>> columns;
+  if (byVolts) columns.push_back(kVoltsColumn);
+  columns.insert(columns.end(), std::begin(kPointColumns), std::end(kPointColumns));
+  columns.push_back(byVolts ? kKvcoColumn : kSlopeColumn);
+  columns.push_back(kStepsColumn);
+  return columns;
+}
+
+struct SummaryRow {
+  const SweepSummary& s;
+};
+
+std::vector<Column<SummaryRow>> summaryColumns(bool byVolts) {
+  std::vector<Column<SummaryRow>> c = {
+      {{"converged", ""}, [](const SummaryRow& r) { return Cell::integer(r.s.converged); }},
+      {{"not_converged", ""}, [](const SummaryRow& r) { return Cell::integer(r.s.notConverged); }},
+      {{"f_min", "MHz"}, [](const SummaryRow& r) { return Cell::real(r.s.fMin); }},
+      {{"f_max", "MHz"}, [](const SummaryRow& r) { return Cell::real(r.s.fMax); }},
+      {{"range", "MHz"}, [](const SummaryRow& r) { return Cell::real(r.s.rangeMHz); }},
+  };
+  if (byVolts) {
+    c.push_back(
+        {{"kvco_first", "MHz/V"}, [](const SummaryRow& r) { return Cell::real(r.s.slopeFirst); }});
+    c.push_back(
+        {{"kvco_last", "MHz/V"}, [](const SummaryRow& r) { return Cell::real(r.s.slopeLast); }});
+    c.push_back({{"kvco_max_min_ratio", ""},
+                 [](const SummaryRow& r) { return Cell::real(r.s.slopeRatio); }});
+  } else {
+    c.push_back({{"dfdcv_first", "MHz/pF"},
+                 [](const SummaryRow& r) { return Cell::real(r.s.slopeFirst); }});
+    c.push_back(
+        {{"dfdcv_last", "MHz/pF"}, [](const SummaryRow& r) { return Cell::real(r.s.slopeLast); }});
+    c.push_back({{"dfdcv_max_min_ratio", ""},
+                 [](const SummaryRow& r) { return Cell::real(r.s.slopeRatio); }});
+  }
+  c.push_back(
+      {{"linearity", "MHz"}, [](const SummaryRow& r) { return Cell::real(r.s.linearityMHz); }});
+  c.push_back(
+      {{"linearity", "%"}, [](const SummaryRow& r) { return Cell::real(r.s.linearityPct); }});
+  return c;
+}
+
+// A summary figure: six significant digits, "." as the point in any locale.
+std::string figure(double value) {
+  char text[32];
+  const auto [end, error] =
+      std::to_chars(text, text + sizeof text, value, std::chars_format::general, kSummaryDigits);
+  return error == std::errc() ? std::string(text, end) : "?";
+}
+
+// The summary as a few lines for the designer.
+void writeSummary(std::ostream& err, const SweepResult& r) {
+  const SweepSummary& s = r.summary;
+  const bool byVolts = r.byVolts;
+  const char* slopeUnit = byVolts ? "MHz/V" : "MHz/pF";
+  const char* xUnit = byVolts ? "V" : "pF";
+  if (!s.fMin) {
+    err << "range: no point converged\n";
+    return;
+  }
+  const double center = (*s.fMax + *s.fMin) / 2;
+  err << "range: " << figure(*s.fMin) << " to " << figure(*s.fMax) << " MHz, "
+      << figure(*s.rangeMHz) << " MHz wide";
+  if (center != 0) err << " (" << figure(*s.rangeMHz / center * kPercent) << " % of the centre)";
+  err << '\n';
+  if (s.slopeFirst) {
+    auto at = [&](bool first) {
+      for (std::size_t i = 0; i < r.points.size(); ++i) {
+        const SweepPoint& pt = r.points[first ? i : r.points.size() - 1 - i];
+        if (pt.slope) return figure(byVolts ? pt.volts : pt.Cv);
+      }
+      return std::string("?");
+    };
+    err << (byVolts ? "kvco: " : "slope: ") << figure(*s.slopeFirst) << ' ' << slopeUnit << " at "
+        << at(true) << ' ' << xUnit << ", " << figure(*s.slopeLast) << ' ' << slopeUnit << " at "
+        << at(false) << ' ' << xUnit;
+    if (s.slopeRatio) err << ", max/min " << figure(*s.slopeRatio);
+    err << '\n';
+  }
+  if (s.linearityMHz) {
+    err << "linearity: " << figure(*s.linearityMHz)
+        << " MHz largest deviation from the least-squares line";
+    if (s.linearityPct) err << " (" << figure(*s.linearityPct) << " % of the range)";
+    err << '\n';
+  }
+}
+
+// The model as a line a circuit simulator reads.
+std::string spiceLine(const JunctionModel& m) {
+  return ".model VARACTOR D(CJO=" + figure(m.cj0) + "p VJ=" + figure(m.vj) + " M=" + figure(m.m) +
+         ")";
+}
+
+nlohmann::ordered_json sweepJson(const SweepResult& r, const std::vector<std::string>& warnings) {
+  const std::vector<Column<SweepPoint>> columns = pointColumns(r.byVolts);
+  nlohmann::ordered_json doc;
+  doc["params"] = paramsJson(r.params);
+  doc["points"] = nlohmann::ordered_json::array();
+  for (const SweepPoint& pt : r.points)
+    doc["points"].push_back(jsonObject<SweepPoint>(columns, pt));
+  if (r.range.model)
+    doc["model"] = {
+        {"cj0_pF", r.range.model->cj0}, {"vj_V", r.range.model->vj}, {"m", r.range.model->m}};
+  doc["summary"] = jsonObject<SummaryRow>(summaryColumns(r.byVolts), {r.summary});
+  addNotes(doc, warnings, r.notes);
+  if (r.notes.failure) doc["failure"]["point"] = r.points.size() + 1;
+  return doc;
+}
+
+// Draws the curve; false (with one line) when it cannot be written.
+bool writePlot(BatchContext& context, const SweepResult& r, const std::string& file) {
+  TuningPlot plot;
+  plot.params = r.params;
+  plot.points = r.points;
+  plot.byVolts = r.byVolts;
+  for (int i = 0; i < 3; ++i) {
+    PlotMarker& marker = plot.settings[i];
+    marker.x = r.settingX[i];
+    marker.converged = r.enter.settings[i].converged;
+    marker.fres = r.enter.settings[i].resonance.f;
+  }
+  try {
+    writeTuningPlot(plot, file);
+    return true;
+  } catch (const std::runtime_error& e) {
+    context.message(e.what());
+    return false;
+  }
+}
+
+}  // namespace
+
+ExitStatus runSweep(BatchContext& context) {
+  const CommandLine& cl = context.commandLine();
+  const SweepResult r = computeSweep(context.params(), cl.sweep);
+  if (r.notes.refusal) {
+    context.message(*r.notes.refusal);
+    return ExitStatus::Usage;
+  }
+  if (r.range.model) context.err() << spiceLine(*r.range.model) << '\n';
+
+  std::ostream& out = context.out();
+  if (cl.input.json) {
+    out << sweepJson(r, context.warningsWith(r.notes)).dump(2) << '\n';
+  } else {
+    const std::vector<Column<SweepPoint>> columns = pointColumns(r.byVolts);
+    writeCsvHeader<SweepPoint>(out, columns);
+    for (const SweepPoint& pt : r.points) writeCsvRow<SweepPoint>(out, columns, pt);
+    writeSummary(context.err(), r);
+  }
+  context.tell(r.notes);
+  ExitStatus status = r.notes.status();
+  if (cl.input.plot && !writePlot(context, r, *cl.input.plot))
+    status = worse(status, ExitStatus::Failed);
+  return context.finish(status);
+}
+
+}  // namespace tunex

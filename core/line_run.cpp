@@ -1,0 +1,115 @@
+#include "core/line_run.h"
+
+#include <string>
+
+#include "core/failure.h"
+#include "core/microstrip_constants.h"
+#include "core/microstrip_synthesis.h"
+#include "core/number_text.h"
+
+namespace tunex {
+
+namespace {
+
+constexpr const char* kContext = "microstrip";
+
+std::string outOfReach(const ResonatorParams& p, float targetZo, const WidthSynthesis& s) {
+  const ImpedanceReach& r = s.reach;
+  std::string narrowEnd = "w/h = " + singleText(microstrip::kNarrowestSearchRatio);
+  if (r.limitedByThickness)
+    narrowEnd = "w = " + singleText(r.narrowestW) +
+                " mm, the narrowest strip the equations take under this thickness";
+  return "no width gives " + singleText(targetZo) + " ohm on this substrate (Er " +
+         singleText(p.Er) + ", h " + singleText(s.line.used.h) + " mm, t " +
+         singleText(s.line.used.t) + " um): it reaches " + singleText(r.lowestZo) +
+         " ohm at w/h = " + singleText(microstrip::kWidestSearchRatio) + " up to " +
+         singleText(r.highestZo) + " ohm at " + narrowEnd;
+}
+
+std::string stepWarning(float targetZo, const WidthSynthesis& s) {
+  const ImpedanceJump& j = s.jump;
+  std::string where =
+      j.betweenEquations
+          ? " at w/h = 1, where the narrow-strip equations give way to the wide-strip ones"
+          : " between the adjacent widths " + singleText(j.narrowW) + " and " +
+                singleText(j.wideW) + " mm";
+  return "no width gives " + singleText(targetZo) + " ohm: Zo steps from " +
+         singleText(j.narrowZo) + " to " + singleText(j.wideZo) + " ohm" + where +
+         "; the nearest width is given";
+}
+
+// The inputs a failure of the line equations comes from: those that no
+// line has (a negative dimension, a frequency of 0 or below), or all of them
+// when none is.
+std::string failureInputs(const ResonatorParams& p) {
+  struct Input {
+    const char* name;
+    float value;
+    const char* unit;
+    bool impossible;
+  };
+  const Input inputs[] = {{"Er", p.Er, "", p.Er < 0}, {"h", p.h, " mm", p.h < 0},
+                          {"t", p.t, " um", p.t < 0}, {"w", p.w, " mm", p.w < 0},
+                          {"l", p.l, " mm", p.l < 0}, {"fo", p.fo, " MHz", !(p.fo > 0)}};
+  std::string named, all;
+  for (const Input& in : inputs) {
+    const std::string text = std::string(in.name) + " = " + singleText(in.value) + in.unit;
+    if (in.impossible) named += (named.empty() ? "" : ", ") + text;
+    all += (all.empty() ? "" : ", ") + text;
+  }
+  return named.empty() ? all : named;
+}
+
+}  // namespace
+
+LineResult computeLine(const ResonatorParams& params, const LineRequest& request) {
+  const LineTargets& targets = request.targets;
+  LineResult o;
+  o.targets = targets;
+  o.fo = params.fo;
+  o.l = params.l;
+  try {
+    if (targets.zo) {
+      const WidthSynthesis s = synthesizeWidth(params.Er, params.h, params.t, *targets.zo);
+      if (s.outcome == WidthOutcome::OutOfReach) {
+        o.notes.failure = FailureReport{kContext, outOfReach(params, *targets.zo, s)};
+        return o;
+      }
+      if (s.outcome == WidthOutcome::NearestWidth)
+        o.notes.warnings.push_back(stepWarning(*targets.zo, s));
+      o.line = s.line;
+      o.wDecimals = s.decimals;
+    } else {
+      o.line = analyzeMicrostrip({params.Er, params.h, params.t, params.w});
+    }
+    if (targets.degrees || targets.sLambda) {
+      const double sLambda = targets.sLambda ? static_cast<double>(*targets.sLambda)
+                                             : static_cast<double>(*targets.degrees) /
+                                                   microstrip::kDegreesPerWavelength;
+      const LengthSynthesis length = synthesizeLength(sLambda, params.fo, o.line.velocityFactor);
+      o.l = length.l;
+      o.lDecimals = length.decimals;
+      o.sLambda = length.sLambda;
+      o.degrees = length.degrees;
+    } else {
+      o.sLambda = electricalLength(params.l, params.fo, o.line.velocityFactor);
+      o.degrees = electricalDegrees(o.sLambda);
+    }
+  } catch (const Failure& failure) {
+    o.notes.failure = FailureReport{
+        kContext, std::string(failure.operation()) + " (" + failureInputs(params) + ")"};
+    return o;
+  }
+
+  o.computed = true;
+  o.valid = lineRatioValid(o.line.used.w, o.line.used.h);
+  if (!o.valid)
+    o.notes.warnings.push_back("w/h = " + singleText(o.line.widthRatio) + " lies outside " +
+                               singleText(static_cast<float>(microstrip::kLowestValidRatio)) +
+                               " < w/h < " +
+                               singleText(static_cast<float>(microstrip::kHighestValidRatio)) +
+                               ", where the line equations are stated to hold");
+  return o;
+}
+
+}  // namespace tunex
