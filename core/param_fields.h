@@ -4,6 +4,7 @@
 // never changes. The names are those the command line and JSON use.
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -40,6 +41,13 @@ inline constexpr std::array<NamedField, 22> kParamFields = {{
     {"Lv", &ResonatorParams::Lv},
     {"Ls", &ResonatorParams::Ls},
 }};
+
+// The record whose fields hold these values, given in the file's order.
+constexpr ResonatorParams recordInFileOrder(const std::array<float, kParamFields.size()>& values) {
+  ResonatorParams p;
+  for (std::size_t i = 0; i < kParamFields.size(); ++i) p.*kParamFields[i].field = values[i];
+  return p;
+}
 
 // The field of a data-file name (exact case), or none.
 constexpr std::optional<ParamField> paramFieldNamed(std::string_view name) {

@@ -2,8 +2,9 @@
 # The Debian package, packed by CPack from this build folder into a scratch
 # folder and never installed: its control fields, exactly the files it should
 # hold at their places, checksums that match, lintian without errors or
-# warnings, the desktop entry and the metainfo valid, and the unpacked
-# program running its report, its version and a headless start.
+# warnings, the desktop entry and the metainfo valid, the example resonators
+# as they are in the source tree, and the unpacked program running its
+# report, its version and a headless start.
 set -uo pipefail
 tunex="$(realpath "$1")"
 build="${TUNEX_BUILD_DIR:?}" source_dir="${TUNEX_SOURCE_DIR:?}"
@@ -60,6 +61,7 @@ expected="$work/expected"
   echo usr/share/lintian/overrides/tunex
   echo usr/share/man/man1/tunex.1.gz
   echo "usr/share/metainfo/$(basename "$metainfo")"
+  for example in "$source_dir"/data/examples/*; do echo "usr/share/tunex/examples/$(basename "$example")"; done
 } | sort >"$expected"
 (cd "$root" && find . -type f -o -type l | sed 's|^\./||' | sort) >"$work/files"
 diff "$expected" "$work/files" >"$work/diff" || fail "files (< missing, > unexpected): $(cat "$work/diff")"
@@ -80,6 +82,18 @@ for gz in usr/share/man/man1/tunex.1.gz usr/share/doc/tunex/changelog.gz; do
   gzip -t "$root/$gz" || fail "$gz is not gzip"
   [ "$(od -An -tx1 -j4 -N4 "$root/$gz" | tr -d ' ')" = 00000000 ] || fail "$gz has a time stamp"
 done
+# The example resonators byte for byte (the data files keep their CR LF), and
+# an index that names exactly the data files beside it.
+examples="$root/usr/share/tunex/examples"
+for example in "$source_dir"/data/examples/*; do
+  cmp -s "$examples/$(basename "$example")" "$example" || fail "$(basename "$example") differs from the source"
+done
+/usr/bin/python3 - "$examples" <<'PY' || fail "the installed index does not name exactly the installed data files"
+import json, pathlib, sys
+folder = pathlib.Path(sys.argv[1])
+named = sorted(e["name"] + ".dat" for e in json.loads((folder / "index.json").read_text())["examples"])
+sys.exit(named != sorted(p.name for p in folder.glob("*.dat")))
+PY
 zcat "$root/usr/share/man/man1/tunex.1.gz" | head -1 | grep -qF "\"TUNEX $version\"" ||
   fail "man page heading: $(zcat "$root/usr/share/man/man1/tunex.1.gz" | head -1)"
 zcat "$root/usr/share/doc/tunex/changelog.gz" | head -1 | grep -q "^tunex ($version) " ||
@@ -115,6 +129,13 @@ env -u DISPLAY "$packed" --report first.dat >report 2>err; status=$?
 grep -qF '109.20 MHz' report || fail "the report lacks the band centre 109.20 MHz"
 "$tunex" --report first.dat >built-report 2>/dev/null
 cmp -s report built-report || fail "the packed program's report differs from the built one's"
+# Every installed example converges at its three settings in the packed program.
+for example in "$examples"/*.dat; do
+  env -u DISPLAY "$packed" --report "$example" --json >example.json 2>err ||
+    fail "--report $(basename "$example"): $(cat err)"
+  /usr/bin/python3 -c 'import json, sys; sys.exit(not all(s["fres_MHz"] for s in json.load(open(sys.argv[1]))["settings"]))' \
+    example.json 2>/dev/null || fail "$(basename "$example") does not converge: $(cat example.json)"
+done
 env -u DISPLAY "$packed" --headless --keys '{Enter}{F7}' >out 2>err; status=$?
 [ "$status" = 0 ] || fail "headless start: exit $status ($(cat err))"
 [ -s tunex1.dat ] || fail "the headless start saved no tunex1.dat"

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <bit>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
+#include "core/param_fields.h"
 #include "platform/psf_font.h"
 #include "screens/screen_setup.h"
 
@@ -35,6 +38,22 @@ TempDir::~TempDir() {
   std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
                                std::filesystem::perm_options::add, ec);
   std::filesystem::remove_all(path_, ec);
+}
+
+std::filesystem::path sourceDir() { return TUNEX_TEST_SOURCE_DIR; }
+
+::testing::AssertionResult sameBits(const ResonatorParams& a, const ResonatorParams& b) {
+  std::string differing;
+  for (const NamedField& f : kParamFields) {
+    if (std::bit_cast<std::uint32_t>(a.*f.field) == std::bit_cast<std::uint32_t>(b.*f.field))
+      continue;
+    std::ostringstream s;
+    s.precision(9);
+    s << " " << f.name << " " << a.*f.field << " vs " << b.*f.field;
+    differing += s.str();
+  }
+  if (differing.empty()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "fields differ:" << differing;
 }
 
 std::string readFile(const std::filesystem::path& file) {

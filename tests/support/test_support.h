@@ -1,9 +1,12 @@
 #pragma once
 // Helpers shared by the tests.
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <string>
 
+#include "core/resonator_params.h"
 #include "display/font.h"
 #include "display/screen.h"
 
@@ -30,6 +33,13 @@ class TempDir {
  private:
   std::filesystem::path path_;
 };
+
+// The project's source tree (data files the tests compare with).
+std::filesystem::path sourceDir();
+
+// Success when every field of a holds the same bits as that field of b; the
+// failure names the fields that differ.
+::testing::AssertionResult sameBits(const ResonatorParams& a, const ResonatorParams& b);
 
 std::string readFile(const std::filesystem::path& file);
 void writeFile(const std::filesystem::path& file, const std::string& bytes);
