@@ -64,7 +64,7 @@ std::array<float, 3> numberList(const OptionSpec& spec, const std::string& text,
                                 std::size_t count) {
   std::array<float, 3> values{};
   const auto separators = std::count(text.begin(), text.end(), separator);
-  const std::string form = std::string(spec.value) + (separator == ':' ? "" : "");
+  const std::string form(spec.value);
   if (separators != static_cast<long>(count) - 1)
     bad("option " + std::string(spec.name) + " needs " + form + ", not " + inQuotes(text));
   std::size_t start = 0;
@@ -268,8 +268,9 @@ class Parser {
     for (const OptionSpec& spec : optionSpecs()) {
       if (added[spec.name]) continue;
       added[spec.name] = true;
-      std::string names = std::string(spec.name);
-      if (!spec.shortName.empty()) names = std::string(spec.shortName) + "," + names;
+      std::string names;
+      if (!spec.shortName.empty()) names.append(spec.shortName).append(",");
+      names.append(spec.name);
       const std::string_view name = spec.name;
       if (spec.kind == ValueKind::Flag) {
         app.add_flag_callback(names, [this, name, command] { take(name, command, ""); });
