@@ -20,7 +20,6 @@ namespace tunex {
 namespace {
 
 constexpr std::string_view kLongPrefix = "--";
-constexpr const char* kDataFileOperand = "DATAFILE";
 constexpr std::string_view kWindowlessFlag = "--headless";
 
 [[noreturn]] void bad(const std::string& message) { throw UsageError(message); }
@@ -216,12 +215,16 @@ class Parser {
       if (c.name.empty()) continue;
       CLI::App* sub = app.add_subcommand(std::string(c.name), std::string(c.summary));
       sub->set_help_flag();
-      sub->add_option_function<std::string>(kDataFileOperand,
-                                            [this](const std::string& file) {
-                                              if (file.empty()) bad("the data file name is empty");
-                                              cl_.input.dataFile = file;
-                                            })
-          ->trigger_on_parse();
+      if (c.operand) {
+        const std::string operand(c.operands.substr(1, c.operands.size() - 2));
+        sub->add_option_function<std::string>(operand,
+                                              [this, &c, operand](const std::string& text) {
+                                                if (text.empty())
+                                                  bad("the " + operand + " given is empty");
+                                                c.operand(cl_, text);
+                                              })
+            ->trigger_on_parse();
+      }
       addOptions(*sub, c.command);
       subcommands_.emplace_back(sub, c.command);
     }
