@@ -71,11 +71,19 @@ HjRanges frequencyRanges(const HjLine& line, double fMHz, double skinDepthMetres
   return ranges;
 }
 
+// The values of the options the model takes: finite, a tan delta and a
+// roughness of 0 or more, a resistivity above 0.
+bool tanDeltaTaken(double tanDelta) { return tanDelta >= 0 && std::isfinite(tanDelta); }
+bool rhoTaken(double rho) { return rho > 0 && std::isfinite(rho); }
+bool roughnessTaken(double roughness) { return roughness >= 0 && std::isfinite(roughness); }
+
 void checkOptions(const HjLineOptions& options) {
-  if (!(options.tanDelta >= 0)) fail(FailureCode::IllegalFunctionCall, "a negative loss tangent");
-  if (!(options.rho > 0))
+  if (!tanDeltaTaken(options.tanDelta))
+    fail(FailureCode::IllegalFunctionCall, "a loss tangent below 0");
+  if (!rhoTaken(options.rho))
     fail(FailureCode::IllegalFunctionCall, "a conductor resistivity of zero or below");
-  if (!(options.roughness >= 0)) fail(FailureCode::IllegalFunctionCall, "a negative roughness");
+  if (!roughnessTaken(options.roughness))
+    fail(FailureCode::IllegalFunctionCall, "a roughness below 0");
 }
 
 }  // namespace
@@ -102,12 +110,12 @@ std::string dispersionNames() {
 }
 
 std::optional<std::string> optionsError(const HjLineOptions& options) {
-  if (!(options.tanDelta >= 0) || !std::isfinite(options.tanDelta))
+  if (!tanDeltaTaken(options.tanDelta))
     return "the loss tangent must be 0 or more (tan delta = " + number(options.tanDelta) + ")";
-  if (!(options.rho > 0) || !std::isfinite(options.rho))
+  if (!rhoTaken(options.rho))
     return "the conductor's resistivity must be more than 0 (rho = " + number(options.rho) +
            " ohm m)";
-  if (!(options.roughness >= 0) || !std::isfinite(options.roughness))
+  if (!roughnessTaken(options.roughness))
     return "the roughness must be 0 or more (" + number(options.roughness) + " um)";
   return std::nullopt;
 }

@@ -353,7 +353,7 @@ TEST(HjLineFailure, ALineOutsideTheModelsDomainSaysWhatAndWhich) {
       {{4.5f, 1.6f, 35, 1, {-0.1, 1.72e-8, 0, Dispersion::None}},
        100,
        FailureCode::IllegalFunctionCall,
-       "a negative loss tangent",
+       "a loss tangent below 0",
        "tan delta = -0.1"},
       {{4.5f, 1.6f, 35, 1, {0, 0, 0, Dispersion::None}},
        100,
@@ -363,7 +363,7 @@ TEST(HjLineFailure, ALineOutsideTheModelsDomainSaysWhatAndWhich) {
       {{4.5f, 1.6f, 35, 1, {0, 1.72e-8, -1, Dispersion::None}},
        100,
        FailureCode::IllegalFunctionCall,
-       "a negative roughness",
+       "a roughness below 0",
        "roughness = -1 um"},
   };
   for (const auto& c : cases) {
