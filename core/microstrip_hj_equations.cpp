@@ -28,7 +28,7 @@ double airLineImpedance(double u) {
 double widthExponent(double u) {
   const double u4 = square(square(u));
   return 1 + std::log((u4 + square(u / 52)) / (u4 + 0.432)) / 49 +
-         std::log(1 + std::pow(u / 18.1, 3)) / 18.7;
+         std::log1p(std::pow(u / 18.1, 3)) / 18.7;
 }
 
 double permittivityExponent(double Er) { return 0.564 * std::pow((Er - 0.9) / (Er + 3), 0.053); }
@@ -40,7 +40,9 @@ double zeroThicknessPermittivity(double u, double Er) {
 
 double airWidthCorrection(double u, double T) {
   const double coth = 1 / std::tanh(std::sqrt(6.517 * u));
-  return T / kPi * std::log(1 + 4 * std::exp(1.0) / (T * square(coth)));
+  // ln(1 + x) as log1p: for a strip much thicker than its substrate x is
+  // tiny, and 1 + x would lose its digits.
+  return T / kPi * std::log1p(4 * std::exp(1.0) / (T * square(coth)));
 }
 
 double mixedWidthCorrection(double du1, double Er) {

@@ -1,13 +1,25 @@
 #include "core/microstrip_hj_run.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "core/checked_math.h"
 #include "core/failure.h"
+#include "core/microstrip_synthesis.h"
 
 namespace tunex {
 
 using namespace hj;
+
+namespace {
+
+std::string number(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.6g", value);
+  return text;
+}
+
+}  // namespace
 
 HjMicrostripRequest hjRequestFor(const ResonatorParams& params, const HjLineOptions& options) {
   HjMicrostripRequest request;
@@ -49,6 +61,7 @@ HjMicrostripResult runHjMicrostrip(const HjMicrostripRequest& request) {
     }
     line.w = result.w = width.w;
     result.wDecimals = width.decimals;
+    result.nearestWidth = width.outcome == HjWidthOutcome::NearestWidth;
     point = width.point;
   } else {
     point = evaluateHjLine(line, fo);
@@ -82,6 +95,11 @@ HjMicrostripResult runHjMicrostrip(const HjMicrostripRequest& request) {
   result.qLine = point.q;
   result.valid = point.valid();
   result.warnings = rangeWarnings(line, point);
+  if (result.nearestWidth)
+    result.warnings.push_back("no width that a single holds gives " + number(*request.targetZo) +
+                              " ohm within 0.01 ohm at " + number(fo) + " MHz: the nearest, " +
+                              decimalText(result.w, result.wDecimals) + " mm, gives " +
+                              number(result.Zo) + " ohm");
   return result;
 }
 

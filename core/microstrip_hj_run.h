@@ -57,6 +57,9 @@ struct HjMicrostripResult {
   bool valid = false;
   std::vector<std::string> warnings;  // one line each: where valid is false, and why
 
+  // A target impedance no width that a single holds meets within 0.01 ohm:
+  // the nearest width is given, with a warning.
+  bool nearestWidth = false;
   // A target impedance no width reaches: only `reach` (and the request's
   // values above) are set.
   bool outOfReach = false;

@@ -55,7 +55,7 @@ void choosePrintedWidth(HjWidthSynthesis& result, float w, const HjLine& line, d
       return;
     }
   }
-  // Not reached: with the most decimals every single reads back exactly.
+  // With the most decimals every single reads back exactly.
   printedLine.w = w;
   result.w = w;
   result.decimals = kMostDecimals;
@@ -93,8 +93,10 @@ HjWidthSynthesis synthesizeHjWidth(const HjLine& line, double fMHz, double targe
     }
   }
   const float best = loZo - targetZo <= targetZo - hiZo ? singleOf(lo) : singleOf(hi);
-  result.outcome = HjWidthOutcome::Found;
   choosePrintedWidth(result, best, line, fMHz, targetZo);
+  result.outcome = std::fabs(result.point.Zo - targetZo) <= kImpedanceTolerance
+                       ? HjWidthOutcome::Found
+                       : HjWidthOutcome::NearestWidth;
   return result;
 }
 

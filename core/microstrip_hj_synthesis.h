@@ -7,16 +7,19 @@
 // and comes with the number of decimals of a mm to print it with: that
 // text, read back as a single, is the width whose line is returned, within
 // 0.01 ohm of the target. The model's impedance has no steps, so a target
-// between the two ends of the search is always found. Pure functions; a
-// calculation failure throws Failure.
+// between the two ends of the search is found, unless the singles are too
+// coarse there to come within 0.01 ohm (widths below the smallest normal
+// single): then the nearest width is given. Pure functions; a calculation
+// failure throws Failure.
 
 #include "core/microstrip_hj.h"
 
 namespace tunex {
 
 enum class HjWidthOutcome {
-  Found,       // the printed width gives the target within 0.01 ohm
-  OutOfReach,  // no width in the search range: see `reach`
+  Found,         // the printed width gives the target within 0.01 ohm
+  NearestWidth,  // no single width does (the singles are too coarse there): the nearest
+  OutOfReach,    // no width in the search range: see `reach`
 };
 
 // What the substrate reaches at the frequency: from highestZo at the
@@ -30,7 +33,7 @@ struct HjWidthSynthesis {
   HjWidthOutcome outcome = HjWidthOutcome::OutOfReach;
   float w = 0;        // mm, as printed with `decimals` and read back; 0 when out of reach
   int decimals = 0;   // decimals of a mm to print w with, at least 4
-  HjLinePoint point;  // the line with width w at the frequency (Found only)
+  HjLinePoint point;  // the line with width w at the frequency (not out of reach)
   HjImpedanceReach reach;
 };
 

@@ -135,6 +135,15 @@ TEST(HjLine, TheAirLineTakesTheWireAndParallelPlateLimits) {
   }
 }
 
+TEST(HjLine, AStripFarThickerThanItsSubstrateStillMovesSmoothlyWithItsWidth) {
+  // t/h = 1.4e14: the logarithm of eq. 6 is of 1 + 1e-13, which 1 + x in
+  // double would keep to three digits only.
+  HjLine line{9.8f, 3.5e-17f, 5, 1.158e-17f, {}};
+  const double Zo = evaluateHjLine(line, 100).Zo;
+  line.w = std::nextafter(line.w, 1.0f);
+  EXPECT_NEAR(evaluateHjLine(line, 100).Zo, Zo, 1e-5);
+}
+
 TEST(HjLine, TheRoughnessFactorRunsFromOneToTwo) {
   // Hammerstad and Bekkadal: Kr = 1 for a smooth conductor, 2 for one much
   // rougher than the skin depth, 1 + (2/pi) atan(1.4) with the two equal.

@@ -119,6 +119,35 @@ TEST(HjWidthSynthesis, ATargetBeyondTheSubstratesReachGivesTheReach) {
   }
 }
 
+TEST(HjWidthSynthesis, WhereTheSinglesAreTooCoarseTheNearestWidthIsGiven) {
+  // On a substrate of 2.8e-42 mm the widths for high impedances are
+  // subnormal singles, 1.4e-45 mm apart: no width comes within 0.01 ohm of
+  // 250 ohm, and the nearest is said to be the nearest.
+  const HjLine line{4.5f, 2.8e-42f, 0, 0, {}};
+  const HjWidthSynthesis r = synthesizeHjWidth(line, 1000, 250);
+  ASSERT_EQ(r.outcome, HjWidthOutcome::NearestWidth);
+  EXPECT_GT(std::fabs(r.point.Zo - 250), 0.01);
+  EXPECT_EQ(readSingle(decimalText(r.w, r.decimals)), r.w);
+  for (float neighbour : {std::nextafter(r.w, 0.0f), std::nextafter(r.w, 1.0f)}) {
+    HjLine other = line;
+    other.w = neighbour;
+    EXPECT_GE(std::fabs(evaluateHjLine(other, 1000).Zo - 250), std::fabs(r.point.Zo - 250));
+  }
+  EXPECT_EQ(synthesizeHjWidth(line, 1000, 50).outcome, HjWidthOutcome::Found);
+
+  HjMicrostripRequest request;
+  request.Er = 4.5f;
+  request.h = 2.8e-42f;
+  request.fo = 1000;
+  request.targetZo = 250;
+  const HjMicrostripResult run = runHjMicrostrip(request);
+  EXPECT_TRUE(run.nearestWidth);
+  ASSERT_FALSE(run.warnings.empty());
+  EXPECT_NE(run.warnings.back().find("no width that a single holds gives 250 ohm within 0.01 ohm"),
+            std::string::npos)
+      << run.warnings.back();
+}
+
 TEST(HjWidthSynthesis, ASubstrateOutsideTheDomainFails) {
   EXPECT_THROW(synthesizeHjWidth({4.5f, -1.6f, 35, 0, {}}, 1000, 50), Failure);
   EXPECT_THROW(synthesizeHjWidth({4.5f, 1.6f, -35, 0, {}}, 1000, 50), Failure);
