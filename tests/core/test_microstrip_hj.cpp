@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -137,11 +138,17 @@ TEST(HjLine, TheAirLineTakesTheWireAndParallelPlateLimits) {
 
 TEST(HjLine, AStripFarThickerThanItsSubstrateStillMovesSmoothlyWithItsWidth) {
   // t/h = 1.4e14: the logarithm of eq. 6 is of 1 + 1e-13, which 1 + x in
-  // double would keep to three digits only.
-  HjLine line{9.8f, 3.5e-17f, 5, 1.158e-17f, {}};
-  const double Zo = evaluateHjLine(line, 100).Zo;
-  line.w = std::nextafter(line.w, 1.0f);
-  EXPECT_NEAR(evaluateHjLine(line, 100).Zo, Zo, 1e-5);
+  // double would keep to three digits only, so that Zo would stand still
+  // and then jump by hundredths of an ohm as the strip widens.
+  HjLine line{9.8f, 3.5e-17f, 5, 0, {}};
+  double previous = 0, largestStep = 0;
+  for (int k = 0; k <= 10000; ++k) {
+    line.w = static_cast<float>(1.158e-17 * (1 + k * 1e-6));
+    const double Zo = evaluateHjLine(line, 100).Zo;
+    if (k > 0) largestStep = std::max(largestStep, std::fabs(Zo - previous));
+    previous = Zo;
+  }
+  EXPECT_LT(largestStep, 1e-4);
 }
 
 TEST(HjLine, TheRoughnessFactorRunsFromOneToTwo) {
