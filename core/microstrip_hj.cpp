@@ -214,6 +214,12 @@ std::string outOfDomainInput(const HjLine& line, double fMHz) {
 
 namespace {
 
+std::string widthRange(double lowest, double highest) {
+  return " lies outside " + number(lowest) + " <= w/h <= " + number(highest);
+}
+
+std::string above(double highest) { return " lies above " + number(highest); }
+
 // The reason for one range, without the frequency where it depends on it.
 std::string rangeText(HjRange range, const HjLine& line, double u) {
   const std::string ratio = "w/h = " + number(u);
@@ -222,18 +228,19 @@ std::string rangeText(HjRange range, const HjLine& line, double u) {
   const char* kj = ", where the Kirschning-Jansen (1982) dispersion of eeff is stated to hold";
   const char* jk = ", where the Jansen-Kirschning (1983) dispersion of Zo is stated to hold";
   switch (range) {
-    case HjRange::StaticWidth: return ratio + " lies outside 0.01 <= w/h <= 100" + hj;
-    case HjRange::StaticPermittivity: return Er + " lies above 128" + hj;
-    case HjRange::KjWidth: return ratio + " lies outside 0.1 <= w/h <= 100" + kj;
-    case HjRange::KjPermittivity: return Er + " lies above 20" + kj;
-    case HjRange::KjFrequency: return std::string("h/lambda0 lies above 0.13") + kj;
-    case HjRange::JkWidth: return ratio + " lies outside 0.1 <= w/h <= 10" + jk;
-    case HjRange::JkPermittivity: return Er + " lies above 18" + jk;
-    case HjRange::JkFrequency: return std::string("h/lambda0 lies above 0.1") + jk;
+    case HjRange::StaticWidth:
+      return ratio + widthRange(kStaticLowestRatio, kStaticHighestRatio) + hj;
+    case HjRange::StaticPermittivity: return Er + above(kStaticHighestPermittivity) + hj;
+    case HjRange::KjWidth: return ratio + widthRange(kKjLowestRatio, kKjHighestRatio) + kj;
+    case HjRange::KjPermittivity: return Er + above(kKjHighestPermittivity) + kj;
+    case HjRange::KjFrequency: return "h/lambda0" + above(kKjHighestHeightInWavelengths) + kj;
+    case HjRange::JkWidth: return ratio + widthRange(kJkLowestRatio, kJkHighestRatio) + jk;
+    case HjRange::JkPermittivity: return Er + above(kJkHighestPermittivity) + jk;
+    case HjRange::JkFrequency: return "h/lambda0" + above(kJkHighestHeightInWavelengths) + jk;
     case HjRange::ThinStrip:
-      return "t = " + number(line.t) +
-             " um is less than three skin depths, below which the conductor loss's "
-             "current-distribution factor (Hammerstad-Jensen 1980) is not stated to hold";
+      return "t = " + number(line.t) + " um is less than " + number(kThinnestStripInSkinDepths) +
+             " skin depths, below which the conductor loss's current-distribution factor "
+             "(Hammerstad-Jensen 1980) is not stated to hold";
   }
   return {};
 }
@@ -256,7 +263,7 @@ std::vector<std::string> rangeWarnings(const HjLine& line, const HjLinePoint& po
       text += " (h/lambda0 = " + number(heightInWavelengths(line.h, point.fMHz)) + " at " +
               number(point.fMHz) + " MHz)";
     if (range == HjRange::ThinStrip)
-      text += " (3 skin depths = " +
+      text += " (" + number(kThinnestStripInSkinDepths) + " skin depths = " +
               number(kThinnestStripInSkinDepths * point.skinDepth / kMetresPerUm) + " um at " +
               number(point.fMHz) + " MHz)";
     warnings.push_back(std::move(text));

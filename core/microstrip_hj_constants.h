@@ -48,7 +48,7 @@ inline constexpr double kDegreesPerWavelength = 360;
 inline constexpr double kCopperResistivity = 1.72e-8;
 
 // The fitted coefficients of the papers' curve fits stand in the function
-// that transcribes each equation (core/microstrip_hj.cpp), digit for digit
+// that transcribes each equation (core/microstrip_hj_equations.cpp), digit for digit
 // as printed, so that each line can be read against its paper. The
 // normalised frequency of [KJ82] and [JK83] is fn = f h in GHz mm there;
 // [KJ82] writes it in GHz cm, and its coefficients are converted.

@@ -318,7 +318,7 @@ TEST(HjLineRanges, TheWarningsSayWhatLiesOutsideAndWhere) {
   EXPECT_EQ(warnings[1],
             "w/h = 0.01 lies outside 0.1 <= w/h <= 10, where the Jansen-Kirschning (1983) "
             "dispersion of Zo is stated to hold");
-  EXPECT_NE(warnings[2].find("t = 18 um is less than three skin depths"), std::string::npos);
+  EXPECT_NE(warnings[2].find("t = 18 um is less than 3 skin depths"), std::string::npos);
   EXPECT_NE(warnings[2].find("(3 skin depths = 62.6"), std::string::npos) << warnings[2];
   EXPECT_NE(warnings[2].find("at 10 MHz)"), std::string::npos);
 }

@@ -254,7 +254,7 @@ TEST(HjMicrostripRun, CarriesTheWarningsOfTheRanges) {
   const HjMicrostripResult r = runHjMicrostrip(request);
   EXPECT_FALSE(r.valid);
   ASSERT_EQ(r.warnings.size(), 1u);
-  EXPECT_NE(r.warnings[0].find("three skin depths"), std::string::npos);
+  EXPECT_NE(r.warnings[0].find("3 skin depths"), std::string::npos);
 }
 
 TEST(HjSweep, TheFrequenciesRunLinearlyFromFromToToAsSingles) {
@@ -318,7 +318,7 @@ TEST(HjSweep, SaysWhereItLeavesTheRanges) {
   EXPECT_NE(sweep.warnings[0].find("h/lambda0 lies above 0.1"), std::string::npos);
   EXPECT_NE(sweep.warnings[0].find("(at 590"), std::string::npos) << sweep.warnings[0];
   EXPECT_NE(sweep.warnings[0].find("to 70000 MHz)"), std::string::npos) << sweep.warnings[0];
-  EXPECT_NE(sweep.warnings[1].find("three skin depths"), std::string::npos);
+  EXPECT_NE(sweep.warnings[1].find("3 skin depths"), std::string::npos);
   EXPECT_NE(sweep.warnings[1].find("(at 10 to 30"), std::string::npos) << sweep.warnings[1];
   EXPECT_TRUE(sweepHjLine(line, 100, 40000, 50).valid);
 }
