@@ -30,7 +30,7 @@
 #include "display/key_event.h"
 #include "display/printer.h"
 #include "display/screen.h"
-#include "platform/psf_font.h"
+#include "platform/desktop/psf_file.h"
 #include "shell/main_loop.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "display/screen.h"
-#include "platform/png_writer.h"
+#include "platform/desktop/png_writer.h"
 #include "tests/support/test_support.h"
 
 namespace tunex {

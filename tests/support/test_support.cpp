@@ -8,7 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "platform/psf_font.h"
+#include "platform/desktop/psf_file.h"
 #include "screens/screen_setup.h"
 
 namespace tunex::test {
