@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "core/exit_status.h"
 #include "core/failure.h"
 #include "core/param_file.h"
 #include "display/printer.h"
@@ -40,8 +41,6 @@ constexpr const char* kStorageFolder = "/data";
 constexpr const char* kEmbeddedFont = "/tunex/default8x16.psf";
 // Emscripten starts with a umask that leaves saved files unreadable.
 constexpr mode_t kUmask = 022;
-// The status shown when something outside the program's own failures ended it.
-constexpr int kStatusBroken = 1;
 
 Font embeddedFont() {
   std::ifstream in(kEmbeddedFont, std::ios::binary);
@@ -99,7 +98,9 @@ int main() {
   using namespace tunex;
   ::umask(kUmask);
   page::mountStorage(kStorageFolder);
-  if (::chdir(kStorageFolder) != 0) return kStatusBroken;
+  // Something outside the program's own failures ends it as a failure.
+  constexpr int kBroken = statusCode(ExitStatus::Failed);
+  if (::chdir(kStorageFolder) != 0) return kBroken;
   try {
     Screen screen(embeddedFont());
     WebFrontend frontend(screen);
@@ -112,7 +113,7 @@ int main() {
     }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "tunex: %s\n", e.what());
-    page::programEnded(kStatusBroken);
+    page::programEnded(kBroken);
   }
-  return kStatusBroken;
+  return kBroken;
 }
