@@ -3,6 +3,7 @@
 // order, read at start-up and written when the program ends with F7.
 // The save is atomic: a failed save leaves the old file as it was.
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -12,6 +13,9 @@
 namespace tunex {
 
 inline constexpr const char* kDataFileName = "tunex1.dat";
+// A data file is one short line. Reading stops after this many bytes, so that
+// a runaway file cannot fill the memory; the 22 numbers stand long before.
+inline constexpr std::size_t kMaxDataFileBytes = std::size_t{4} << 20;
 
 class ParamFile {
  public:

@@ -26,6 +26,7 @@
 #include "platform/psf_font.h"
 #include "platform/web/dom_keys.h"
 #include "platform/web/page_bridge.h"
+#include "platform/web/page_constants.h"
 #include "platform/web/synced_save.h"
 #include "platform/web/web_frontend.h"
 #include "platform/web/web_input.h"
@@ -35,8 +36,6 @@
 namespace tunex {
 namespace {
 
-// The folder the browser's storage is mounted at; the program's current folder.
-constexpr const char* kStorageFolder = "/data";
 // Where the build embeds the console font (uncompressed).
 constexpr const char* kEmbeddedFont = "/tunex/default8x16.psf";
 // Emscripten starts with a umask that leaves saved files unreadable.
@@ -97,10 +96,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE unsigned tunex_cp437_unicode(unsigned code) {
 int main() {
   using namespace tunex;
   ::umask(kUmask);
-  page::mountStorage(kStorageFolder);
   // Something outside the program's own failures ends it as a failure.
   constexpr int kBroken = statusCode(ExitStatus::Failed);
-  if (::chdir(kStorageFolder) != 0) return kBroken;
+  page::mountStorage(page::kStorageFolder);
+  if (::chdir(page::kStorageFolder) != 0) return kBroken;
   try {
     Screen screen(embeddedFont());
     WebFrontend frontend(screen);

@@ -5,7 +5,9 @@ Headless Chromium, driven through chromedriver, loads build/web from a server
 on 127.0.0.1 that the test starts and stops. Keys are real key events; the
 canvas is read back and compared pixel for pixel with the PNG that the native
 program writes for the same key script with --headless. Each case has a fresh
-browser profile unless it says otherwise.
+browser profile unless it says otherwise. What the tests read of the page
+besides its screen (frames, waiting, the ended status, beeps) comes from
+page_hooks.js, which each browser puts in before the page's scripts run.
 
 Besides, the web build's digit scanner (run by node) must turn every digit
 string into the same single and double as the native build's.
@@ -45,6 +47,10 @@ from selenium.webdriver.chrome.service import Service  # noqa: E402
 from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+with open(os.path.join(HERE, "page_hooks.js")) as hooks_file:
+    PAGE_HOOKS = hooks_file.read()
 
 PAGE_DIR = ""
 TUNEX = ""
@@ -199,6 +205,8 @@ class Browser:
         # The page asks before it is left while the program runs.
         options.set_capability("unhandledPromptBehavior", "accept")
         self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+        self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                    {"source": PAGE_HOOKS})
 
     def close(self):
         self.driver.quit()
@@ -219,13 +227,13 @@ class Browser:
 
     def open(self, url):
         self.driver.get(url)
-        self.wait_for("window.tunexFrames > 0 && Module.tunexPage.idle()", "its first frame")
+        self.wait_for("window.tunexFrames > 0 && window.tunexIdle()", "its first frame")
         self.canvas = self.driver.find_element(By.ID, "screen")
         ActionChains(self.driver).click(self.canvas).perform()
 
     def reload(self):
         self.driver.refresh()
-        self.wait_for("window.tunexFrames > 0 && Module.tunexPage.idle()", "its first frame")
+        self.wait_for("window.tunexFrames > 0 && window.tunexIdle()", "its first frame")
         self.canvas = self.driver.find_element(By.ID, "screen")
         ActionChains(self.driver).click(self.canvas).perform()
 
@@ -245,7 +253,7 @@ class Browser:
         self.settle()
 
     def settle(self):
-        self.wait_for("Module.tunexPage.idle() || window.tunexStatus !== undefined",
+        self.wait_for("window.tunexIdle() || window.tunexStatus !== undefined",
                       "waiting for a key")
 
     def canvas_rgb(self):
@@ -259,21 +267,26 @@ class Browser:
                            " catch (e) { return null; }")
         return None if data is None else bytes(data)
 
-    def open_data_file(self, data):
-        """Replaces the stored data file through the page's "Open a data file" button."""
+    def choose_data_file(self, data):
+        """Chooses a data file in the page's "Open a data file" dialog."""
         folder = tempfile.mkdtemp(prefix="tunex-upload-")
         path = os.path.join(folder, "circuit.dat")
         with open(path, "wb") as f:
             f.write(data)
         self.script("document.getElementById('open-file').hidden = false")
         self.driver.find_element(By.ID, "open-file").send_keys(path)
+        return folder
+
+    def open_data_file(self, data):
+        """Replaces the stored data file through the page's "Open a data file" button."""
+        folder = self.choose_data_file(data)
         self.wait_for("document.getElementById('notice').textContent.includes('is now')",
                       "the opened file stored")
         shutil.rmtree(folder, ignore_errors=True)
 
     def restart(self):
         self.driver.find_element(By.ID, "restart").click()
-        self.wait_for("window.tunexStatus === undefined && Module.tunexPage.idle()",
+        self.wait_for("window.tunexStatus === undefined && window.tunexIdle()",
                       "the program started again")
 
 
@@ -303,6 +316,8 @@ class WebPage(unittest.TestCase):
     def end_with_ctrl_c(self):
         self.browser.type("c1{Ctrl+C}")
         self.assertEqual(self.browser.script("return window.tunexStatus"), 130)
+        self.assertIn("stopped with Ctrl+C", self.browser.script(
+            "return document.getElementById('ended-text').textContent"))
 
     def load_circuit(self, data):
         """Ends the program, opens the data file in the page, starts again."""
@@ -465,13 +480,20 @@ class WebPage(unittest.TestCase):
         self.assertEqual(self.browser.script("return window.tunexBeeps"), 1)
 
     def test_the_page_takes_only_the_keys_the_program_uses_from_the_browser(self):
+        # Key presses on the canvas as the browser hands them to the page:
+        # those whose browser action the page cancels.
         taken = self.browser.script("""
-            const take = (key, mods) => (Module.tunexPage.programKey(key, mods) & (1 << 11)) !== 0;
-            return [['F1', 0], ['F5', 0], ['F6', 0], ['F7', 0], ['F9', 0], ['c', 1],
-                    ['Backspace', 0], ['Escape', 0], ['F11', 0], ['F12', 0], ['r', 1],
-                    ['t', 1], ['Shift', 4], ['Control', 1], ['a', 0]]
-                .map(([key, mods]) => take(key, mods));
-        """)
+            const canvas = document.getElementById('screen');
+            return arguments[0].map(([key, held]) => {
+              const press = new KeyboardEvent('keydown', {
+                  key, ctrlKey: held.includes('ctrl'), shiftKey: held.includes('shift'),
+                  bubbles: true, cancelable: true});
+              canvas.dispatchEvent(press);
+              return press.defaultPrevented;
+            });
+        """, [["F1", ""], ["F5", ""], ["F6", ""], ["F9", ""], ["c", "ctrl"],
+              ["Backspace", ""], ["Escape", ""], ["F7", ""], ["F11", ""], ["F12", ""],
+              ["r", "ctrl"], ["t", "ctrl"], ["Shift", "shift"], ["Control", "ctrl"], ["a", ""]])
         self.assertEqual(taken, [True] * 8 + [False] * 7)
 
     def canvas_css_width(self, browser):
