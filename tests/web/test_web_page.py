@@ -30,6 +30,7 @@ import tempfile
 import threading
 import time
 import unittest
+import urllib.request
 import zlib
 
 if os.environ.get("TUNEX_SKIP_WEB_TESTS") == "1":
@@ -51,6 +52,7 @@ from selenium.webdriver.common.keys import Keys  # noqa: E402
 HERE = os.path.dirname(os.path.abspath(__file__))
 with open(os.path.join(HERE, "page_hooks.js")) as hooks_file:
     PAGE_HOOKS = hooks_file.read()
+ICON = os.path.join(HERE, "..", "..", "data", "tunex.svg")
 
 PAGE_DIR = ""
 TUNEX = ""
@@ -154,8 +156,15 @@ def read_if_there(path):
 # --- The page -------------------------------------------------------------------
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    """Serves quietly, and notes each request it could not answer."""
+    missing = []
+
     def log_message(self, *args):
         pass
+
+    def log_request(self, code="-", size="-"):
+        if str(code) == "404":
+            QuietHandler.missing.append(self.path)
 
 
 class PageServer:
@@ -465,6 +474,29 @@ class WebPage(unittest.TestCase):
         self.browser.driver.find_element(By.ID, "download-dat").click()
         self.assertEqual(self.downloaded(folder, r"tunex1\.dat")[1], saved)
 
+    def test_a_start_waits_for_the_data_file_being_opened(self):
+        self.end_with_ctrl_c()
+        # The opened file's bytes come only when the test lets them.
+        self.browser.script("""
+            const read = Blob.prototype.arrayBuffer;
+            window.heldReads = [];
+            Blob.prototype.arrayBuffer = function () {
+              return new Promise(done => window.heldReads.push(() => done(read.call(this))));
+            };""")
+        folder = self.browser.choose_data_file(README_CIRCUIT)
+        self.addCleanup(shutil.rmtree, folder, True)
+        self.browser.wait_for("window.heldReads.length === 1", "the file being read")
+        self.browser.driver.find_element(By.ID, "restart").click()
+        time.sleep(0.3)
+        # The program does not start on the file it is about to lose.
+        self.assertEqual(self.browser.script("return window.tunexStatus"), 130)
+        self.assertEqual(self.browser.stored_data_file(), None)
+        self.browser.script("window.heldReads[0]()")
+        self.browser.wait_for("window.tunexStatus === undefined && window.tunexIdle()",
+                              "the program started after the file was in place")
+        self.assertEqual(self.browser.stored_data_file(), README_CIRCUIT)
+        self.assertShowsAsNative("", README_CIRCUIT)
+
     def test_the_page_opened_from_the_disk_runs_the_same_program(self):
         self.browser.open("file://" + os.path.join(PAGE_DIR, "index.html"))
         self.assertShowsAsNative("")
@@ -513,10 +545,52 @@ class WebPage(unittest.TestCase):
             "return getComputedStyle(document.getElementById('screen')).imageRendering"),
             "pixelated")
 
+    def pane_layout(self):
+        return self.browser.script("""
+            const box = id => document.getElementById(id).getBoundingClientRect();
+            const pane = document.getElementById('printer');
+            const sheet = document.querySelector('#sheets .sheet');
+            return {frame: box('frame'), pane: box('printer'),
+                    paneScrolls: pane.scrollWidth > pane.clientWidth,
+                    sheetScrolls: sheet.scrollWidth > sheet.clientWidth,
+                    pageScrolls: document.documentElement.scrollWidth > window.innerWidth};
+        """)
+
+    def test_the_printer_pane_shows_a_whole_line_beside_or_below_the_picture(self):
+        self.browser.type("{F5}")
+        # A line as long as the printer's, in the sheet the report began.
+        self.browser.script("document.querySelector('#sheets .sheet').textContent += "
+                            "'\\n' + '8'.repeat(TUNEX.printer.columns)")
+        for size, beside in (((1600, 1000), True), ((1100, 900), False), ((700, 900), False)):
+            with self.subTest(size=size):
+                self.browser.driver.set_window_size(*size)
+                self.browser.wait_for("window.innerWidth === %d" % size[0], "resized")
+                time.sleep(0.2)
+                layout = self.pane_layout()
+                frame, pane = layout["frame"], layout["pane"]
+                if beside:
+                    self.assertGreaterEqual(pane["left"], frame["right"])
+                    self.assertLess(pane["top"], frame["bottom"])
+                else:
+                    self.assertGreaterEqual(pane["top"], frame["bottom"])
+                self.assertFalse(layout["sheetScrolls"])
+                self.assertFalse(layout["paneScrolls"])
+                self.assertFalse(layout["pageScrolls"])
+
+    def test_the_page_shows_the_programs_icon_and_misses_no_file(self):
+        href = self.browser.script(
+            "return document.querySelector('link[rel~=\"icon\"]').href")
+        with urllib.request.urlopen(href) as answer, open(ICON, "rb") as icon:
+            self.assertEqual(answer.read(), icon.read())
+        QuietHandler.missing.clear()
+        self.browser.reload()
+        time.sleep(0.5)  # any late request of the page's
+        self.assertEqual(QuietHandler.missing, [])
+
     def test_on_a_hidpi_screen_the_multiple_counts_device_pixels(self):
         sharp = Browser(extra_args=["--force-device-scale-factor=2"])
         try:
-            sharp.driver.set_window_size(1500, 1100)
+            sharp.driver.set_window_size(1600, 1100)
             sharp.open(self.server.url)
             # Three device pixels a raster pixel: 960 CSS pixels at 2 a pixel.
             self.assertEqual(sharp.script("return devicePixelRatio"), 2)

@@ -232,7 +232,10 @@
       openButton.disabled = false;
       restart.focus();
       return new Promise(resolve => {
-        restart.onclick = () => {
+        restart.onclick = async () => {
+          restart.onclick = null;  // one start for each end
+          // A data file being opened goes in place before the program reads it.
+          await opening;
           ended.hidden = true;
           openButton.disabled = true;
           running = true;
@@ -253,16 +256,22 @@
     download(new Blob([bytes], {type: 'application/octet-stream'}), DATA_FILE);
   });
 
-  openButton.addEventListener('click', () => openFile.click());
-  openFile.addEventListener('change', async () => {
-    const file = openFile.files[0];
-    openFile.value = '';
-    if (!file || running) return;
+  // Replaces the stored data file with an opened one, while the program is
+  // not running. Reading the file and storing it take a while; a start
+  // asked for meanwhile waits for "opening", so that the program never runs
+  // while its data file is replaced.
+  let opening = Promise.resolve();
+  async function replaceDataFile(file) {
     if (file.size > TUNEX.files.maxDataBytes) {
       say(file.name + ' is too large for a data file.');
       return;
     }
-    const bytes = new Uint8Array(await file.arrayBuffer());
+    let bytes = null;
+    try { bytes = new Uint8Array(await file.arrayBuffer()); } catch (e) { bytes = null; }
+    if (!bytes) {
+      say(file.name + ' cannot be read; the old data stays.');
+      return;
+    }
     let before = null;
     try { before = Module.FS.readFile(dataPath()); } catch (e) { before = null; }
     Module.FS.writeFile(dataPath(), bytes);
@@ -273,6 +282,15 @@
       return;
     }
     say(file.name + ' is now ' + DATA_FILE + '; start TUNEX to use it.');
+  }
+
+  openButton.addEventListener('click', () => openFile.click());
+  openFile.addEventListener('change', () => {
+    const file = openFile.files[0];
+    openFile.value = '';
+    if (!file || running) return;
+    opening = opening.then(() => replaceDataFile(file))
+                     .catch(error => say(file.name + ' could not be stored: ' + error.message));
   });
 
   document.getElementById('save-png').addEventListener('click', savePng);
@@ -307,6 +325,8 @@
     onRuntimeInitialized() { running = true; },
     printErr(text) { console.warn(text); },
   };
+  // The printer pane is as wide as the printer's line.
+  document.documentElement.style.setProperty('--printer-columns', TUNEX.printer.columns);
   fit();
   canvas.focus();
 
