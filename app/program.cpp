@@ -14,11 +14,11 @@
 #include "display/printer.h"
 #include "display/screen.h"
 #include "platform/clock.h"
-#include "platform/headless_frontend.h"
-#include "platform/key_script.h"
 #include "platform/desktop/png_writer.h"
 #include "platform/desktop/printer_targets.h"
 #include "platform/desktop/psf_file.h"
+#include "platform/headless_frontend.h"
+#include "platform/key_script.h"
 #include "shell/main_loop.h"
 #ifdef TUNEX_HAVE_SDL
 #include "platform/sdl/sdl_frontend.h"

@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "platform/sdl/quiet_stderr.h"
-#include "platform/warning_tone.h"
 #include "platform/sdl/window_constants.h"
+#include "platform/warning_tone.h"
 
 namespace tunex {
 
@@ -20,8 +20,9 @@ std::vector<float> makeTone() {
   std::vector<float> tone(kSamples);
   for (int i = 0; i < kSamples; ++i) {
     const double envelope = std::min({1.0, double(i) / kRamp, double(kSamples - 1 - i) / kRamp});
-    tone[i] = static_cast<float>(warning_tone::kVolume * envelope *
-                                 std::sin(kTwoPi * warning_tone::kHz * i / window::kBeepSampleRate));
+    tone[i] =
+        static_cast<float>(warning_tone::kVolume * envelope *
+                           std::sin(kTwoPi * warning_tone::kHz * i / window::kBeepSampleRate));
   }
   return tone;
 }

@@ -1,7 +1,7 @@
 #pragma once
-#include <vector>
-
 #include <SDL.h>
+
+#include <vector>
 
 #include "core/low.h"
 #include "display/high.h"

@@ -1,5 +1,6 @@
 #pragma once
 #include <SDL2/SDL_keycode.h>
+
 #include <boost/any.hpp>
 
 #include "core/low.h"
