@@ -9,7 +9,7 @@
 #include "core/tuning_solver.h"
 #include "core/tuning_sweep.h"
 #include "display/screen.h"
-#include "platform/psf_font.h"
+#include "platform/desktop/psf_file.h"
 #include "screens/tuning_view.h"
 #include "tests/support/reference_circuit.h"
 

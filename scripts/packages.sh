@@ -12,4 +12,4 @@ PACKAGE_PACKAGES=(dpkg-dev file librsvg2-bin lintian)
 # CI also builds the fuzz targets with clang and runs clang-tidy.
 CI_PACKAGES=(clang libclang-rt-dev clang-tidy)
 # The web page (web.sh); its browser tests also need TEST_PACKAGES.
-WEB_PACKAGES=(ca-certificates cmake make emscripten console-data gzip)
+WEB_PACKAGES=(ca-certificates cmake make emscripten nodejs console-data gzip)
