@@ -14,11 +14,11 @@
 #include "display/printer.h"
 #include "display/screen.h"
 #include "platform/clock.h"
+#include "platform/desktop/png_writer.h"
+#include "platform/desktop/printer_targets.h"
+#include "platform/desktop/psf_file.h"
 #include "platform/headless_frontend.h"
 #include "platform/key_script.h"
-#include "platform/png_writer.h"
-#include "platform/printer_targets.h"
-#include "platform/psf_font.h"
 #include "shell/main_loop.h"
 #ifdef TUNEX_HAVE_SDL
 #include "platform/sdl/sdl_frontend.h"
@@ -53,7 +53,7 @@ Frontend openFrontend(const CommandLine& cl, const Screen& screen,
                       std::vector<KeyScriptItem> script) {
   Frontend frontend;
   if (cl.interactive.headless) {
-    auto headless = std::make_unique<HeadlessFrontend>(screen, std::move(script));
+    auto headless = std::make_unique<HeadlessFrontend>(screen, std::move(script), writeScreenPng);
     frontend.headless = headless.get();
     frontend.keys = std::move(headless);
     return frontend;

@@ -3,12 +3,13 @@
 
 #include <vector>
 
+#include "core/lossy_tank.h"
 #include "core/microstrip.h"
 #include "core/reactance.h"
 #include "core/tuning_solver.h"
 #include "core/tuning_sweep.h"
 #include "display/screen.h"
-#include "platform/psf_font.h"
+#include "platform/desktop/psf_file.h"
 #include "screens/tuning_view.h"
 #include "tests/support/reference_circuit.h"
 
@@ -77,6 +78,48 @@ void BM_Sweep1001Points(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Sweep1001Points)->Unit(benchmark::kMillisecond);
+
+// A tank with every kind of loss and a line of a twentieth wavelength.
+ResonatorParams lossyCircuit() {
+  ResonatorParams p = referenceCircuit();
+  p.L1 = 50, p.L2 = 20, p.L3 = 10, p.Ls = 5, p.Lv = 2;
+  p.Ct = 100, p.Lt = 40, p.Zo = 75, p.sLambda = 0.05f;
+  return p;
+}
+const TankLosses kAllLosses{.QL = 60, .QC = 300, .Rs = 0.8, .Lc = 0.3, .Ld = 0.05};
+const LeesonInputs kLeeson{.NFdB = 6, .PdBm = 0, .fcHz = 1e4, .ratio = 0.5};
+
+// The tank command's calculation: the Enter run, then the lossy resonance,
+// Qu and the phase-noise estimate of its three settings.
+void BM_TankThreeSettings(benchmark::State& state) {
+  const TankRequest request{lossyCircuit(), kAllLosses, kLeeson};
+  for (auto _ : state) {
+    TankResult result = calculateTank(request);
+    benchmark::DoNotOptimize(result);
+  }
+}
+BENCHMARK(BM_TankThreeSettings)->Unit(benchmark::kMicrosecond);
+
+// The tuning curve of 1001 points with f0, Qu and L(100 kHz) at each.
+void BM_Sweep1001PointsWithQu(benchmark::State& state) {
+  const ResonatorParams p = lossyCircuit();
+  SweepRange range;
+  range.points = 1001;
+  range.cvFrom = p.Cv1;
+  range.cvTo = p.Cv3;
+  std::vector<SweepPoint> points;
+  std::vector<LossyPoint> lossy;
+  for (auto _ : state) {
+    sweepTuning(p, range, points);
+    lossy.clear();
+    for (const SweepPoint& pt : points)
+      lossy.push_back(pt.resonance.converged
+                          ? lossyPoint(p, kAllLosses, kLeeson, pt.Cv, pt.resonance.f)
+                          : LossyPoint{});
+    benchmark::DoNotOptimize(lossy.data());
+  }
+}
+BENCHMARK(BM_Sweep1001PointsWithQu)->Unit(benchmark::kMillisecond);
 
 // The formulas of one solver step without the screen: six branch
 // reactances, Cp, and the line's two conversions.

@@ -5,7 +5,7 @@
 
 #include "core/resonator_params.h"
 #include "display/screen.h"
-#include "platform/psf_font.h"
+#include "platform/desktop/psf_file.h"
 #include "screens/screen_setup.h"
 #include "screens/status_frame.h"
 #include "shell/main_screen.h"

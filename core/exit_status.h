@@ -1,7 +1,7 @@
 #pragma once
 // How the program ends, for every mode and every frontend: the one list of
-// exit statuses. The web page reads the same values from a header that the
-// build generates from this one.
+// exit statuses. The web page's script reads the same values from
+// tunex-constants.js, which the build writes from this list.
 
 namespace tunex {
 

@@ -128,10 +128,6 @@ std::optional<float> decodeNumber(std::string_view field) {
   return value;  // a value below the smallest single reads as 0 or a subnormal
 }
 
-// A data file is one short line. Reading stops after this many bytes, so that
-// a runaway file cannot fill the memory; the 22 numbers stand long before.
-constexpr std::size_t kMaxFileBytes = std::size_t{4} << 20;
-
 // The file's bytes, or why there are none: it cannot be opened or read, or
 // it is not a regular file (a pipe or a device named like the data file
 // would otherwise stall the start or never end).
@@ -154,7 +150,7 @@ FileBytes readBytes(const std::filesystem::path& file) {
   std::string bytes;
   char buffer[4096];
   int error = 0;
-  while (bytes.size() < kMaxFileBytes) {
+  while (bytes.size() < kMaxDataFileBytes) {
     const ssize_t got = ::read(fd, buffer, sizeof buffer);
     if (got > 0) {
       bytes.append(buffer, static_cast<std::size_t>(got));

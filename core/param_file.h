@@ -5,6 +5,7 @@
 
 #include <sys/types.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -29,6 +30,9 @@ struct LoadReport {
   // The reason in words, e.g. "no such file", "it holds 12 of the 22 numbers".
   std::string reason() const;
 };
+// A data file is one short line. Reading stops after this many bytes, so that
+// a runaway file cannot fill the memory; the 22 numbers stand long before.
+inline constexpr std::size_t kMaxDataFileBytes = std::size_t{4} << 20;
 
 class ParamFile {
  public:

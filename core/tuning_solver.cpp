@@ -5,6 +5,7 @@
 #include "core/checked_math.h"
 #include "core/circuit_constants.h"
 #include "core/reactance.h"
+#include "core/resonator_topology.h"
 
 namespace tunex {
 
@@ -14,52 +15,46 @@ namespace {
 
 constexpr float kPercent = 100;
 
-void guardBranch(float& X) {
-  if (X == 0) X = kBranchGuard;
-}
+// The Enter run's arithmetic: single-precision reactances from the
+// reactance formulas, every division checked, Xa and Xp rounded to singles
+// as they are stored, and the line carried through the reflection
+// coefficient with its own factor of 4 pi. f is the run's own: a zero is
+// replaced there by the first branch and stays replaced.
+class SingleReactances {
+ public:
+  SingleReactances(const ResonatorParams& p, float& f) : p_(p), f_(f) {}
 
-// 1 / (1/a + 1/b): two reactances in parallel, every division checked.
-double parallel(double a, double b) {
-  return checkedDivide(1, checkedDivide(1, a) + checkedDivide(1, b));
-}
+  // Each call takes copies of C and L, so a zero capacitance is replaced for
+  // the calculation only. A branch reactance of exactly 0 in branch 1, 2, s
+  // or v is replaced as well; branch 3 is not tested, and branch t's zero is
+  // the line's to replace.
+  float branch(Branch b, float C, float L) {
+    float X = branchReactance(f_, C, L);
+    if (X == 0 && b != Branch::Three && b != Branch::T) X = kBranchGuard;
+    return X;
+  }
+  static double series(double a, double b) { return a + b; }
+  // 1 / (1/a + 1/b), every division checked.
+  static double parallel(double a, double b) {
+    return checkedDivide(1, checkedDivide(1, a) + checkedDivide(1, b));
+  }
+  static float store(double x) { return toSingle(x); }
 
-struct CapacitiveSide {
-  float Xp = 0, Cp = 0;
+  // The load of reactance Xt and resistance 0 turned into its reflection
+  // coefficient, rotated along the line and back, and turned into the
+  // reactance at the input end.
+  float line(float Xt) const {
+    float R = 0;
+    const Reflection load = impedanceToReflection(p_.Zo, R, Xt);
+    const float phi =
+        toSingle(load.phi - checkedDivide(double{kLinePhaseFactor} * f_ * p_.sLambda, p_.fo));
+    return reflectionToImpedance(p_.Zo, load.rho, phi).X;
+  }
+
+ private:
+  const ResonatorParams& p_;
+  float& f_;
 };
-
-// Branch 1 from the node to ground, in parallel with branch 3 leading to the
-// inner node where branch 2 and the varactor with the s branch meet ground.
-// f is the run's own: a zero is replaced there and stays replaced.
-CapacitiveSide capacitiveSide(const ResonatorParams& p, float Cv, float& f) {
-  auto branch = [&f](float C, float L) { return branchReactance(f, C, L); };
-  float X1 = branch(p.C1, p.L1);
-  float X2 = branch(p.C2, p.L2);
-  const float X3 = branch(p.C3, p.L3);
-  float Xs = branch(p.Cs, p.Ls);
-  float Xv = branch(Cv, p.Lv);
-  guardBranch(X1);
-  guardBranch(X2);
-  guardBranch(Xv);
-  guardBranch(Xs);
-  const float Xa = toSingle(parallel(X2, double{Xv} + Xs) + X3);
-  CapacitiveSide side;
-  side.Xp = toSingle(parallel(X1, Xa));
-  float XpCopy = side.Xp;
-  side.Cp = -capacitanceFromReactance(f, XpCopy);
-  return side;
-}
-
-// The line of Zo, sLambda wavelengths long at fo, closed by the t branch:
-// its reactance at the input end.
-float inductiveSide(const ResonatorParams& p, float& f) {
-  float Ct = p.Ct;
-  float Xt = branchReactance(f, Ct, p.Lt);
-  float R = 0;
-  const Reflection load = impedanceToReflection(p.Zo, R, Xt);
-  const float phi =
-      toSingle(load.phi - checkedDivide(double{kLinePhaseFactor} * f * p.sLambda, p.fo));
-  return reflectionToImpedance(p.Zo, load.rho, phi).X;
-}
 
 }  // namespace
 
@@ -68,13 +63,16 @@ Resonance findResonance(const ResonatorParams& p, float Cv, float startFrequency
   Resonance r;
   float f = startFrequency;
   for (int step = 1; step <= TuningSolver::kStepLimit; ++step) {
-    const CapacitiveSide side = capacitiveSide(p, Cv, f);
-    if (observer) observer->step(side.Cp, side.Xp);
-    const float Xin = inductiveSide(p, f);
-    const float mismatch = toSingle(
-        checkedDivide(-(double{Xin} + side.Xp), double{std::fabs(Xin)} + std::fabs(side.Xp)));
-    r.Cp = side.Cp;
-    r.Xp = side.Xp;
+    SingleReactances k(p, f);
+    const float Xp = capacitiveSide(k, p, Cv);
+    float XpCopy = Xp;
+    const float Cp = -capacitanceFromReactance(f, XpCopy);
+    if (observer) observer->step(Cp, Xp);
+    const float Xin = inductiveSide(k, p);
+    const float mismatch =
+        toSingle(checkedDivide(-loopImpedance(k, Xin, Xp), double{std::fabs(Xin)} + std::fabs(Xp)));
+    r.Cp = Cp;
+    r.Xp = Xp;
     r.steps = step;
     if (std::fabs(mismatch) < kTolerance) {
       r.converged = true;

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "core/circuit_constants.h"
+#include "core/resonator_topology.h"
 
 namespace tunex {
 
@@ -12,35 +13,38 @@ using namespace circuit;
 
 namespace {
 
-// The resonance condition Xin + Xp = 0 in double precision, with exact pi:
-// the reference from which the slope of the resonance is taken. The single
-// precision iteration stops within its tolerance of this condition; its
-// converged frequencies are too coarse to be differenced.
-struct ExactCircuit {
+// The resonator's reactances in double precision with exact pi, the tan
+// form of the line and none of the Enter run's zero guards but the open
+// branch of a zero capacitor: the reference from which the slope of the
+// resonance is taken. The single-precision iteration stops within its
+// tolerance of Xin + Xp = 0; its converged frequencies are too coarse to be
+// differenced.
+struct ExactReactances {
   const ResonatorParams& p;
+  double f;  // MHz
 
-  static double branch(double f, double C, double L) {
+  double branch(Branch, double C, double L) const {
     if (C == 0) C = kReactanceGuard;
     const double w = 2 * std::numbers::pi * f;
     return w * L / kInductiveScale - kCapacitiveScale / (w * C);
   }
+  static double series(double a, double b) { return a + b; }
   static double parallel(double a, double b) { return 1 / (1 / a + 1 / b); }
-
-  double Xp(double f, double Cv) const {
-    const double X1 = branch(f, p.C1, p.L1), X2 = branch(f, p.C2, p.L2);
-    const double X3 = branch(f, p.C3, p.L3), Xs = branch(f, p.Cs, p.Ls);
-    const double Xv = branch(f, Cv, p.Lv);
-    return parallel(X1, X3 + parallel(X2, Xv + Xs));
-  }
+  static double store(double x) { return x; }
   // The lossless line of Zo and electrical length 2 pi sLambda f / fo,
   // closed by the t branch: Zo (Xt + Zo tan t) / (Zo - Xt tan t).
-  double Xin(double f) const {
-    const double Xt = branch(f, p.Ct, p.Lt);
+  double line(double Xt) const {
     const double tanTheta = std::tan(2 * std::numbers::pi * p.sLambda * f / p.fo);
     return p.Zo * (Xt + p.Zo * tanTheta) / (p.Zo - Xt * tanTheta);
   }
-  double sum(double f, double Cv) const { return Xin(f) + Xp(f, Cv); }
 };
+
+// Xin + Xp at f (MHz) with varactor capacitance Cv (pF).
+double reactanceSum(const ResonatorParams& p, double f, double Cv) {
+  ExactReactances k{p, f};
+  const double Xp = capacitiveSide(k, p, Cv);
+  return loopImpedance(k, inductiveSide(k, p), Xp);
+}
 
 // A central difference in double: its step is small against the curvature
 // of the reactances and large against double rounding.
@@ -112,10 +116,9 @@ std::optional<JunctionModel> fitJunctionModel(const std::array<double, 3>& volts
 }
 
 double resonanceSlope(const ResonatorParams& p, float Cv, float f) {
-  const ExactCircuit circuit{p};
   const double hf = f * kRelativeStep, hc = Cv * kRelativeStep;
-  const double dSumDf = (circuit.sum(f + hf, Cv) - circuit.sum(f - hf, Cv)) / (2 * hf);
-  const double dSumDc = (circuit.sum(f, Cv + hc) - circuit.sum(f, Cv - hc)) / (2 * hc);
+  const double dSumDf = (reactanceSum(p, f + hf, Cv) - reactanceSum(p, f - hf, Cv)) / (2 * hf);
+  const double dSumDc = (reactanceSum(p, f, Cv + hc) - reactanceSum(p, f, Cv - hc)) / (2 * hc);
   return -dSumDc / dSumDf;
 }
 

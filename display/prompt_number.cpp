@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/exit_status.h"
 #include "core/failure.h"
 #include "core/parse_number.h"
 #include "display/key_event.h"
@@ -18,7 +19,6 @@ constexpr std::string_view kPromptEnd = "? ";
 constexpr std::string_view kRedoMessage = "Redo from start";
 constexpr std::string_view kOverflowMessage = "Overflow";
 constexpr std::string_view kBreakMessage = "*Break*";
-constexpr int kBreakStatus = 130;  // the status of a program stopped by Ctrl+C
 constexpr int kPendingWrapColumn = kTextColumns + 1;
 constexpr int kLostRow = 0;  // a cell scrolled off the top of the text region
 
@@ -152,7 +152,7 @@ std::string readLine(Screen& screen, KeySource& keys) {
         echo.placeAfterText();
         screen.printText(kBreakMessage);
         screen.endLine();
-        throw ProgramEnd{kBreakStatus};
+        throw ProgramEnd{statusCode(ExitStatus::Interrupted)};
       case LineEditor::Outcome::Beep: keys.beep(); break;
       case LineEditor::Outcome::Continue: break;
     }

@@ -10,7 +10,7 @@
 #include "core/failure.h"
 #include "display/draw_macro.h"
 #include "display/screen.h"
-#include "platform/psf_font.h"
+#include "platform/desktop/psf_file.h"
 
 namespace {
 

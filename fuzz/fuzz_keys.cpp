@@ -24,13 +24,14 @@
 #include <string>
 #include <string_view>
 
+#include "core/exit_status.h"
 #include "core/failure.h"
 #include "core/param_fields.h"
 #include "core/param_file.h"
 #include "display/key_event.h"
 #include "display/printer.h"
 #include "display/screen.h"
-#include "platform/psf_font.h"
+#include "platform/desktop/psf_file.h"
 #include "shell/main_loop.h"
 
 namespace {
@@ -58,8 +59,6 @@ constexpr std::array<KeyEvent, 7> kWayHome = {
 
 // The status that tells a run which the way home did not end.
 constexpr int kNotEndedByF7 = 99;
-// The status of a program stopped by Ctrl+C at a value prompt.
-constexpr int kBreakStatus = 130;
 
 // Start states: no file (the load defaults, whose solver runs never
 // converge), a circuit that converges, a short file with odd separators, and
@@ -224,12 +223,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       screen.textBottom() > kTextRows)
     fault("text region off the text grid");
   if (screen.textColor() < 0 || screen.textColor() > 15) fault("text colour out of range");
-  if (status == kBreakStatus) {
+  if (status == statusCode(ExitStatus::Interrupted)) {
     // Ctrl+C ends the program without saving: the file is as it was.
     if (!blockSave && readIfThere(file) != startBytes) fault("Ctrl+C changed the data file");
     return 0;
   }
-  if (status != 0) fault("the program ended with a status other than 0 or 130");
+  if (status != statusCode(ExitStatus::Done))
+    fault("the program ended with a status other than Done or Interrupted");
   // A result beyond the range of a single is a failure of the command that
   // meets it, so nothing out of range is ever stored.
   const ResonatorParams& p = loop.params();

@@ -13,7 +13,7 @@
 #include "display/key_event.h"
 #include "display/prompt_number.h"
 #include "display/screen.h"
-#include "platform/psf_font.h"
+#include "platform/desktop/psf_file.h"
 #include "tests/support/scripted_keys.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "core/exit_status.h"
 #include "core/failure.h"
-#include "platform/png_writer.h"
 
 namespace tunex {
 
@@ -14,13 +14,13 @@ KeyEvent HeadlessFrontend::pollKey() {
   while (next_ < script_.size() && !script_[next_].shotFile.empty()) {
     const std::string& file = script_[next_++].shotFile;
     try {
-      writeScreenPng(screen_, file);
+      writeShot_(screen_, file);
     } catch (const std::runtime_error& e) {
       std::fprintf(stderr, "tunex: %s\n", e.what());
       screenshotFailed_ = true;
     }
   }
-  if (next_ >= script_.size()) throw ProgramEnd{0};
+  if (next_ >= script_.size()) throw ProgramEnd{statusCode(ExitStatus::Done)};
   return script_[next_++].key;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/main_loop.h"
 
+#include "core/exit_status.h"
 #include "core/failure.h"
 #include "display/printer.h"
 #include "display/screen.h"
@@ -14,8 +15,6 @@
 
 namespace tunex {
 namespace {
-
-constexpr int kExitStatus = 0;  // after F7 has saved the record
 
 // F9 turns the background black for a screen dump.
 constexpr int kBackgroundAttribute = 0;
@@ -40,7 +39,7 @@ int MainLoop::run() {
     for (;;) {
       try {
         const std::optional<NextStep> step = serve(next);
-        if (!step) return kExitStatus;
+        if (!step) return statusCode(ExitStatus::Done);
         next = *step;
       } catch (const Failure& failure) {
         next = recover(failure);
@@ -48,7 +47,7 @@ int MainLoop::run() {
         // Closing the window saves and ends as F7 does.
         try {
           saveRecord();
-          return kExitStatus;
+          return statusCode(ExitStatus::Done);
         } catch (const Failure& failure) {
           next = recover(failure);
         }

@@ -47,7 +47,7 @@ class MainLoop {
   explicit MainLoop(MainLoopContext context) : ctx_(std::move(context)) {}
 
   // The whole program from start-up to its end; returns the exit status
-  // (0 after F7, the status of a ProgramEnd otherwise).
+  // (ExitStatus::Done after F7, the status of a ProgramEnd otherwise).
   int run();
 
   const ResonatorParams& params() const { return params_; }

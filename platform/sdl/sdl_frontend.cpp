@@ -16,9 +16,9 @@
 #include "core/failure.h"
 #include "display/screen.h"
 #include "platform/cp437_text.h"
+#include "platform/desktop/png_writer.h"
 #include "platform/frame_pixels.h"
 #include "platform/key_feed.h"
-#include "platform/png_writer.h"
 #include "platform/screenshot_name.h"
 #include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/quiet_stderr.h"
@@ -164,7 +164,7 @@ SdlFrontend::~SdlFrontend() {
 }
 
 KeyEvent SdlFrontend::pollKey() {
-  if (const int status = pendingStopStatus()) throw ProgramEnd{status};
+  if (const auto status = pendingStopStatus()) throw ProgramEnd{statusCode(*status)};
   // While the script plays, the window still answers its events.
   if (feed_.scriptPlaying()) pumpEvents();
   presentIfDue();
@@ -189,7 +189,7 @@ KeyEvent SdlFrontend::pollKey() {
       handle(event);
       takeQueuedEvents();
     }
-    if (const int status = pendingStopStatus()) throw ProgramEnd{status};
+    if (const auto status = pendingStopStatus()) throw ProgramEnd{statusCode(*status)};
     presentIfDue();
     // The first idle poll after the first frame opens the audio device, so
     // that its start-up never delays the window.

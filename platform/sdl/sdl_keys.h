@@ -1,105 +1,109 @@
 #pragma once
-// Key presses of the window turned into the program's keys. Printable
-// characters are not made here: they come from the window's text input, so
-// that every keyboard layout types what its keys show. This makes the keys
-// that give no character (function and cursor keys, also on the keypad with
-// NumLock off), the control characters Enter, Esc, Backspace, Tab and
-// Ctrl with a letter, and tells the keys the window keeps for itself.
+// Key presses of the window turned into the program's keys, by the rules
+// that every window shares (platform/window_keys.h). Printable characters
+// are not made here: they come from the window's text input, so that every
+// keyboard layout types what its keys show. This names the keys that give
+// no character (function and cursor keys, also on the keypad with NumLock
+// off, Enter, Esc, Backspace, Tab, Print Screen) and the letters that Ctrl
+// makes control characters.
 
 #include <SDL2/SDL_keycode.h>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
 #include "display/key_event.h"
+#include "platform/window_keys.h"
 
 namespace tunex {
 
-// Keys the window acts on itself; the program never sees them.
-enum class WindowCommand { None, ToggleFullscreen, SaveScreenshot };
+namespace sdl_keys_detail {
+
+struct Named {
+  SDL_Keycode sdl;
+  WindowKey key;
+};
+
+inline constexpr auto kKeys = std::to_array<Named>({
+    {SDLK_RETURN, WindowKey::Enter},
+    {SDLK_KP_ENTER, WindowKey::Enter},
+    {SDLK_ESCAPE, WindowKey::Esc},
+    {SDLK_BACKSPACE, WindowKey::Backspace},
+    {SDLK_TAB, WindowKey::Tab},
+    {SDLK_F1, WindowKey::F1},
+    {SDLK_F2, WindowKey::F2},
+    {SDLK_F3, WindowKey::F3},
+    {SDLK_F4, WindowKey::F4},
+    {SDLK_F5, WindowKey::F5},
+    {SDLK_F6, WindowKey::F6},
+    {SDLK_F7, WindowKey::F7},
+    {SDLK_F8, WindowKey::F8},
+    {SDLK_F9, WindowKey::F9},
+    {SDLK_F10, WindowKey::F10},
+    {SDLK_F11, WindowKey::F11},
+    {SDLK_F12, WindowKey::F12},
+    {SDLK_HOME, WindowKey::Home},
+    {SDLK_UP, WindowKey::Up},
+    {SDLK_PAGEUP, WindowKey::PgUp},
+    {SDLK_LEFT, WindowKey::Left},
+    {SDLK_RIGHT, WindowKey::Right},
+    {SDLK_END, WindowKey::End},
+    {SDLK_DOWN, WindowKey::Down},
+    {SDLK_PAGEDOWN, WindowKey::PgDn},
+    {SDLK_INSERT, WindowKey::Ins},
+    {SDLK_DELETE, WindowKey::Del},
+    {SDLK_PRINTSCREEN, WindowKey::PrintScreen},
+    // The keypad's cursor keys with NumLock off (with NumLock on they type
+    // digits through text input).
+    {SDLK_KP_7, WindowKey::Home},
+    {SDLK_KP_8, WindowKey::Up},
+    {SDLK_KP_9, WindowKey::PgUp},
+    {SDLK_KP_4, WindowKey::Left},
+    {SDLK_KP_6, WindowKey::Right},
+    {SDLK_KP_1, WindowKey::End},
+    {SDLK_KP_2, WindowKey::Down},
+    {SDLK_KP_3, WindowKey::PgDn},
+    {SDLK_KP_0, WindowKey::Ins},
+    {SDLK_KP_PERIOD, WindowKey::Del},
+});
+
+constexpr bool isKeypadDigitKey(SDL_Keycode key) {
+  return (key >= SDLK_KP_1 && key <= SDLK_KP_0) || key == SDLK_KP_PERIOD;
+}
+
+}  // namespace sdl_keys_detail
+
+// The window's name for a key that gives no character, or none.
+constexpr std::optional<WindowKey> windowKeyOf(SDL_Keycode key, bool numLock) {
+  using namespace sdl_keys_detail;
+  if (numLock && isKeypadDigitKey(key)) return std::nullopt;
+  for (const Named& named : kKeys)
+    if (named.sdl == key) return named.key;
+  return std::nullopt;
+}
+
+constexpr KeyModifiers modifiersOf(std::uint16_t mod) {
+  return {(mod & KMOD_CTRL) != 0, (mod & KMOD_ALT) != 0};
+}
 
 inline WindowCommand windowCommandFor(SDL_Keycode key, std::uint16_t mod) {
-  const bool alt = (mod & KMOD_ALT) != 0;
-  if (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER)) return WindowCommand::ToggleFullscreen;
-  if (key == SDLK_PRINTSCREEN) return WindowCommand::SaveScreenshot;
-  return WindowCommand::None;
+  const std::optional<WindowKey> named = windowKeyOf(key, (mod & KMOD_NUM) != 0);
+  return named ? windowCommandFor(*named, modifiersOf(mod)) : WindowCommand::None;
 }
 
 // The program's key for a key press, or none when the press gives no key
 // here (a printable character, which text input delivers, or a key the
 // program does not know).
 inline std::optional<KeyEvent> keyFromPress(SDL_Keycode key, std::uint16_t mod) {
-  const bool ctrl = (mod & KMOD_CTRL) != 0;
-  const bool numLock = (mod & KMOD_NUM) != 0;
-  auto ext = [](std::uint8_t scan) { return std::optional<KeyEvent>(KeyEvent::extended(scan)); };
-  auto chr = [](std::uint8_t c) { return std::optional<KeyEvent>(KeyEvent::character(c)); };
-
-  switch (key) {
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER: return chr(KeyChar::Enter);
-    case SDLK_ESCAPE: return chr(KeyChar::Esc);
-    case SDLK_BACKSPACE: return chr(KeyChar::Backspace);
-    case SDLK_TAB: return chr(KeyChar::Tab);
-    case SDLK_F1: return ext(ScanCode::F1);
-    case SDLK_F2: return ext(ScanCode::F2);
-    case SDLK_F3: return ext(ScanCode::F3);
-    case SDLK_F4: return ext(ScanCode::F4);
-    case SDLK_F5: return ext(ScanCode::F5);
-    case SDLK_F6: return ext(ScanCode::F6);
-    case SDLK_F7: return ext(ScanCode::F7);
-    case SDLK_F8: return ext(ScanCode::F8);
-    case SDLK_F9: return ext(ScanCode::F9);
-    case SDLK_F10: return ext(ScanCode::F10);
-    case SDLK_F11: return ext(ScanCode::F11);
-    case SDLK_F12: return ext(ScanCode::F12);
-    default: break;
-  }
-  // Ctrl with a letter is its control character, as on the PC keyboard:
-  // Ctrl+C (3) and Ctrl+U (21) edit and break, the others are refused with a
-  // beep at a prompt. With Alt too it is a layout's third level, left to
-  // text input.
-  const bool alt = (mod & KMOD_ALT) != 0;
-  if (ctrl && !alt && key >= SDLK_a && key <= SDLK_z)
-    return chr(static_cast<std::uint8_t>(key - SDLK_a + 1));
-
-  // The keypad's digits are cursor keys while NumLock is off; with NumLock
-  // on they type digits through text input.
-  std::optional<std::uint8_t> cursor;
-  switch (key) {
-    case SDLK_HOME: cursor = ScanCode::Home; break;
-    case SDLK_UP: cursor = ScanCode::Up; break;
-    case SDLK_PAGEUP: cursor = ScanCode::PgUp; break;
-    case SDLK_LEFT: cursor = ScanCode::Left; break;
-    case SDLK_RIGHT: cursor = ScanCode::Right; break;
-    case SDLK_END: cursor = ScanCode::End; break;
-    case SDLK_DOWN: cursor = ScanCode::Down; break;
-    case SDLK_PAGEDOWN: cursor = ScanCode::PgDn; break;
-    case SDLK_INSERT: cursor = ScanCode::Ins; break;
-    case SDLK_DELETE: cursor = ScanCode::Del; break;
-    default: break;
-  }
-  if (!numLock) {
-    switch (key) {
-      case SDLK_KP_7: cursor = ScanCode::Home; break;
-      case SDLK_KP_8: cursor = ScanCode::Up; break;
-      case SDLK_KP_9: cursor = ScanCode::PgUp; break;
-      case SDLK_KP_4: cursor = ScanCode::Left; break;
-      case SDLK_KP_6: cursor = ScanCode::Right; break;
-      case SDLK_KP_1: cursor = ScanCode::End; break;
-      case SDLK_KP_2: cursor = ScanCode::Down; break;
-      case SDLK_KP_3: cursor = ScanCode::PgDn; break;
-      case SDLK_KP_0: cursor = ScanCode::Ins; break;
-      case SDLK_KP_PERIOD: cursor = ScanCode::Del; break;
-      default: break;
-    }
-  }
-  if (!cursor) return std::nullopt;
-  if (ctrl) {
-    if (*cursor == ScanCode::Left) return ext(ScanCode::CtrlLeft);
-    if (*cursor == ScanCode::Right) return ext(ScanCode::CtrlRight);
-    if (*cursor == ScanCode::End) return ext(ScanCode::CtrlEnd);
-  }
-  return ext(*cursor);
+  const KeyModifiers modifiers = modifiersOf(mod);
+  if (const auto named = windowKeyOf(key, (mod & KMOD_NUM) != 0))
+    return programKeyFor(*named, modifiers);
+  // SDL's letter keys are the lower-case letters, whatever the layout's
+  // shift state.
+  if (key >= SDLK_a && key <= SDLK_z)
+    return controlCharacterFor(static_cast<char32_t>(key), modifiers);
+  return std::nullopt;
 }
 
 }  // namespace tunex

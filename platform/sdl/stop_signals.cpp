@@ -6,8 +6,6 @@ namespace tunex {
 
 namespace {
 
-constexpr int kSignalStatusBase = 128;
-
 volatile std::sig_atomic_t caughtSignal = 0;
 
 extern "C" void noteStopSignal(int signal) { caughtSignal = signal; }
@@ -39,9 +37,12 @@ void restoreStopSignals() {
   installed = false;
 }
 
-int pendingStopStatus() {
-  const int signal = caughtSignal;
-  return signal == 0 ? 0 : kSignalStatusBase + signal;
+std::optional<ExitStatus> pendingStopStatus() {
+  switch (caughtSignal) {
+    case SIGINT: return ExitStatus::Interrupted;
+    case SIGTERM: return ExitStatus::Terminated;
+    default: return std::nullopt;
+  }
 }
 
 }  // namespace tunex

@@ -1,14 +1,19 @@
 #pragma once
 // Ctrl+C in the terminal (SIGINT) and SIGTERM end the program without
 // saving. The handlers only note the signal; the window's next poll ends
-// the program with the status 128 + signal number. A signal that was
-// ignored when the program started stays ignored.
+// the program with the signal's status. A signal that was ignored when the
+// program started stays ignored.
+
+#include <optional>
+
+#include "core/exit_status.h"
 
 namespace tunex {
 
 void installStopSignals();
 void restoreStopSignals();
-// 130 after SIGINT, 143 after SIGTERM, 0 while neither came.
-int pendingStopStatus();
+// ExitStatus::Interrupted after SIGINT, ExitStatus::Terminated after
+// SIGTERM, nothing while neither came.
+std::optional<ExitStatus> pendingStopStatus();
 
 }  // namespace tunex

@@ -7,20 +7,22 @@
 
 #include "platform/sdl/quiet_stderr.h"
 #include "platform/sdl/window_constants.h"
+#include "platform/warning_tone.h"
 
 namespace tunex {
 
 namespace {
 
 std::vector<float> makeTone() {
-  constexpr int kSamples = window::kBeepSampleRate * window::kBeepMs / 1000;
-  constexpr int kRamp = window::kBeepSampleRate * window::kBeepRampMs / 1000;
+  constexpr int kSamples = window::kBeepSampleRate * warning_tone::kMs / 1000;
+  constexpr int kRamp = window::kBeepSampleRate * warning_tone::kRampMs / 1000;
   constexpr double kTwoPi = 6.283185307179586;
   std::vector<float> tone(kSamples);
   for (int i = 0; i < kSamples; ++i) {
     const double envelope = std::min({1.0, double(i) / kRamp, double(kSamples - 1 - i) / kRamp});
-    tone[i] = static_cast<float>(window::kBeepVolume * envelope *
-                                 std::sin(kTwoPi * window::kBeepHz * i / window::kBeepSampleRate));
+    tone[i] =
+        static_cast<float>(warning_tone::kVolume * envelope *
+                           std::sin(kTwoPi * warning_tone::kHz * i / window::kBeepSampleRate));
   }
   return tone;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The fixed figures of the desktop window: its title, how it scales, how
-// long an idle poll may wait, and the line editor's warning tone.
+// long an idle poll may wait, and how it plays the line editor's warning
+// tone (platform/warning_tone.h).
 
 namespace tunex::window {
 
@@ -23,13 +24,8 @@ inline constexpr int kIdleWaitMs = 8;
 // assumed where the display does not tell its own.
 inline constexpr int kFallbackRefreshHz = 60;
 
-// The warning tone: a short beep, mono, with a soft start and end so that
-// it does not click.
+// The warning tone is played mono at this rate.
 inline constexpr int kBeepSampleRate = 22050;
-inline constexpr int kBeepHz = 800;
-inline constexpr int kBeepMs = 100;
-inline constexpr int kBeepRampMs = 5;
-inline constexpr float kBeepVolume = 0.25f;
 // No more tone is queued while this much is still waiting to be played, so
 // a held key does not pile up seconds of beeping.
 inline constexpr int kBeepMaxQueuedMs = 150;

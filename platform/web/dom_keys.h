@@ -1,7 +1,8 @@
 #pragma once
 // Key presses of the web page (the DOM's KeyboardEvent.key with its
-// modifiers) turned into the program's keys, and which of them the page takes
-// from the browser. Printable characters come from the key's own text, so
+// modifiers) turned into the program's keys by the rules that every window
+// shares (platform/window_keys.h), and which of them the page takes from
+// the browser. Printable characters come from the key's own text, so
 // that every keyboard layout types what its keys show; modifier keys alone
 // type nothing. The page takes a key from the browser only where the program
 // uses it and the browser would otherwise act on it (help, reload, the
@@ -15,6 +16,7 @@
 
 #include "display/key_event.h"
 #include "platform/cp437_text.h"
+#include "platform/window_keys.h"
 
 namespace tunex {
 
@@ -22,57 +24,57 @@ namespace DomModifier {
 inline constexpr unsigned Ctrl = 1, Alt = 2, Shift = 4, Meta = 8;
 }
 
-// Keys the page acts on itself; the program never sees them.
-enum class PageCommand { None, SaveScreenshot, ToggleFullscreen };
-
 struct DomKeyResult {
   std::optional<KeyEvent> key;
-  bool takeFromBrowser = false;  // the page cancels the browser's own action
-  PageCommand command = PageCommand::None;
+  bool takeFromBrowser = false;                 // the page cancels the browser's own action
+  WindowCommand command = WindowCommand::None;  // the page acts on it itself
 };
 
 namespace dom_keys_detail {
 
 struct NamedKey {
   std::string_view name;
-  KeyEvent key;
+  WindowKey key;
   bool take;  // the browser has an action of its own for this key
 };
 
 inline constexpr NamedKey kNamedKeys[] = {
-    {"Enter", KeyEvent::character(KeyChar::Enter), true},
-    {"Escape", KeyEvent::character(KeyChar::Esc), true},
-    {"Backspace", KeyEvent::character(KeyChar::Backspace), true},
-    {"Tab", KeyEvent::character(KeyChar::Tab), true},  // the line editor's tab stops
-    {"F1", KeyEvent::extended(ScanCode::F1), true},
-    {"F2", KeyEvent::extended(ScanCode::F2), false},
-    {"F3", KeyEvent::extended(ScanCode::F3), false},
-    {"F4", KeyEvent::extended(ScanCode::F4), false},
-    {"F5", KeyEvent::extended(ScanCode::F5), true},
-    {"F6", KeyEvent::extended(ScanCode::F6), true},
-    {"F7", KeyEvent::extended(ScanCode::F7), true},
-    {"F8", KeyEvent::extended(ScanCode::F8), false},
-    {"F9", KeyEvent::extended(ScanCode::F9), true},
-    {"F10", KeyEvent::extended(ScanCode::F10), false},
-    {"F11", KeyEvent::extended(ScanCode::F11), false},
-    {"F12", KeyEvent::extended(ScanCode::F12), false},
+    {"Enter", WindowKey::Enter, true},
+    {"Escape", WindowKey::Esc, true},
+    {"Backspace", WindowKey::Backspace, true},
+    {"Tab", WindowKey::Tab, true},  // the line editor's tab stops
+    {"F1", WindowKey::F1, true},
+    {"F2", WindowKey::F2, false},
+    {"F3", WindowKey::F3, false},
+    {"F4", WindowKey::F4, false},
+    {"F5", WindowKey::F5, true},
+    {"F6", WindowKey::F6, true},
+    {"F7", WindowKey::F7, true},
+    {"F8", WindowKey::F8, false},
+    {"F9", WindowKey::F9, true},
+    {"F10", WindowKey::F10, false},
+    {"F11", WindowKey::F11, false},
+    {"F12", WindowKey::F12, false},
     // The cursor keys; the keypad's digits with NumLock off give the same
     // names. Those that scroll the page are taken.
-    {"Home", KeyEvent::extended(ScanCode::Home), true},
-    {"ArrowUp", KeyEvent::extended(ScanCode::Up), true},
-    {"PageUp", KeyEvent::extended(ScanCode::PgUp), true},
-    {"ArrowLeft", KeyEvent::extended(ScanCode::Left), true},
-    {"ArrowRight", KeyEvent::extended(ScanCode::Right), true},
-    {"End", KeyEvent::extended(ScanCode::End), true},
-    {"ArrowDown", KeyEvent::extended(ScanCode::Down), true},
-    {"PageDown", KeyEvent::extended(ScanCode::PgDn), true},
-    {"Insert", KeyEvent::extended(ScanCode::Ins), false},
-    {"Delete", KeyEvent::extended(ScanCode::Del), false},
+    {"Home", WindowKey::Home, true},
+    {"ArrowUp", WindowKey::Up, true},
+    {"PageUp", WindowKey::PgUp, true},
+    {"ArrowLeft", WindowKey::Left, true},
+    {"ArrowRight", WindowKey::Right, true},
+    {"End", WindowKey::End, true},
+    {"ArrowDown", WindowKey::Down, true},
+    {"PageDown", WindowKey::PgDn, true},
+    {"Insert", WindowKey::Ins, false},
+    {"Delete", WindowKey::Del, false},
+    // Pages see it only as the key comes up on some systems; the page
+    // saves its picture then.
+    {"PrintScreen", WindowKey::PrintScreen, false},
 };
 
-// Ctrl with these letters means something to the program (break, clear the
+// Ctrl with C and U means something to the program (break, clear the
 // line) and to the browser (copy, view source): the program wins.
-inline constexpr char kTakenCtrlLetters[] = {'c', 'u'};
+inline constexpr std::uint8_t kTakenControlCharacters[] = {KeyChar::CtrlC, KeyChar::CtrlU};
 
 // The one Unicode character a key's text holds, or nothing when it holds
 // none or more than one (a key name such as "Shift" or "Dead").
@@ -87,44 +89,29 @@ inline std::optional<char32_t> singleCharacter(std::string_view text) {
 
 inline DomKeyResult keyFromDom(std::string_view key, unsigned modifiers) {
   using namespace dom_keys_detail;
-  const bool ctrl = (modifiers & DomModifier::Ctrl) != 0;
-  const bool alt = (modifiers & DomModifier::Alt) != 0;
-  const bool meta = (modifiers & DomModifier::Meta) != 0;
+  const KeyModifiers held{(modifiers & DomModifier::Ctrl) != 0,
+                          (modifiers & DomModifier::Alt) != 0};
   DomKeyResult result;
   // The system's own shortcuts (Cmd on a Mac, the Windows key) are the browser's.
-  if (meta) return result;
-  if (key == "PrintScreen") {
-    result.command = PageCommand::SaveScreenshot;
-    return result;
-  }
-  if (key == "Enter" && alt) {
-    result.command = PageCommand::ToggleFullscreen;
-    result.takeFromBrowser = true;
-    return result;
-  }
+  if ((modifiers & DomModifier::Meta) != 0) return result;
   for (const NamedKey& named : kNamedKeys) {
     if (named.name != key) continue;
-    result.key = named.key;
-    result.takeFromBrowser = named.take;
-    if (ctrl && named.key.kind == KeyEvent::Kind::Extended) {
-      if (named.key.code == ScanCode::Left) result.key = KeyEvent::extended(ScanCode::CtrlLeft);
-      if (named.key.code == ScanCode::Right) result.key = KeyEvent::extended(ScanCode::CtrlRight);
-      if (named.key.code == ScanCode::End) result.key = KeyEvent::extended(ScanCode::CtrlEnd);
+    result.command = windowCommandFor(named.key, held);
+    if (result.command == WindowCommand::ToggleFullscreen) {
+      result.takeFromBrowser = true;  // the browser would act on Alt+Enter too
+      return result;
     }
+    if (result.command != WindowCommand::None) return result;
+    result.key = programKeyFor(named.key, held);
+    result.takeFromBrowser = named.take;
     return result;
   }
   const std::optional<char32_t> c = singleCharacter(key);
   if (!c) return result;
-  // Ctrl with a letter is its control character, as on the PC keyboard; with
-  // Alt too (AltGr on some systems) it is a layout's third level, typed as
-  // text.
-  if (ctrl && !alt) {
-    const char32_t lower = (*c >= 'A' && *c <= 'Z') ? *c - 'A' + 'a' : *c;
-    if (lower >= 'a' && lower <= 'z') {
-      result.key = KeyEvent::character(static_cast<std::uint8_t>(lower - 'a' + 1));
-      for (const char taken : kTakenCtrlLetters)
-        if (lower == static_cast<char32_t>(taken)) result.takeFromBrowser = true;
-    }
+  if (isControlChord(held)) {
+    result.key = controlCharacterFor(*c, held);
+    for (const std::uint8_t taken : kTakenControlCharacters)
+      if (result.key && result.key->isChar(taken)) result.takeFromBrowser = true;
     return result;
   }
   if (const std::optional<std::uint8_t> code = cp437FromUnicode(*c)) {

@@ -1,8 +1,8 @@
 #pragma once
-// The calls from the program into its web page (page/tunex-page.js): input
-// waiting in the page, frames, sound, printed bytes, the browser's storage
-// and the page's ended state. The only code besides web_main.cpp that knows
-// Emscripten.
+// The calls from the program into its web page (web/page/tunex-page.js):
+// input waiting in the page, frames, sound, printed bytes, the browser's
+// storage and the page's ended state. The only code besides the page's
+// program (web/) that knows Emscripten.
 
 #include <cstddef>
 #include <cstdint>

@@ -24,8 +24,8 @@ inline constexpr int kQueued = kCodeBits | kKindBits | kScreenshot;
 inline int encode(const DomKeyResult& r) {
   int coded = 0;
   if (r.key) coded = (r.key->kind == KeyEvent::Kind::Char ? kCharKey : kExtendedKey) | r.key->code;
-  if (r.command == PageCommand::SaveScreenshot) coded |= kScreenshot;
-  if (r.command == PageCommand::ToggleFullscreen) coded |= kToggleFullscreen;
+  if (r.command == WindowCommand::SaveScreenshot) coded |= kScreenshot;
+  if (r.command == WindowCommand::ToggleFullscreen) coded |= kToggleFullscreen;
   if (r.takeFromBrowser) coded |= kTakeFromBrowser;
   return coded;
 }

@@ -22,7 +22,7 @@
 #include "core/replacing_file.h"
 #include "core/replacing_file_stream.h"
 #include "display/screen.h"
-#include "platform/png_writer.h"
+#include "platform/desktop/png_writer.h"
 #include "plot/tuning_plot.h"
 #include "tests/support/test_support.h"
 

@@ -8,6 +8,7 @@
 
 #include "core/failure.h"
 #include "display/screen.h"
+#include "platform/desktop/png_writer.h"
 #include "platform/headless_frontend.h"
 #include "platform/key_script.h"
 #include "tests/support/test_support.h"
@@ -17,7 +18,7 @@ namespace {
 
 TEST(HeadlessFrontend, PlaysTheKeysThenEndsTheProgramWithStatusZero) {
   Screen screen(test::consoleFont());
-  HeadlessFrontend keys(screen, parseKeyScript("c{F7}"));
+  HeadlessFrontend keys(screen, parseKeyScript("c{F7}"), writeScreenPng);
   EXPECT_EQ(keys.pollKey(), KeyEvent::character('c'));
   EXPECT_EQ(keys.pollKey(), KeyEvent::extended(ScanCode::F7));
   for (int again = 0; again < 2; ++again) {
@@ -36,7 +37,8 @@ TEST(HeadlessFrontend, TakesAScreenshotWhenTheProgramNextAsksForAKey) {
   screen.open();
   const auto first = dir / "first.png", last = dir / "last.png";
   HeadlessFrontend keys(
-      screen, parseKeyScript("a{shot:" + first.string() + "}b{shot:" + last.string() + "}"));
+      screen, parseKeyScript("a{shot:" + first.string() + "}b{shot:" + last.string() + "}"),
+      writeScreenPng);
   EXPECT_EQ(keys.pollKey(), KeyEvent::character('a'));
   EXPECT_FALSE(std::filesystem::exists(first));
   EXPECT_EQ(keys.pollKey(), KeyEvent::character('b'));
@@ -53,7 +55,8 @@ TEST(HeadlessFrontend, AScreenshotThatCannotBeWrittenDoesNotStopTheScript) {
   Screen screen(test::consoleFont());
   screen.open();
   HeadlessFrontend keys(screen,
-                        parseKeyScript("{shot:" + (dir / "no" / "x.png").string() + "}{Enter}"));
+                        parseKeyScript("{shot:" + (dir / "no" / "x.png").string() + "}{Enter}"),
+                        writeScreenPng);
   EXPECT_EQ(keys.pollKey(), KeyEvent::character(KeyChar::Enter));
   EXPECT_TRUE(keys.screenshotFailed());
 }

@@ -10,7 +10,7 @@
 
 #include "core/file_failure.h"
 #include "display/screen.h"
-#include "platform/png_writer.h"
+#include "platform/desktop/png_writer.h"
 #include "tests/support/test_support.h"
 
 namespace tunex {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/failure.h"
-#include "platform/printer_targets.h"
+#include "platform/desktop/printer_targets.h"
 #include "tests/support/test_support.h"
 
 namespace tunex {

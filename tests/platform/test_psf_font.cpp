@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/desktop/psf_file.h"
 #include "platform/psf_font.h"
 #include "tests/support/test_support.h"
 

@@ -12,9 +12,9 @@
 
 #include "display/screen.h"
 #include "platform/cp437_text.h"
+#include "platform/desktop/png_writer.h"
 #include "platform/frame_pixels.h"
 #include "platform/key_feed.h"
-#include "platform/png_writer.h"
 #include "platform/screenshot_name.h"
 #include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/window_layout.h"

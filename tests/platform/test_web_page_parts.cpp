@@ -86,16 +86,16 @@ TEST(WebKeys, KeyPressesBecomeTheProgramsKeys) {
     const DomKeyResult r = keyFromDom(c.key, c.modifiers);
     EXPECT_EQ(r.key, c.expected);
     EXPECT_EQ(r.takeFromBrowser, c.taken);
-    EXPECT_EQ(r.command, PageCommand::None);
+    EXPECT_EQ(r.command, WindowCommand::None);
   }
 }
 
 TEST(WebKeys, PrintScreenAndAltEnterAreThePagesOwn) {
   const DomKeyResult shot = keyFromDom("PrintScreen", 0);
-  EXPECT_EQ(shot.command, PageCommand::SaveScreenshot);
+  EXPECT_EQ(shot.command, WindowCommand::SaveScreenshot);
   EXPECT_FALSE(shot.key);
   const DomKeyResult full = keyFromDom("Enter", kAlt);
-  EXPECT_EQ(full.command, PageCommand::ToggleFullscreen);
+  EXPECT_EQ(full.command, WindowCommand::ToggleFullscreen);
   EXPECT_FALSE(full.key);
 }
 
@@ -103,13 +103,13 @@ TEST(WebInput, EveryKeyAndTheScreenshotSurviveThePagesQueue) {
   for (int code = 0; code < 256; ++code) {
     for (const KeyEvent key : {KeyEvent::character(static_cast<std::uint8_t>(code)),
                                KeyEvent::extended(static_cast<std::uint8_t>(code))}) {
-      const int coded = web_input::encode({key, true, PageCommand::None});
+      const int coded = web_input::encode({key, true, WindowCommand::None});
       EXPECT_EQ(web_input::keyOf(coded & web_input::kQueued), key);
       EXPECT_FALSE(web_input::isScreenshot(coded));
       EXPECT_NE(coded & web_input::kTakeFromBrowser, 0);
     }
   }
-  const int shot = web_input::encode({std::nullopt, false, PageCommand::SaveScreenshot});
+  const int shot = web_input::encode({std::nullopt, false, WindowCommand::SaveScreenshot});
   EXPECT_TRUE(web_input::isScreenshot(shot));
   EXPECT_FALSE(web_input::keyOf(shot));
   EXPECT_EQ(web_input::encode({}), 0);  // nothing for the page to queue

@@ -11,7 +11,7 @@
 #include <stdexcept>
 
 #include "core/param_fields.h"
-#include "platform/psf_font.h"
+#include "platform/desktop/psf_file.h"
 #include "screens/screen_setup.h"
 
 namespace tunex::test {

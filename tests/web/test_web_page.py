@@ -5,7 +5,9 @@ Headless Chromium, driven through chromedriver, loads build/web from a server
 on 127.0.0.1 that the test starts and stops. Keys are real key events; the
 canvas is read back and compared pixel for pixel with the PNG that the native
 program writes for the same key script with --headless. Each case has a fresh
-browser profile unless it says otherwise.
+browser profile unless it says otherwise. What the tests read of the page
+besides its screen (frames, waiting, the ended status, beeps) comes from
+page_hooks.js, which each browser puts in before the page's scripts run.
 
 Besides, the web build's digit scanner (run by node) must turn every digit
 string into the same single and double as the native build's.
@@ -28,6 +30,7 @@ import tempfile
 import threading
 import time
 import unittest
+import urllib.request
 import zlib
 
 if os.environ.get("TUNEX_SKIP_WEB_TESTS") == "1":
@@ -45,6 +48,11 @@ from selenium.webdriver.chrome.service import Service  # noqa: E402
 from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+with open(os.path.join(HERE, "page_hooks.js")) as hooks_file:
+    PAGE_HOOKS = hooks_file.read()
+ICON = os.path.join(HERE, "..", "..", "data", "tunex.svg")
 
 PAGE_DIR = ""
 TUNEX = ""
@@ -148,8 +156,15 @@ def read_if_there(path):
 # --- The page -------------------------------------------------------------------
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    """Serves quietly, and notes each request it could not answer."""
+    missing = []
+
     def log_message(self, *args):
         pass
+
+    def log_request(self, code="-", size="-"):
+        if str(code) == "404":
+            QuietHandler.missing.append(self.path)
 
 
 class PageServer:
@@ -199,6 +214,8 @@ class Browser:
         # The page asks before it is left while the program runs.
         options.set_capability("unhandledPromptBehavior", "accept")
         self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+        self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                    {"source": PAGE_HOOKS})
 
     def close(self):
         self.driver.quit()
@@ -219,13 +236,13 @@ class Browser:
 
     def open(self, url):
         self.driver.get(url)
-        self.wait_for("window.tunexFrames > 0 && Module.tunexPage.idle()", "its first frame")
+        self.wait_for("window.tunexFrames > 0 && window.tunexIdle()", "its first frame")
         self.canvas = self.driver.find_element(By.ID, "screen")
         ActionChains(self.driver).click(self.canvas).perform()
 
     def reload(self):
         self.driver.refresh()
-        self.wait_for("window.tunexFrames > 0 && Module.tunexPage.idle()", "its first frame")
+        self.wait_for("window.tunexFrames > 0 && window.tunexIdle()", "its first frame")
         self.canvas = self.driver.find_element(By.ID, "screen")
         ActionChains(self.driver).click(self.canvas).perform()
 
@@ -245,7 +262,7 @@ class Browser:
         self.settle()
 
     def settle(self):
-        self.wait_for("Module.tunexPage.idle() || window.tunexStatus !== undefined",
+        self.wait_for("window.tunexIdle() || window.tunexStatus !== undefined",
                       "waiting for a key")
 
     def canvas_rgb(self):
@@ -259,21 +276,26 @@ class Browser:
                            " catch (e) { return null; }")
         return None if data is None else bytes(data)
 
-    def open_data_file(self, data):
-        """Replaces the stored data file through the page's "Open a data file" button."""
+    def choose_data_file(self, data):
+        """Chooses a data file in the page's "Open a data file" dialog."""
         folder = tempfile.mkdtemp(prefix="tunex-upload-")
         path = os.path.join(folder, "circuit.dat")
         with open(path, "wb") as f:
             f.write(data)
         self.script("document.getElementById('open-file').hidden = false")
         self.driver.find_element(By.ID, "open-file").send_keys(path)
+        return folder
+
+    def open_data_file(self, data):
+        """Replaces the stored data file through the page's "Open a data file" button."""
+        folder = self.choose_data_file(data)
         self.wait_for("document.getElementById('notice').textContent.includes('is now')",
                       "the opened file stored")
         shutil.rmtree(folder, ignore_errors=True)
 
     def restart(self):
         self.driver.find_element(By.ID, "restart").click()
-        self.wait_for("window.tunexStatus === undefined && Module.tunexPage.idle()",
+        self.wait_for("window.tunexStatus === undefined && window.tunexIdle()",
                       "the program started again")
 
 
@@ -303,6 +325,8 @@ class WebPage(unittest.TestCase):
     def end_with_ctrl_c(self):
         self.browser.type("c1{Ctrl+C}")
         self.assertEqual(self.browser.script("return window.tunexStatus"), 130)
+        self.assertIn("stopped with Ctrl+C", self.browser.script(
+            "return document.getElementById('ended-text').textContent"))
 
     def load_circuit(self, data):
         """Ends the program, opens the data file in the page, starts again."""
@@ -450,6 +474,29 @@ class WebPage(unittest.TestCase):
         self.browser.driver.find_element(By.ID, "download-dat").click()
         self.assertEqual(self.downloaded(folder, r"tunex1\.dat")[1], saved)
 
+    def test_a_start_waits_for_the_data_file_being_opened(self):
+        self.end_with_ctrl_c()
+        # The opened file's bytes come only when the test lets them.
+        self.browser.script("""
+            const read = Blob.prototype.arrayBuffer;
+            window.heldReads = [];
+            Blob.prototype.arrayBuffer = function () {
+              return new Promise(done => window.heldReads.push(() => done(read.call(this))));
+            };""")
+        folder = self.browser.choose_data_file(README_CIRCUIT)
+        self.addCleanup(shutil.rmtree, folder, True)
+        self.browser.wait_for("window.heldReads.length === 1", "the file being read")
+        self.browser.driver.find_element(By.ID, "restart").click()
+        time.sleep(0.3)
+        # The program does not start on the file it is about to lose.
+        self.assertEqual(self.browser.script("return window.tunexStatus"), 130)
+        self.assertEqual(self.browser.stored_data_file(), None)
+        self.browser.script("window.heldReads[0]()")
+        self.browser.wait_for("window.tunexStatus === undefined && window.tunexIdle()",
+                              "the program started after the file was in place")
+        self.assertEqual(self.browser.stored_data_file(), README_CIRCUIT)
+        self.assertShowsAsNative("", README_CIRCUIT)
+
     def test_the_page_opened_from_the_disk_runs_the_same_program(self):
         self.browser.open("file://" + os.path.join(PAGE_DIR, "index.html"))
         self.assertShowsAsNative("")
@@ -465,13 +512,20 @@ class WebPage(unittest.TestCase):
         self.assertEqual(self.browser.script("return window.tunexBeeps"), 1)
 
     def test_the_page_takes_only_the_keys_the_program_uses_from_the_browser(self):
+        # Key presses on the canvas as the browser hands them to the page:
+        # those whose browser action the page cancels.
         taken = self.browser.script("""
-            const take = (key, mods) => (Module.tunexPage.programKey(key, mods) & (1 << 11)) !== 0;
-            return [['F1', 0], ['F5', 0], ['F6', 0], ['F7', 0], ['F9', 0], ['c', 1],
-                    ['Backspace', 0], ['Escape', 0], ['F11', 0], ['F12', 0], ['r', 1],
-                    ['t', 1], ['Shift', 4], ['Control', 1], ['a', 0]]
-                .map(([key, mods]) => take(key, mods));
-        """)
+            const canvas = document.getElementById('screen');
+            return arguments[0].map(([key, held]) => {
+              const press = new KeyboardEvent('keydown', {
+                  key, ctrlKey: held.includes('ctrl'), shiftKey: held.includes('shift'),
+                  bubbles: true, cancelable: true});
+              canvas.dispatchEvent(press);
+              return press.defaultPrevented;
+            });
+        """, [["F1", ""], ["F5", ""], ["F6", ""], ["F9", ""], ["c", "ctrl"],
+              ["Backspace", ""], ["Escape", ""], ["F7", ""], ["F11", ""], ["F12", ""],
+              ["r", "ctrl"], ["t", "ctrl"], ["Shift", "shift"], ["Control", "ctrl"], ["a", ""]])
         self.assertEqual(taken, [True] * 8 + [False] * 7)
 
     def canvas_css_width(self, browser):
@@ -491,10 +545,52 @@ class WebPage(unittest.TestCase):
             "return getComputedStyle(document.getElementById('screen')).imageRendering"),
             "pixelated")
 
+    def pane_layout(self):
+        return self.browser.script("""
+            const box = id => document.getElementById(id).getBoundingClientRect();
+            const pane = document.getElementById('printer');
+            const sheet = document.querySelector('#sheets .sheet');
+            return {frame: box('frame'), pane: box('printer'),
+                    paneScrolls: pane.scrollWidth > pane.clientWidth,
+                    sheetScrolls: sheet.scrollWidth > sheet.clientWidth,
+                    pageScrolls: document.documentElement.scrollWidth > window.innerWidth};
+        """)
+
+    def test_the_printer_pane_shows_a_whole_line_beside_or_below_the_picture(self):
+        self.browser.type("{F5}")
+        # A line as long as the printer's, in the sheet the report began.
+        self.browser.script("document.querySelector('#sheets .sheet').textContent += "
+                            "'\\n' + '8'.repeat(TUNEX.printer.columns)")
+        for size, beside in (((1600, 1000), True), ((1100, 900), False), ((700, 900), False)):
+            with self.subTest(size=size):
+                self.browser.driver.set_window_size(*size)
+                self.browser.wait_for("window.innerWidth === %d" % size[0], "resized")
+                time.sleep(0.2)
+                layout = self.pane_layout()
+                frame, pane = layout["frame"], layout["pane"]
+                if beside:
+                    self.assertGreaterEqual(pane["left"], frame["right"])
+                    self.assertLess(pane["top"], frame["bottom"])
+                else:
+                    self.assertGreaterEqual(pane["top"], frame["bottom"])
+                self.assertFalse(layout["sheetScrolls"])
+                self.assertFalse(layout["paneScrolls"])
+                self.assertFalse(layout["pageScrolls"])
+
+    def test_the_page_shows_the_programs_icon_and_misses_no_file(self):
+        href = self.browser.script(
+            "return document.querySelector('link[rel~=\"icon\"]').href")
+        with urllib.request.urlopen(href) as answer, open(ICON, "rb") as icon:
+            self.assertEqual(answer.read(), icon.read())
+        QuietHandler.missing.clear()
+        self.browser.reload()
+        time.sleep(0.5)  # any late request of the page's
+        self.assertEqual(QuietHandler.missing, [])
+
     def test_on_a_hidpi_screen_the_multiple_counts_device_pixels(self):
         sharp = Browser(extra_args=["--force-device-scale-factor=2"])
         try:
-            sharp.driver.set_window_size(1500, 1100)
+            sharp.driver.set_window_size(1600, 1100)
             sharp.open(self.server.url)
             # Three device pixels a raster pixel: 960 CSS pixels at 2 a pixel.
             self.assertEqual(sharp.script("return devicePixelRatio"), 2)

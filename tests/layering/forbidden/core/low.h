@@ -1,3 +1,7 @@
 #pragma once
+#include <SDL.h>
+
+#include <vector>
+
 #include "core/low.h"
 #include "display/high.h"

@@ -8,7 +8,7 @@
 #include <cerrno>
 
 #include "core/failure.h"
-#include "platform/printer_devices.h"
+#include "platform/desktop/printer_devices.h"
 
 namespace tunex {
 

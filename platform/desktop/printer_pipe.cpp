@@ -14,7 +14,7 @@
 #include <cerrno>
 
 #include "core/failure.h"
-#include "platform/printer_devices.h"
+#include "platform/desktop/printer_devices.h"
 
 extern char** environ;
 

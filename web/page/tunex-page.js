@@ -2,25 +2,19 @@
 // queue the program polls, sound, the printer pane, the data file in the
 // browser's storage, and the ended state. The program calls the methods of
 // Module.tunexPage (platform/web/page_bridge.cpp); everything it computes or
-// draws comes from the program itself.
+// draws comes from the program itself, and the figures it shares with the
+// program (the object TUNEX) from the program's headers through
+// tunex-constants.js.
 'use strict';
 
 (function () {
-  const WIDTH = 640;
-  const HEIGHT = 480;
-  const DATA_FILE = 'tunex1.dat';
-  const PRINTER_FILE = 'tunex1.prn';
-  const MAX_DATA_FILE_BYTES = 4 << 20;  // the program reads no more than this
-  // An input item as platform/web/web_input.h codes it.
-  const QUEUED_BITS = 0x7ff;  // kQueued
-  const TAKE_FROM_BROWSER = 1 << 11;
-  const TOGGLE_FULLSCREEN = 1 << 12;
-  const MODIFIER = {ctrl: 1, alt: 2, shift: 4, meta: 8};
-  // The line editor's warning tone.
-  const BEEP_HZ = 800;
-  const BEEP_SECONDS = 0.1;
-  const BEEP_RAMP_SECONDS = 0.005;
-  const BEEP_VOLUME = 0.25;
+  const WIDTH = TUNEX.screen.width;
+  const HEIGHT = TUNEX.screen.height;
+  const DATA_FILE = TUNEX.files.data;
+  const PRINTOUT_FILE = TUNEX.files.printout;
+  const MODIFIER = TUNEX.modifier;
+  const STATUS = TUNEX.exitStatus;
+  const MS_PER_SECOND = 1000;
   const FORM_FEED = 0x0c;
   const CARRIAGE_RETURN = 0x0d;
 
@@ -40,7 +34,7 @@
   const queue = [];
   let wake = null;
   let running = false;
-  let storageFolder = '/data';
+  let storageFolder = TUNEX.files.folder;
   let audio = null;
   const printed = [];
   let sheet = null;
@@ -59,7 +53,6 @@
     const scale = Math.max(1, Math.floor(Math.min(roomWidth / WIDTH, roomHeight / HEIGHT)));
     canvas.style.width = (scale * WIDTH / ratio) + 'px';
     canvas.style.height = (scale * HEIGHT / ratio) + 'px';
-    window.tunexScale = scale;
   }
 
   function download(blob, name) {
@@ -105,20 +98,22 @@
     clearTimeout(audioRest);
     audio.resume().then(() => {
       const start = audio.currentTime;
+      const length = TUNEX.tone.ms / MS_PER_SECOND;
+      const ramp = TUNEX.tone.rampMs / MS_PER_SECOND;
+      const volume = TUNEX.tone.volume;
       const tone = audio.createOscillator();
       const gain = audio.createGain();
-      tone.frequency.value = BEEP_HZ;
+      tone.frequency.value = TUNEX.tone.hz;
       gain.gain.setValueAtTime(0, start);
-      gain.gain.linearRampToValueAtTime(BEEP_VOLUME, start + BEEP_RAMP_SECONDS);
-      gain.gain.setValueAtTime(BEEP_VOLUME, start + BEEP_SECONDS - BEEP_RAMP_SECONDS);
-      gain.gain.linearRampToValueAtTime(0, start + BEEP_SECONDS);
+      gain.gain.linearRampToValueAtTime(volume, start + ramp);
+      gain.gain.setValueAtTime(volume, start + length - ramp);
+      gain.gain.linearRampToValueAtTime(0, start + length);
       tone.connect(gain).connect(audio.destination);
       tone.start(start);
-      tone.stop(start + BEEP_SECONDS);
+      tone.stop(start + length);
       clearTimeout(audioRest);
       audioRest = setTimeout(() => audio.suspend(), AUDIO_REST_DELAY_MS);
     });
-    window.tunexBeeps = (window.tunexBeeps || 0) + 1;
   }
 
   function queueInput(coded) {
@@ -144,9 +139,9 @@
     if (printScreen !== (event.type === 'keyup')) return;
     startAudioSoon();
     const coded = programKey(event.key, modifiers(event));
-    if (coded & TAKE_FROM_BROWSER) event.preventDefault();
-    if (coded & TOGGLE_FULLSCREEN) toggleFullscreen();
-    const item = coded & QUEUED_BITS;
+    if (coded & TUNEX.input.takeFromBrowser) event.preventDefault();
+    if (coded & TUNEX.input.toggleFullscreen) toggleFullscreen();
+    const item = coded & TUNEX.input.queued;
     if (item && running) queueInput(item);
     else if (item && printScreen) savePng();
   }
@@ -199,10 +194,6 @@
 
   const page = {
     takeInput() { return queue.length ? queue.shift() : -1; },
-    // The program waits for input with nothing queued: what the canvas shows
-    // is what the program has drawn.
-    idle() { return wake !== null && queue.length === 0; },
-    programKey,
     waitForInput(ms) {
       return new Promise(resolve => {
         const done = () => {
@@ -217,8 +208,6 @@
     },
     showFrame(rgba) {
       context.putImageData(new ImageData(new Uint8ClampedArray(rgba), WIDTH, HEIGHT), 0, 0);
-      if (window.tunexFirstFrameMs === undefined) window.tunexFirstFrameMs = performance.now();
-      window.tunexFrames = (window.tunexFrames || 0) + 1;
     },
     beep,
     saveScreenshot: savePng,
@@ -235,20 +224,21 @@
     programEnded(status) {
       running = false;
       queue.length = 0;
-      window.tunexStatus = status;
       endedText.textContent =
-          status === 0 ? 'TUNEX has ended. Its values are saved in this browser.'
-          : status === 130 ? 'TUNEX was stopped with Ctrl+C; nothing was saved.'
+          status === STATUS.done ? 'TUNEX has ended. Its values are saved in this browser.'
+          : status === STATUS.interrupted ? 'TUNEX was stopped with Ctrl+C; nothing was saved.'
           : 'TUNEX has ended (status ' + status + ').';
       ended.hidden = false;
       openButton.disabled = false;
       restart.focus();
       return new Promise(resolve => {
-        restart.onclick = () => {
+        restart.onclick = async () => {
+          restart.onclick = null;  // one start for each end
+          // A data file being opened goes in place before the program reads it.
+          await opening;
           ended.hidden = true;
           openButton.disabled = true;
           running = true;
-          window.tunexStatus = undefined;
           canvas.focus();
           resolve();
         };
@@ -266,16 +256,22 @@
     download(new Blob([bytes], {type: 'application/octet-stream'}), DATA_FILE);
   });
 
-  openButton.addEventListener('click', () => openFile.click());
-  openFile.addEventListener('change', async () => {
-    const file = openFile.files[0];
-    openFile.value = '';
-    if (!file || running) return;
-    if (file.size > MAX_DATA_FILE_BYTES) {
+  // Replaces the stored data file with an opened one, while the program is
+  // not running. Reading the file and storing it take a while; a start
+  // asked for meanwhile waits for "opening", so that the program never runs
+  // while its data file is replaced.
+  let opening = Promise.resolve();
+  async function replaceDataFile(file) {
+    if (file.size > TUNEX.files.maxDataBytes) {
       say(file.name + ' is too large for a data file.');
       return;
     }
-    const bytes = new Uint8Array(await file.arrayBuffer());
+    let bytes = null;
+    try { bytes = new Uint8Array(await file.arrayBuffer()); } catch (e) { bytes = null; }
+    if (!bytes) {
+      say(file.name + ' cannot be read; the old data stays.');
+      return;
+    }
     let before = null;
     try { before = Module.FS.readFile(dataPath()); } catch (e) { before = null; }
     Module.FS.writeFile(dataPath(), bytes);
@@ -286,6 +282,15 @@
       return;
     }
     say(file.name + ' is now ' + DATA_FILE + '; start TUNEX to use it.');
+  }
+
+  openButton.addEventListener('click', () => openFile.click());
+  openFile.addEventListener('change', () => {
+    const file = openFile.files[0];
+    openFile.value = '';
+    if (!file || running) return;
+    opening = opening.then(() => replaceDataFile(file))
+                     .catch(error => say(file.name + ' could not be stored: ' + error.message));
   });
 
   document.getElementById('save-png').addEventListener('click', savePng);
@@ -294,7 +299,7 @@
     button.addEventListener('click', () => { if (running) canvas.focus(); });
   }
   downloadPrn.addEventListener('click', () => {
-    download(new Blob(printed, {type: 'application/octet-stream'}), PRINTER_FILE);
+    download(new Blob(printed, {type: 'application/octet-stream'}), PRINTOUT_FILE);
   });
   printButton.addEventListener('click', () => window.print());
 
@@ -320,6 +325,8 @@
     onRuntimeInitialized() { running = true; },
     printErr(text) { console.warn(text); },
   };
+  // The printer pane is as wide as the printer's line.
+  document.documentElement.style.setProperty('--printer-columns', TUNEX.printer.columns);
   fit();
   canvas.focus();
 

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "core/exit_status.h"
 #include "core/failure.h"
 #include "core/param_file.h"
 #include "display/printer.h"
@@ -25,6 +26,7 @@
 #include "platform/psf_font.h"
 #include "platform/web/dom_keys.h"
 #include "platform/web/page_bridge.h"
+#include "platform/web/page_constants.h"
 #include "platform/web/synced_save.h"
 #include "platform/web/web_frontend.h"
 #include "platform/web/web_input.h"
@@ -34,14 +36,10 @@
 namespace tunex {
 namespace {
 
-// The folder the browser's storage is mounted at; the program's current folder.
-constexpr const char* kStorageFolder = "/data";
 // Where the build embeds the console font (uncompressed).
 constexpr const char* kEmbeddedFont = "/tunex/default8x16.psf";
 // Emscripten starts with a umask that leaves saved files unreadable.
 constexpr mode_t kUmask = 022;
-// The status shown when something outside the program's own failures ended it.
-constexpr int kStatusBroken = 1;
 
 Font embeddedFont() {
   std::ifstream in(kEmbeddedFont, std::ios::binary);
@@ -98,8 +96,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE unsigned tunex_cp437_unicode(unsigned code) {
 int main() {
   using namespace tunex;
   ::umask(kUmask);
-  page::mountStorage(kStorageFolder);
-  if (::chdir(kStorageFolder) != 0) return kStatusBroken;
+  // Something outside the program's own failures ends it as a failure.
+  constexpr int kBroken = statusCode(ExitStatus::Failed);
+  page::mountStorage(page::kStorageFolder);
+  if (::chdir(page::kStorageFolder) != 0) return kBroken;
   try {
     Screen screen(embeddedFont());
     WebFrontend frontend(screen);
@@ -112,7 +112,7 @@ int main() {
     }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "tunex: %s\n", e.what());
-    page::programEnded(kStatusBroken);
+    page::programEnded(kBroken);
   }
-  return kStatusBroken;
+  return kBroken;
 }

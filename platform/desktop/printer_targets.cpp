@@ -1,8 +1,8 @@
-#include "platform/printer_targets.h"
+#include "platform/desktop/printer_targets.h"
 
 #include <stdexcept>
 
-#include "platform/printer_devices.h"
+#include "platform/desktop/printer_devices.h"
 
 namespace tunex {
 

@@ -7,10 +7,11 @@
 #include <string>
 
 #include "display/printer.h"
+#include "platform/printout_name.h"
 
 namespace tunex {
 
-inline constexpr const char* kDefaultPrinterTarget = "tunex1.prn";
+inline constexpr const char* kDefaultPrinterTarget = kPrintoutFileName;
 
 std::unique_ptr<PrinterDevice> makePrinterDevice(const std::string& target);
 
