@@ -1,8 +1,8 @@
 #include "app/batch_context.h"
 
-
-#include "core/param_file.h"
+#include "core/example_resonators.h"
 #include "core/file_failure.h"
+#include "core/param_file.h"
 
 namespace tunex {
 
@@ -17,35 +17,19 @@ std::string oneLine(std::string text) {
 
 }  // namespace
 
-BatchContext::BatchContext(const CommandLine& cl, std::ostream& out, std::ostream& err)
+BatchOutput::BatchOutput(const CommandLine& cl, std::ostream& out, std::ostream& err, bool toFile)
     : cl_(cl), out_(out), err_(err) {
-  const std::string file = cl.input.dataFile.value_or(kDataFileName);
-  const LoadReport load = ParamFile::read(params_, file);
-  if (load.problem != LoadProblem::None) {
-    if (cl.input.dataFile)
-      throw UsageError("cannot read the data file " + file + ": " + load.reason());
-    loadWarnings_.push_back("cannot read the 22 numbers of " + file + " (" + load.reason() +
-                            "); using the load defaults");
-  }
-  applySettings(cl.sets, params_);
-  if (cl.input.output) file_.emplace(*cl.input.output);
-  for (const std::string& w : loadWarnings_) message(w);
+  if (toFile && cl.input.output) file_.emplace(*cl.input.output);
 }
 
-std::vector<std::string> BatchContext::warningsWith(const BatchNotes& notes) const {
-  std::vector<std::string> all = loadWarnings_;
-  all.insert(all.end(), notes.warnings.begin(), notes.warnings.end());
-  return all;
-}
+void BatchOutput::message(const std::string& text) { err_ << "tunex: " << oneLine(text) << '\n'; }
 
-void BatchContext::message(const std::string& text) { err_ << "tunex: " << oneLine(text) << '\n'; }
-
-void BatchContext::tell(const BatchNotes& notes) {
+void BatchOutput::tell(const BatchNotes& notes) {
   for (const std::string& w : notes.warnings) message(w);
   if (notes.failure) message(notes.failure->text());
 }
 
-ExitStatus BatchContext::finish(ExitStatus status) {
+ExitStatus BatchOutput::finish(ExitStatus status) {
   err_.flush();
   if (file_) {
     // Nothing is written on a refusal, nor a file for a run that produced
@@ -65,6 +49,37 @@ ExitStatus BatchContext::finish(ExitStatus status) {
     return worse(status, ExitStatus::Failed);
   }
   return status;
+}
+
+BatchContext::BatchContext(const CommandLine& cl, std::ostream& out, std::ostream& err)
+    : BatchOutput(cl, out, err) {
+  const BatchInput& in = cl.input;
+  if (in.example) {
+    if (in.dataFile)
+      throw UsageError("give a data file or --example, not both (" + *in.dataFile +
+                       " and --example " + *in.example + ")");
+    const ExampleResonator* example = findExampleResonator(*in.example);
+    if (!example)
+      throw UsageError("no example is named \"" + *in.example + "\" (tunex examples lists them)");
+    params_ = example->params;
+  } else {
+    const std::string file = in.dataFile.value_or(kDataFileName);
+    const LoadReport load = ParamFile::read(params_, file);
+    if (load.problem != LoadProblem::None) {
+      if (in.dataFile) throw UsageError("cannot read the data file " + file + ": " + load.reason());
+      loadWarnings_.push_back("cannot read the 22 numbers of " + file + " (" + load.reason() +
+                              "); using the load defaults, a circuit of zeros (tunex examples "
+                              "lists working circuits to start from)");
+    }
+  }
+  applySettings(cl.sets, params_);
+  for (const std::string& w : loadWarnings_) message(w);
+}
+
+std::vector<std::string> BatchContext::warningsWith(const BatchNotes& notes) const {
+  std::vector<std::string> all = loadWarnings_;
+  all.insert(all.end(), notes.warnings.begin(), notes.warnings.end());
+  return all;
 }
 
 }  // namespace tunex

@@ -1,8 +1,9 @@
 #pragma once
-// What every batch subcommand shares: the record, loaded once from the data
-// file with the --set values applied; its main output, standard output or
-// the -o file (replaced only when complete); its messages on standard error,
-// one line each; and the exit status derived from what happened.
+// What every batch subcommand shares: its main output, standard output or
+// the -o file (replaced only when complete); its messages on standard
+// error, one line each; the exit status derived from what happened; and for
+// the subcommands that compute on a circuit, the record, loaded once from
+// the data file or an example with the --set values applied.
 
 #include <optional>
 #include <ostream>
@@ -17,19 +18,14 @@
 
 namespace tunex {
 
-class BatchContext {
+class BatchOutput {
  public:
-  // Loads the record. A data file named on the command line that is missing,
-  // cannot be read or does not hold the 22 numbers is a UsageError; the
-  // implicit tunex1.dat keeps the start-up rule: a warning and the load
-  // defaults. An -o file that cannot be made throws its FileFailure before
-  // anything is computed.
-  BatchContext(const CommandLine& cl, std::ostream& out, std::ostream& err);
+  // An -o file that cannot be made throws its FileFailure before anything
+  // is computed; with `toFile` false -o names something else, and the main
+  // output is standard output.
+  BatchOutput(const CommandLine& cl, std::ostream& out, std::ostream& err, bool toFile = true);
 
   const CommandLine& commandLine() const { return cl_; }
-  const ResonatorParams& params() const { return params_; }
-  // The load's warnings, then the computation's: what the JSON carries.
-  std::vector<std::string> warningsWith(const BatchNotes& notes) const;
 
   // Where the main output goes: the -o file or standard output. A mode asks
   // for it only when it writes, so that a run that writes nothing leaves no
@@ -55,6 +51,22 @@ class BatchContext {
   std::ostream& err_;
   std::optional<ReplacingFileStream> file_;
   bool produced_ = false;
+};
+
+class BatchContext : public BatchOutput {
+ public:
+  // Loads the record: the example of --example, or the data file. A data
+  // file named on the command line that is missing, cannot be read or does
+  // not hold the 22 numbers is a UsageError, as are an unknown example and
+  // both at once; the implicit tunex1.dat keeps the start-up rule: a
+  // warning and the load defaults.
+  BatchContext(const CommandLine& cl, std::ostream& out, std::ostream& err);
+
+  const ResonatorParams& params() const { return params_; }
+  // The load's warnings, then the computation's: what the JSON carries.
+  std::vector<std::string> warningsWith(const BatchNotes& notes) const;
+
+ private:
   ResonatorParams params_{};
   std::vector<std::string> loadWarnings_;
 };

@@ -20,7 +20,6 @@ namespace tunex {
 namespace {
 
 constexpr std::string_view kLongPrefix = "--";
-constexpr const char* kDataFileOperand = "DATAFILE";
 constexpr std::string_view kWindowlessFlag = "--headless";
 
 [[noreturn]] void bad(const std::string& message) { throw UsageError(message); }
@@ -64,7 +63,7 @@ std::array<float, 3> numberList(const OptionSpec& spec, const std::string& text,
                                 std::size_t count) {
   std::array<float, 3> values{};
   const auto separators = std::count(text.begin(), text.end(), separator);
-  const std::string form = std::string(spec.value) + (separator == ':' ? "" : "");
+  const std::string form(spec.value);
   if (separators != static_cast<long>(count) - 1)
     bad("option " + std::string(spec.name) + " needs " + form + ", not " + inQuotes(text));
   std::size_t start = 0;
@@ -216,12 +215,16 @@ class Parser {
       if (c.name.empty()) continue;
       CLI::App* sub = app.add_subcommand(std::string(c.name), std::string(c.summary));
       sub->set_help_flag();
-      sub->add_option_function<std::string>(kDataFileOperand,
-                                            [this](const std::string& file) {
-                                              if (file.empty()) bad("the data file name is empty");
-                                              cl_.input.dataFile = file;
-                                            })
-          ->trigger_on_parse();
+      if (c.operand) {
+        const std::string operand(c.operands.substr(1, c.operands.size() - 2));
+        sub->add_option_function<std::string>(operand,
+                                              [this, &c, operand](const std::string& text) {
+                                                if (text.empty())
+                                                  bad("the " + operand + " given is empty");
+                                                c.operand(cl_, text);
+                                              })
+            ->trigger_on_parse();
+      }
       addOptions(*sub, c.command);
       subcommands_.emplace_back(sub, c.command);
     }
@@ -268,8 +271,9 @@ class Parser {
     for (const OptionSpec& spec : optionSpecs()) {
       if (added[spec.name]) continue;
       added[spec.name] = true;
-      std::string names = std::string(spec.name);
-      if (!spec.shortName.empty()) names = std::string(spec.shortName) + "," + names;
+      std::string names;
+      if (!spec.shortName.empty()) names.append(spec.shortName).append(",");
+      names.append(spec.name);
       const std::string_view name = spec.name;
       if (spec.kind == ValueKind::Flag) {
         app.add_flag_callback(names, [this, name, command] { take(name, command, ""); });

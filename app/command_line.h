@@ -18,7 +18,7 @@
 namespace tunex {
 
 // The program's commands: the interactive start and the batch subcommands.
-enum class Command { Interactive, Report, Sweep, Microstrip };
+enum class Command { Interactive, Report, Sweep, Microstrip, Examples };
 
 // A bad command line: one line naming what is wrong, status 2.
 class UsageError : public std::invalid_argument {
@@ -50,11 +50,20 @@ struct InteractiveRequest {
 // subcommand writes no file it was not asked to write.
 struct BatchInput {
   std::optional<std::string> dataFile;  // named on the command line; none: tunex1.dat
+  std::optional<std::string> example;   // --example NAME: a built-in circuit instead
   bool json = false;                    // --json
   std::optional<std::string> output;    // -o FILE: the main output (none: standard output)
   std::optional<std::string> plot;      // --plot FILE: a figure, PNG or SVG
 
   friend bool operator==(const BatchInput&, const BatchInput&) = default;
+};
+
+// tunex examples [NAME]: the list, or one example written as a data file.
+struct ExamplesRequest {
+  std::optional<std::string> name;
+  bool force = false;  // --force: replace a data file that is there
+
+  friend bool operator==(const ExamplesRequest&, const ExamplesRequest&) = default;
 };
 
 struct CommandLine {
@@ -66,6 +75,7 @@ struct CommandLine {
   BatchInput input;
   SweepRequest sweep;
   LineRequest microstrip;
+  ExamplesRequest examples;
 };
 
 // args are the arguments after the program's name. Options that take a

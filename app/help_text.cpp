@@ -179,8 +179,9 @@ std::string manSubcommands() {
     if (c.name.empty()) continue;
     out += ".SS \"tunex " + std::string(c.name) + " " + std::string(c.operands) + "\"\n";
     out += roff(c.description) + "\n";
-    out += ".PP\nThe older form \\fB" + roff(c.alias).substr(0) +
-           "\\fR [\\fIDATAFILE\\fR] does the same.\n";
+    if (!c.alias.empty())
+      out +=
+          ".PP\nThe older form \\fB" + roff(c.alias) + "\\fR [\\fIDATAFILE\\fR] does the same.\n";
     out += manOptions(c.command);
     out += ".PP\nExit status: " + roff(c.exitStatus) + "\n";
   }

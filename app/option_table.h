@@ -15,17 +15,17 @@
 
 namespace tunex {
 
-inline constexpr std::size_t kCommandCount = 4;
-
 class CommandSet {
  public:
   constexpr CommandSet() = default;
   constexpr CommandSet(std::initializer_list<Command> commands) {
     for (Command c : commands) bits_ |= bit(c);
   }
-  static constexpr CommandSet batch() {
+  // The subcommands that compute on a circuit.
+  static constexpr CommandSet circuit() {
     return {Command::Report, Command::Sweep, Command::Microstrip};
   }
+  static constexpr CommandSet batch() { return circuit() | CommandSet{Command::Examples}; }
   static constexpr CommandSet all() { return batch() | CommandSet{Command::Interactive}; }
 
   constexpr bool has(Command c) const { return (bits_ & bit(c)) != 0; }
@@ -51,7 +51,9 @@ struct CommandSpec {
   std::string_view name;      // the subcommand ("report"); empty for the interactive start
   std::string_view alias;     // the older flag form ("--report"), or empty
   std::string_view operands;  // "[DATAFILE]"
-  std::string_view summary;   // its line in `tunex --help`
+  // Where the operand goes; none: the command takes no operand.
+  void (*operand)(CommandLine&, const std::string&);
+  std::string_view summary;  // its line in `tunex --help`
   std::string_view description;
   std::span<const std::string_view> examples;  // "command line|what it does"
   std::string_view exitStatus;                 // what its statuses mean

@@ -138,12 +138,17 @@ ExitStatus runInteractive(const CommandLine& cl, const Font& font) {
 ExitStatus runBatch(const CommandLine& cl, std::ostream& out, std::ostream& err,
                     const CalendarDate& today) {
   try {
+    if (cl.command == Command::Examples) {
+      BatchOutput output(cl, out, err, !cl.examples.name);
+      return runExamples(output);
+    }
     BatchContext context(cl, out, err);
     switch (cl.command) {
       case Command::Report: return runReport(context, today);
       case Command::Sweep: return runSweep(context);
       case Command::Microstrip: return runMicrostrip(context);
-      case Command::Interactive: break;
+      case Command::Interactive:
+      case Command::Examples: break;
     }
   } catch (const UsageError& e) {
     err << "tunex: " << oneLine(e.what()) << '\n';

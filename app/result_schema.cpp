@@ -13,8 +13,7 @@ std::string Field::key() const {
   std::string key(name);
   if (!unitInKey || unit.empty()) return key;
   key += '_';
-  for (std::size_t i = 0; i < unit.size(); ++i) {
-    const char c = unit[i];
+  for (const char c : unit) {
     if (c == '%')
       key += "pct";
     else if (c == '/')

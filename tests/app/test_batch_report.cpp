@@ -114,7 +114,7 @@ TEST_F(BatchReport, WithoutANamedFileAMissingTunex1DatGivesTheLoadDefaultsAndSay
   // The defaults have no inductance, so the calculation cannot settle.
   EXPECT_EQ(run.err,
             "tunex: cannot read the 22 numbers of tunex1.dat (no such file); using the load "
-            "defaults\n"
+            "defaults, a circuit of zeros (tunex examples lists working circuits to start from)\n"
             "tunex: setting 1 (Cv1) did not converge\n");
 }
 

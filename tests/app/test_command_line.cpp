@@ -228,7 +228,11 @@ TEST(CommandLine, HelpAndManualPageListTheTablesOptionsOfEachCommand) {
           << name;
       std::string escaped;
       for (char c : name) escaped += c == '-' ? "\\-" : std::string(1, c);
-      EXPECT_EQ(section.find("\\fB" + escaped + "\\fR") != std::string::npos, takes) << name;
+      // An option's paragraph starts with its name in bold after .TP (its
+      // short name first where it has one).
+      const bool described = section.find(".TP\n\\fB" + escaped + "\\fR") != std::string::npos ||
+                             section.find("\\fR, \\fB" + escaped + "\\fR") != std::string::npos;
+      EXPECT_EQ(described, takes) << name;
     }
   }
 }
