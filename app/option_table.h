@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/command_line.h"
 
@@ -23,8 +24,11 @@ class CommandSet {
   }
   // The subcommands that compute on a circuit.
   static constexpr CommandSet circuit() {
-    return {Command::Report, Command::Sweep, Command::Microstrip};
+    return CommandSet{Command::Report, Command::Sweep, Command::Microstrip} | tanks();
   }
+  // The subcommands of the lossy tank, and of those its exports.
+  static constexpr CommandSet tanks() { return CommandSet{Command::Tank} | exports(); }
+  static constexpr CommandSet exports() { return {Command::Spice, Command::Touchstone}; }
   static constexpr CommandSet batch() { return circuit() | CommandSet{Command::Examples}; }
   static constexpr CommandSet all() { return batch() | CommandSet{Command::Interactive}; }
 
@@ -33,6 +37,12 @@ class CommandSet {
   friend constexpr CommandSet operator|(CommandSet a, CommandSet b) {
     CommandSet s;
     s.bits_ = a.bits_ | b.bits_;
+    return s;
+  }
+  // The commands of this set that are not in `other`.
+  constexpr CommandSet without(CommandSet other) const {
+    CommandSet s;
+    s.bits_ = bits_ & ~other.bits_;
     return s;
   }
   friend constexpr CommandSet operator&(CommandSet a, CommandSet b) {
@@ -70,13 +80,24 @@ enum class ValueKind {
   Range,       // FROM:TO, two numbers as at a value prompt
   Triple,      // A,B,C, three numbers as at a value prompt
   FigureFile,  // a file name ending in .png or .svg
+  // Numbers read in double precision, in the syntax of a value prompt:
+  PositiveReal,     // one number above 0
+  NonNegativeReal,  // one number of 0 or more
+  Reals,            // A,B,C[,D]: from min to max numbers, separated by commas
+  FrequencyRange,   // FROM:TO in MHz, 0 < FROM < TO
+  LineLoss,         // LC[,LD] in dB, each 0 or more, or the word "microstrip"
 };
+
+// The word of --line-loss that takes the line's losses from the microstrip
+// model.
+inline constexpr std::string_view kMicrostripLineLoss = "microstrip";
 
 struct OptionValue {
   std::string text;  // as given
   long long count = 0;
   float number = 0;
   std::array<float, 3> numbers{};
+  std::vector<double> reals;  // the real kinds' numbers, in the order given
   ParamSetting setting;
 };
 
@@ -88,7 +109,7 @@ struct OptionSpec {
   CommandSet commands;
   std::string_view help;       // the help line (wrapped as needed)
   std::string_view manual;     // the manual page's paragraph; empty: the help line
-  long long min = 0, max = 0;  // the bounds of a Count
+  long long min = 0, max = 0;  // the bounds of a Count, the numbers of Reals
   bool repeatable = false;
   std::string_view excludes = {};  // an option of the same commands it cannot be given with
   void (*apply)(CommandLine&, const OptionValue&) = nullptr;

@@ -125,4 +125,18 @@ std::string singleText(float value) {
 #endif
 }
 
+std::string figureText(double value) {
+  constexpr int kFigureDigits = 6;
+  char text[48];
+#if TUNEX_FLOAT_FROM_CHARS
+  const auto [end, error] =
+      std::to_chars(text, text + sizeof text, value, std::chars_format::general, kFigureDigits);
+  if (error != std::errc()) return "nan";
+  return {text, end};
+#else
+  std::snprintf(text, sizeof text, "%.*g", kFigureDigits, value);
+  return text;
+#endif
+}
+
 }  // namespace tunex

@@ -12,4 +12,8 @@ std::string numberText(float v);
 // any locale: what the command line's outputs and messages write.
 std::string singleText(float value);
 
+// A double in a message: six significant digits (%g's form), "." as the
+// point in any locale.
+std::string figureText(double value);
+
 }  // namespace tunex
