@@ -12,6 +12,7 @@
 #include "core/failure.h"
 #include "core/param_fields.h"
 #include "core/param_file.h"
+#include "core/quoted_text.h"
 #include "core/single_text.h"
 
 namespace tunex {
@@ -99,8 +100,8 @@ constexpr std::size_t kFo = fieldIndex("fo");
 
 // The Enter run's formulas in double precision, with its constants (the pi
 // of the branches, the short pi of the half turn, 4 pi to six figures for
-// the line) and its zero guards: smooth in the values, and its resonances
-// lie within the single run's stop rule of the single run's.
+// the line) and its zero guards: smooth in the values, and with each
+// resonance within the single run's stop rule of the single run's own.
 double branchX(double f, double C, double L) {
   if (C == 0) C = kReactanceGuard;
   if (f == 0) f = kReactanceGuard;
@@ -587,7 +588,7 @@ std::variant<std::vector<Varied>, std::string> variedOf(const DesignRequest& req
   for (const std::string& name : request.vary) {
     const std::size_t index = fieldIndex(name);
     if (index == kParamFields.size())
-      return "--vary: no parameter is named \"" + name + "\" (" + allowedNames() +
+      return "--vary: no parameter is named " + quotedText(name) + " (" + allowedNames() +
              " can be varied)";
     if (!designMayVary(name))
       return "--vary: " + name + " cannot be varied (" + allowedNames() + " can)";

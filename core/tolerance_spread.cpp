@@ -15,6 +15,7 @@
 #include "core/failure.h"
 #include "core/param_fields.h"
 #include "core/parse_number.h"
+#include "core/quoted_text.h"
 #include "core/tuning_solver.h"
 
 namespace tunex {
@@ -88,8 +89,9 @@ bool covers(const std::optional<BandRequirement>& require, bool converged,
 // A drawn value rounded to single; beyond the single range it is no value
 // a record holds, and its sample fails.
 float drawnSingle(double value) {
-  if (!(std::fabs(value) <= std::numeric_limits<float>::max()))
-    return std::numeric_limits<float>::infinity();
+  if (std::isnan(value)) return std::numeric_limits<float>::quiet_NaN();
+  if (std::fabs(value) > std::numeric_limits<float>::max())
+    return std::copysign(std::numeric_limits<float>::infinity(), value);
   return static_cast<float>(value);
 }
 
@@ -327,7 +329,7 @@ std::string_view spreadDistributionName(SpreadDistribution dist) {
 
 std::optional<std::string> parseToleranceList(std::string_view text,
                                               std::vector<ToleranceEntry>& entries) {
-  const std::string bad = "--tol needs NAME=PCT[,NAME=PCT...], not \"" + std::string(text) + "\"";
+  const std::string bad = "--tol needs NAME=PCT[,NAME=PCT...], not " + quotedText(text);
   std::vector<ToleranceEntry> read;
   std::size_t start = 0;
   for (;;) {
@@ -375,7 +377,7 @@ TolerancePlan planTolerance(const ToleranceRequest& request) {
       return refuse(paramFieldNamed(entry.name)
                         ? "--tol: " + entry.name + " has no tolerance here (" + allowedNames() +
                               " have)"
-                        : "--tol: no parameter or group is named \"" + entry.name + "\" (" +
+                        : "--tol: no parameter or group is named " + quotedText(entry.name) + " (" +
                               allowedNames() + ")");
     }
     if (!(entry.pct > 0 && entry.pct <= kMaxTolerancePct))

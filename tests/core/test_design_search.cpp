@@ -267,6 +267,11 @@ TEST(DesignSearch, RequestsTheSearchCannotTakeAreRefusedWithALineNamingTheValue)
          r.vary = {"Lt", "Lx"};
        },
        DesignOutcome::BadRequest, "no parameter is named \"Lx\""},
+      {"a name that breaks the line",
+       [](DesignRequest& r) {
+         r.vary = {"Lt\nCs", "Cs"};
+       },
+       DesignOutcome::BadRequest, "\"Lt\\nCs\""},
       {"a name in the wrong case",
        [](DesignRequest& r) {
          r.vary = {"lt", "Cs"};

@@ -405,6 +405,7 @@ TEST(ToleranceSpread, RequestsThatCannotRunAreRefusedWithALineNamingTheOption) {
       {"no tolerance", {}, 100, {}, "--tol needs at least one"},
       {"no such name", {{"Lx", 5}}, 100, {}, "--tol: no parameter or group is named \"Lx\""},
       {"a name in the wrong case", {{"lt", 5}}, 100, {}, "\"lt\""},
+      {"a name that breaks the line", {{"Lt\n", 5}}, 100, {}, "\"Lt\\n\""},
       {"fo has no tolerance", {{"fo", 5}}, 100, {}, "fo has no tolerance"},
       {"nor the board", {{"Er", 5}}, 100, {}, "Er has no tolerance"},
       {"named twice", {{"Lt", 5}, {"Lt", 3}}, 100, {}, "Lt is named twice"},
@@ -455,13 +456,14 @@ TEST(ToleranceSpread, AToleranceListReadsNamesAndTypedPercentages) {
   EXPECT_FALSE(parseToleranceList("C=2.5,Cv=1E1, L = 5", entries));
   EXPECT_EQ(entries, (std::vector<ToleranceEntry>{{"Lt", 5}, {"C", 2.5}, {"Cv", 10}, {" L ", 5}}));
   // The name " L " is then no parameter's: the plan says so.
-  for (const char* text :
-       {"", "Lt", "Lt=", "=5", "Lt=abc", "Lt=5,", ",Lt=5", "Lt=5,,C=2", "Lt=5;C=2", "Lt=1e99"}) {
+  for (const char* text : {"", "Lt", "Lt=", "=5", "Lt=abc", "Lt=5,", ",Lt=5", "Lt=5,,C=2",
+                           "Lt=5;C=2", "Lt=1e99", "Lt=5\nC=2"}) {
     SCOPED_TRACE(text);
     std::vector<ToleranceEntry> untouched = {{"Lt", 5}};
     const std::optional<std::string> error = parseToleranceList(text, untouched);
     ASSERT_TRUE(error);
     EXPECT_NE(error->find("--tol needs NAME=PCT"), std::string::npos) << *error;
+    EXPECT_EQ(error->find('\n'), std::string::npos) << *error;
     EXPECT_EQ(untouched.size(), 1u);
   }
 }
