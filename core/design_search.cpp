@@ -599,9 +599,22 @@ std::variant<std::vector<Varied>, std::string> variedOf(const DesignRequest& req
   return varied;
 }
 
+// A start value the search in logarithms cannot begin from.
+std::optional<std::string> startValueError(std::string_view name, float value) {
+  const std::string n(name);
+  if (value == 0)
+    return "--vary: " + n + " is 0, which gives the search no scale; start it from a value " +
+           "with --set " + n + "=VALUE";
+  if (!(value > 0) || std::isinf(value))
+    return "--vary: " + n + " is " + shortestText(value) + "; the search starts from a " +
+           "positive value, so give one with --set " + n + "=VALUE";
+  return std::nullopt;
+}
+
 std::vector<VariedValue> variedValues(const std::vector<Varied>& varied,
                                       const ResonatorParams& from, const ResonatorParams& to) {
   std::vector<VariedValue> out;
+  out.reserve(varied.size());
   for (const Varied& v : varied) out.push_back({v.name, v.field, from.*v.field, to.*v.field});
   return out;
 }
@@ -674,16 +687,8 @@ DesignResult designValues(const DesignRequest& request) {
   Vector u{};
   for (std::size_t j = 0; j < varied.size(); ++j) {
     const float value = request.start.*varied[j].field;
-    const std::string name(varied[j].name);
-    if (value == 0)
-      return refused(DesignOutcome::ZeroStart,
-                     "--vary: " + name + " is 0, which gives the search no scale; start it from " +
-                         "a value with --set " + name + "=VALUE");
-    if (!(value > 0) || std::isinf(value))
-      return refused(DesignOutcome::ZeroStart, "--vary: " + name + " is " + shortestText(value) +
-                                                   "; the search looks for positive values, so " +
-                                                   "start it from one with --set " + name +
-                                                   "=VALUE");
+    if (auto error = startValueError(varied[j].name, value))
+      return refused(DesignOutcome::ZeroStart, std::move(*error));
     u[j] = std::log(double{value});
   }
 
@@ -737,7 +742,7 @@ DesignResult designValues(const DesignRequest& request) {
         p.*varied[j].field = singlesAway(p.*varied[j].field, offset[j]);
       Candidate c = candidateFor(request, p);
       const bool passes = c.passes();
-      if (!best || passes || c.worst() < best->worst()) best = std::move(c);
+      if (!best || passes || c.worst() < best->worst()) best = c;
       if (passes) break;
     }
   } else {

@@ -65,8 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (const float v : row.values) converged = converged && std::isfinite(v);
     if (converged != row.converged) std::abort();
-    if (converged && std::memcmp(band.fres.data(), row.fres.data(), sizeof band.fres) != 0)
-      std::abort();
+    if (converged && band.fres != row.fres) std::abort();
     if (row.covered && !row.converged) std::abort();
   });
   if (r.error) {

@@ -37,7 +37,7 @@ TEST(StandardSeries, E24KeepsItsHistoricalValuesAndE12IsEverySecondOne) {
     EXPECT_EQ(e24[i] != rounded, departs) << e24[i];
     EXPECT_EQ(std::abs(e24[i] - rounded), departs ? 1 : 0) << e24[i];
   }
-  for (int i = 0; i < 12; ++i) EXPECT_EQ(e12[i], e24[2 * i]) << i;
+  for (std::size_t i = 0; i < 12; ++i) EXPECT_EQ(e12[i], e24[2 * i]) << i;
 }
 
 TEST(StandardSeries, NeighboursAreTheStandardValuesEitherSide) {

@@ -7,8 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 #include <numbers>
 #include <stdexcept>
 #include <string>
@@ -205,10 +206,10 @@ TEST(ToleranceSpread, EachValueIsItsNominalTimesOnePlusADrawWithinItsTolerance) 
                                                   "Cs", "L1", "L2", "L3", "Lt", "Lv",  "Ls"};
   EXPECT_EQ(c.result.columns, std::vector<std::string_view>(expected));
   const double pct[] = {1, 2, 2, 2, 2, 10, 10, 10, 2, 5, 5, 5, 5, 5, 5};
-  for (std::size_t k = 0; k < c.values.size(); ++k) {
+  for (const std::vector<float>& values : c.values) {
     for (std::size_t col = 0; col < expected.size(); ++col) {
       const float nominal = request.nominal.**paramFieldNamed(expected[col]);
-      const float v = c.values[k][col];
+      const float v = values[col];
       if (nominal == 0) {
         EXPECT_EQ(v, 0) << expected[col];
         continue;
@@ -216,9 +217,9 @@ TEST(ToleranceSpread, EachValueIsItsNominalTimesOnePlusADrawWithinItsTolerance) 
       EXPECT_LE(std::fabs(v / nominal - 1), pct[col] / 100 * (1 + 1e-6)) << expected[col];
     }
     // One factor for the varactor's whole curve.
-    const double d1 = double{c.values[k][5]} / request.nominal.Cv1;
-    EXPECT_NEAR(double{c.values[k][6]} / request.nominal.Cv2, d1, 1e-6);
-    EXPECT_NEAR(double{c.values[k][7]} / request.nominal.Cv3, d1, 1e-6);
+    const double d1 = double{values[5]} / request.nominal.Cv1;
+    EXPECT_NEAR(double{values[6]} / request.nominal.Cv2, d1, 1e-6);
+    EXPECT_NEAR(double{values[7]} / request.nominal.Cv3, d1, 1e-6);
   }
 }
 
@@ -312,7 +313,16 @@ TEST(ToleranceSpread, TheStatisticsAndTheYieldAreThoseOfTheRows) {
   }
 }
 
-bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool sameBits(double a, double b) {
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+// NaN, the mark of a sample that did not converge, included.
+bool sameBits(const std::array<float, 3>& a, const std::array<float, 3>& b) {
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (std::bit_cast<std::uint32_t>(a[i]) != std::bit_cast<std::uint32_t>(b[i])) return false;
+  return true;
+}
 
 void expectSameBits(const SpreadStats& a, const SpreadStats& b) {
   EXPECT_TRUE(sameBits(a.mean, b.mean));
@@ -335,7 +345,7 @@ TEST(ToleranceSpread, OneThreadAndManyGiveTheSameResultsAndRows) {
     EXPECT_EQ(many.values, one.values);
     EXPECT_EQ(many.fres.size(), one.fres.size());
     for (std::size_t k = 0; k < one.fres.size(); ++k)
-      EXPECT_EQ(std::memcmp(&many.fres[k], &one.fres[k], sizeof one.fres[k]), 0) << k;
+      EXPECT_TRUE(sameBits(many.fres[k], one.fres[k])) << k;
     const ToleranceResult withoutRows = runTolerance(request);
     for (const ToleranceResult* r : {&many.result, &withoutRows}) {
       EXPECT_EQ(r->converged, one.result.converged);
