@@ -9,6 +9,7 @@
 #include <limits>
 #include <mutex>
 #include <numbers>
+#include <system_error>
 #include <thread>
 
 #include "core/counter_random.h"
@@ -31,6 +32,9 @@ constexpr double kNormalSigmas = 3;
 constexpr std::int64_t kBlockSamples = 1024;
 // Blocks of rows that may wait for the sink, per computing thread.
 constexpr int kBlocksInFlightPerThread = 2;
+// More threads than this are not started: beyond it the rows waiting for
+// their turn would cost more memory than the threads gain.
+constexpr std::int64_t kMostThreads = 512;
 constexpr int kWordBits = 32;
 
 constexpr std::string_view kCapacitorGroup = "C";
@@ -113,41 +117,50 @@ class SampleRunner {
         blocks_((request.samples + kBlockSamples - 1) / kBlockSamples) {}
 
   void run(int threads) {
-    const int workers = static_cast<int>(std::clamp<std::int64_t>(threads, 1, blocks_));
+    const int workers =
+        static_cast<int>(std::clamp<std::int64_t>(threads, 1, std::min(blocks_, kMostThreads)));
     if (!sink_) {
-      runWithoutSink(workers);
+      std::vector<std::thread> started = startWorkers(workers - 1);
+      work();
+      for (std::thread& t : started) t.join();
+      if (error_) std::rethrow_exception(error_);
       return;
     }
     slots_ = workers * kBlocksInFlightPerThread;
     slotValues_.assign(static_cast<std::size_t>(slots_) * kBlockSamples * columns_, 0.0f);
     slotBlock_.assign(static_cast<std::size_t>(slots_), -1);
-    if (workers == 1) {
+    std::vector<std::thread> started = startWorkers(workers > 1 ? workers : 0);
+    if (started.empty()) {
+      // One thread computes a block and hands it over, block after block.
       for (std::int64_t b = 0; b < blocks_; ++b) {
         computeBlock(b, slot(b));
         emitBlock(b, slot(b));
       }
       return;
     }
-    std::vector<std::thread> threadsRunning;
-    threadsRunning.reserve(static_cast<std::size_t>(workers));
-    for (int i = 0; i < workers; ++i) threadsRunning.emplace_back([this] { work(); });
     try {
       emitAll();
     } catch (...) {
       stop(std::current_exception());
     }
-    for (std::thread& t : threadsRunning) t.join();
+    for (std::thread& t : started) t.join();
     if (error_) std::rethrow_exception(error_);
   }
 
  private:
-  void runWithoutSink(int workers) {
-    std::vector<std::thread> threadsRunning;
-    threadsRunning.reserve(static_cast<std::size_t>(workers - 1));
-    for (int i = 1; i < workers; ++i) threadsRunning.emplace_back([this] { work(); });
-    work();
-    for (std::thread& t : threadsRunning) t.join();
-    if (error_) std::rethrow_exception(error_);
+  // Up to count threads that compute blocks; fewer when the system will
+  // not start more, which only makes the run slower.
+  std::vector<std::thread> startWorkers(int count) {
+    std::vector<std::thread> started;
+    started.reserve(static_cast<std::size_t>(std::max(count, 0)));
+    for (int i = 0; i < count; ++i) {
+      try {
+        started.emplace_back([this] { work(); });
+      } catch (const std::system_error&) {
+        break;
+      }
+    }
+    return started;
   }
 
   float* slot(std::int64_t block) {

@@ -70,7 +70,7 @@ struct ToleranceRequest {
   SpreadDistribution dist = SpreadDistribution::Uniform;
   std::uint64_t seed = kDefaultSeed;
   std::int64_t samples = kDefaultSamples;
-  int threads = 0;  // 0: every processor
+  int threads = 0;  // 0: every processor; at most 512 are started
   std::optional<BandRequirement> require;
 };
 

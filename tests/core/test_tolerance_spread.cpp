@@ -338,7 +338,7 @@ TEST(ToleranceSpread, OneThreadAndManyGiveTheSameResultsAndRows) {
   request.dist = SpreadDistribution::Normal;
   request.threads = 1;
   const Collected one = collect(request);
-  for (const int threads : {2, 3, 8, 0}) {
+  for (const int threads : {2, 3, 8, 0, 100000}) {
     SCOPED_TRACE(threads);
     request.threads = threads;
     const Collected many = collect(request);
