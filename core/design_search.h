@@ -46,13 +46,16 @@ inline constexpr double kDesignTolerance = 1e-4;
 
 enum class DesignOutcome {
   Found,
-  BadRequest,      // a name, a count or a target the search cannot take
-  ZeroStart,       // a varied value is 0 (or negative) at the start: no scale
-  Insensitive,     // a varied value moves no target
-  SingularPair,    // the two values move the targets in the same proportion
-  StartFails,      // the Enter run of the start values does not converge or fails
-  Unreachable,     // the search ends away from the targets
-  EnterRunMisses,  // the search met the targets, but no single near it does
+  BadRequest,    // a name, a count or a target the search cannot take
+  ZeroStart,     // a varied value is 0 (or negative) at the start: no scale
+  Insensitive,   // a varied value moves no target
+  SingularPair,  // the two values move the targets in the same proportion
+  StartFails,    // the Enter run of the start values does not converge or fails
+  // The search ends away from the targets: the values give the nearest
+  // band it reached (the smallest largest relative error). A nearest band
+  // whose Enter run comes within the tolerance is an answer, Found.
+  Unreachable,
+  EnterRunMisses,  // the model met the targets, but no single near it does on the Enter run
 };
 
 // 2 for a request refused before the search, 1 for a search that found no
