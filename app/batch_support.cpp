@@ -1,10 +1,8 @@
 #include "app/batch_support.h"
 
-#include <charconv>
 #include <cmath>
-#include <cstdlib>
-#include <system_error>
 
+#include "core/decimal_text.h"
 #include "core/param_fields.h"
 #include "core/param_file.h"
 
@@ -20,20 +18,11 @@ ResonatorParams loadBatchRecord(const std::filesystem::path& dataFile,
   return params;
 }
 
-std::string singleText(float value) {
-  char text[32];
-  const auto [end, error] = std::to_chars(text, text + sizeof text, value);
-  if (error != std::errc()) return "nan";
-  return {text, end};
-}
+std::string singleText(float value) { return shortestText(value); }
 
 nlohmann::ordered_json jsonSingle(float value) {
   if (!std::isfinite(value)) return nullptr;
-  // The double nearest the single's shortest text prints as that text.
-  const std::string text = singleText(value);
-  double shortest = 0;
-  std::from_chars(text.data(), text.data() + text.size(), shortest);
-  return shortest;
+  return shortestDouble(value);
 }
 
 nlohmann::ordered_json paramsJson(const ResonatorParams& p) {

@@ -1,7 +1,6 @@
 #include "app/batch_sweep.h"
 
 #include <array>
-#include <charconv>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "app/batch_support.h"
+#include "core/decimal_text.h"
 #include "core/failure.h"
 #include "core/tuning_solver.h"
 #include "core/tuning_sweep.h"
@@ -30,12 +30,7 @@ struct Columns {
 };
 
 // A summary figure: six significant digits, "." as the point in any locale.
-std::string figure(double value) {
-  char text[32];
-  const auto [end, error] =
-      std::to_chars(text, text + sizeof text, value, std::chars_format::general, kSummaryDigits);
-  return error == std::errc() ? std::string(text, end) : "?";
-}
+std::string figure(double value) { return significantText(value, kSummaryDigits); }
 
 std::string optionalSingle(bool present, float value) {
   return present ? singleText(value) : std::string();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/batch_support.h"
+#include "core/decimal_text.h"
 #include "core/failure.h"
 #include "core/microstrip_constants.h"
 #include "core/microstrip_line.h"
@@ -33,7 +34,7 @@ struct LineOutput {
 };
 
 std::string text(float value, int decimals) {
-  return decimals > 0 ? decimalText(value, decimals) : singleText(value);
+  return decimals > 0 ? fixedText(value, decimals) : singleText(value);
 }
 
 void writeRow(std::ostream& out, std::string label, const std::string& value,

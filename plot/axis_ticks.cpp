@@ -1,7 +1,6 @@
 #include "plot/axis_ticks.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <stdexcept>
 
@@ -23,8 +22,6 @@ constexpr double kOnTick = 1e-9;
 // Powers of ten well inside the range of a double, so that steps and their
 // multiples stay finite and nonzero.
 constexpr double kMaxStepExponent = 300;
-// Enough characters for any label of a finite double in fixed notation.
-constexpr int kLabelChars = 400;
 
 // mantissa * 10^exponent, and k of those, correctly rounded: 3 * 0.1 is 0.3,
 // not 0.30000000000000004.
@@ -67,16 +64,6 @@ AxisTicks chooseTicks(double lo, double hi, int maxIntervals) {
       ticks.to = ticks.values.back();
       return ticks;
     }
-}
-
-std::string tickLabel(double value, int decimals) {
-  std::array<char, kLabelChars> text{};
-  const auto [end, error] = std::to_chars(text.data(), text.data() + text.size(), value,
-                                          std::chars_format::fixed, decimals);
-  std::string label(text.data(), error == std::errc() ? end : text.data());
-  if (label.starts_with('-') && label.find_first_not_of("-0.") == std::string::npos)
-    label.erase(0, 1);
-  return label;
 }
 
 }  // namespace tunex

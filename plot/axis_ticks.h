@@ -1,9 +1,8 @@
 #pragma once
 // Round ticks for a plot axis: steps of 1, 2 or 5 times a power of ten, the
 // axis ends on the ticks just outside the data, and labels with as many
-// decimals as the step needs. It draws nothing.
+// decimals as the step needs (tickText writes them). It draws nothing.
 
-#include <string>
 #include <vector>
 
 namespace tunex {
@@ -22,9 +21,5 @@ struct AxisTicks {
 // value that is not finite, a range beyond the powers of ten of a double,
 // or maxIntervals below 2.
 AxisTicks chooseTicks(double lo, double hi, int maxIntervals);
-
-// value with exactly `decimals` digits after the point, "." whatever the
-// locale, and no minus sign on a value that rounds to zero.
-std::string tickLabel(double value, int decimals);
 
 }  // namespace tunex

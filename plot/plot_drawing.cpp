@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -10,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/decimal_text.h"
 #include "plot/axis_ticks.h"
 #include "plot/plot_layout.h"
 
@@ -27,7 +27,6 @@ constexpr double kFixedFrom = 1e-3, kFixedBelow = 1e7;
 constexpr int kVoltsDigits = 6;
 // Decimals of a resonance frequency, as the result table shows it.
 constexpr int kFresDecimals = 2;
-constexpr int kNumberChars = 64;
 constexpr double kRangeSlack = 1e-9;
 // The baseline of a line of text lies this fraction of the font size below
 // the middle of its capital letters.
@@ -41,25 +40,17 @@ struct DataPoint {
 };
 using Series = std::vector<std::optional<DataPoint>>;
 
-// A single as the shortest text that reads back to it.
+// A single as the shortest text that reads back to it, in fixed notation
+// where that reads best.
 std::string floatText(float v) {
-  std::array<char, kNumberChars> text{};
   const double magnitude = std::fabs(v);
   const bool fixed = v == 0 || (magnitude >= kFixedFrom && magnitude < kFixedBelow);
-  const auto result =
-      fixed ? std::to_chars(text.data(), text.data() + text.size(), v, std::chars_format::fixed)
-            : std::to_chars(text.data(), text.data() + text.size(), v);
-  return {text.data(), result.ptr};
+  return shortestText(v, fixed ? Notation::Fixed : Notation::Shorter);
 }
 
-std::string voltsText(double v) {
-  std::array<char, kNumberChars> text{};
-  const auto result = std::to_chars(text.data(), text.data() + text.size(), v,
-                                    std::chars_format::general, kVoltsDigits);
-  return {text.data(), result.ptr};
-}
+std::string voltsText(double v) { return significantText(v, kVoltsDigits); }
 
-std::string fresText(float f) { return tickLabel(f, kFresDecimals) + " MHz"; }
+std::string fresText(float f) { return tickText(f, kFresDecimals) + " MHz"; }
 
 void setColour(cairo_t* cr, const Colour& c) { cairo_set_source_rgb(cr, c.r, c.g, c.b); }
 
@@ -215,7 +206,7 @@ double widestLabel(cairo_t* cr, const std::optional<AxisTicks>& ticks) {
   if (!ticks) return widest;
   cairo_select_font_face(cr, kFontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
   for (const double v : ticks->values)
-    widest = std::max(widest, textWidth(cr, tickLabel(v, ticks->decimals), kTickLabelSize));
+    widest = std::max(widest, textWidth(cr, tickText(v, ticks->decimals), kTickLabelSize));
   return widest;
 }
 
@@ -254,13 +245,13 @@ void drawGridAndTicks(cairo_t* cr, const Axes& axes) {
     }
   cairo_stroke(cr);
   for (const double v : axes.x().values)
-    showText(cr, axes.px(v), kAreaBottom + kTickLength + kXLabelGap,
-             tickLabel(v, axes.x().decimals), kTickLabelSize, Align::Centre);
+    showText(cr, axes.px(v), kAreaBottom + kTickLength + kXLabelGap, tickText(v, axes.x().decimals),
+             kTickLabelSize, Align::Centre);
   const double labelRise = kCapitalMiddle * kTickLabelSize;
   if (axes.y())
     for (const double v : axes.y()->values)
       showText(cr, axes.left() - kTickLength - kYLabelGap, Axes::py(v, *axes.y()) + labelRise,
-               tickLabel(v, axes.y()->decimals), kTickLabelSize, Align::Right);
+               tickText(v, axes.y()->decimals), kTickLabelSize, Align::Right);
 
   if (!axes.kvco()) return;
   setColour(cr, kKvcoCurve);
@@ -272,7 +263,7 @@ void drawGridAndTicks(cairo_t* cr, const Axes& axes) {
   cairo_stroke(cr);
   for (const double v : axes.kvco()->values)
     showText(cr, axes.right() + kTickLength + kYLabelGap, Axes::py(v, *axes.kvco()) + labelRise,
-             tickLabel(v, axes.kvco()->decimals), kTickLabelSize, Align::Left);
+             tickText(v, axes.kvco()->decimals), kTickLabelSize, Align::Left);
 }
 
 void drawAxisTitles(cairo_t* cr, const Axes& axes, const TuningPlot& plot) {

@@ -84,23 +84,5 @@ TEST(AxisTicks, RefusesWhatNoAxisCanShow) {
   EXPECT_THROW(chooseTicks(0, 1, 1), std::invalid_argument);
 }
 
-TEST(AxisTicks, LabelsHaveTheStepsDecimalsAndNoMinusOnZero) {
-  const struct {
-    double value;
-    int decimals;
-    const char* label;
-  } cases[] = {
-      {0.30000000000000004, 1, "0.3"},
-      {74, 0, "74"},
-      {100000, 0, "100000"},
-      {-0.4, 1, "-0.4"},
-      {0.0005, 4, "0.0005"},
-      {-0.0, 1, "0.0"},
-      {-1e-17, 2, "0.00"},
-      {104.3249, 2, "104.32"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(tickLabel(c.value, c.decimals), c.label) << c.value;
-}
-
 }  // namespace
 }  // namespace tunex
