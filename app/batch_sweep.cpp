@@ -12,6 +12,7 @@
 #include "core/failure.h"
 #include "core/tuning_solver.h"
 #include "core/tuning_sweep.h"
+#include "plot/tuning_caption.h"
 #include "plot/tuning_plot.h"
 
 namespace tunex {
@@ -124,7 +125,6 @@ void writeSummary(std::ostream& err, const Columns& c, const std::vector<SweepPo
 bool writePlot(const CommandLine& cl, const ResonatorParams& params,
                const std::vector<SweepPoint>& points, std::ostream& err) {
   TuningPlot plot;
-  plot.params = params;
   plot.points = points;
   plot.byVolts = cl.volts.has_value();
   // The Enter run's settings, marked at Cv_i or at the voltage V_i at which
@@ -142,6 +142,7 @@ bool writePlot(const CommandLine& cl, const ResonatorParams& params,
     marker.converged = enter.settings[i].converged;
     marker.fres = enter.settings[i].resonance.f;
   }
+  plot.caption = tuningCaption(params, plot);
   try {
     writeTuningPlot(plot, *cl.plot);
     return true;

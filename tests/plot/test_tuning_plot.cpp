@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "plot/tuning_caption.h"
 #include "plot/tuning_plot.h"
 #include "tests/support/test_support.h"
 
@@ -60,7 +61,6 @@ ResonatorParams circuit() {
 // varactor model; the settings at Cv1, Cv2, Cv3 (or their volts).
 TuningPlot smoothPlot(bool byVolts, int n = 21) {
   TuningPlot plot;
-  plot.params = circuit();
   plot.byVolts = byVolts;
   for (int k = 0; k < n; ++k) {
     const double t = n == 1 ? 0 : double(k) / (n - 1);
@@ -75,6 +75,7 @@ TuningPlot smoothPlot(bool byVolts, int n = 21) {
   const std::array<double, 3> cv = {30, 15, 8}, volts = {1, 4, 10};
   for (std::size_t i = 0; i < 3; ++i)
     plot.settings[i] = {byVolts ? volts[i] : cv[i], float(curveF(cv[i])), true};
+  plot.caption = tuningCaption(circuit(), plot);
   return plot;
 }
 
