@@ -117,7 +117,7 @@ struct YAxis {
 // legend lists series, histograms, vertical lines, markers, shades and gap
 // marks, in this order, panel by panel.
 struct Panel {
-  double weight = 1;  // its share of the height of the area
+  double weight = 1;  // its share of the height of the area, 0.1 to 10
   YAxis left;
   std::optional<YAxis> right;
   std::vector<Shade> shades;

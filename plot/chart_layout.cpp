@@ -22,6 +22,16 @@ constexpr double kFullAreaHeight = kAreaBottom - kAreaTop;
 // Lines of legend and caption beyond those the page has room for take room
 // from the area, up to these many; any more run off the page.
 constexpr int kMostExtraLegendLines = 3, kMostExtraCaptionLines = 6;
+// The weights of panels are held to this range, so that no panel is too
+// low to show its axis.
+constexpr double kLightestPanel = 0.1, kHeaviestPanel = 10;
+
+// Fixed labels longer than this would crowd their axis, and push the area
+// off the page for values far from 1; such an axis is labelled in
+// scientific notation with the digits that tell its ticks apart.
+constexpr std::size_t kLongestFixedLabel = 12;
+// Nudges a power of ten that log10 lands just below onto its exponent.
+constexpr double kExponentNudge = 1e-9;
 
 bool drawable(double v) { return std::isfinite(v) && std::fabs(v) <= kLargestValue; }
 
@@ -54,11 +64,11 @@ Range dataXRange(const Chart& chart) {
   for (const Panel& panel : chart.panels) {
     for (const Series& s : panel.series)
       for (const SeriesPoint& p : s.points) r.add(p.x);
-    for (const Histogram& h : panel.histograms) {
-      if (h.counts.empty()) continue;
-      r.add(h.from);
-      r.add(h.from + static_cast<double>(h.counts.size()) * h.binWidth);
-    }
+    for (const Histogram& h : panel.histograms)
+      for (std::size_t i = 0; i < h.counts.size(); ++i) {
+        r.add(h.from + static_cast<double>(i) * h.binWidth);
+        r.add(h.from + static_cast<double>(i + 1) * h.binWidth);
+      }
     for (const VerticalLines& lines : panel.lines)
       for (const VerticalLine& line : lines.lines) r.add(line.x);
     for (const Shade& shade : panel.shades) {
@@ -112,23 +122,45 @@ Range scaled(Range r, const AxisScale& scale, const Range& left, const Range& x)
         r.lo = r.hi - resolution;
     }
   }
-  if (scale.margin > 0) {
-    const double margin = scale.margin * r.span();
+  const double margin = scale.margin * r.span();
+  if (scale.margin > 0 && drawable(r.lo - margin) && drawable(r.hi + margin)) {
     r.lo -= margin;
     r.hi += margin;
   }
   return r;
 }
 
+std::vector<std::string> tickLabels(const AxisTicks& ticks) {
+  std::vector<std::string> labels;
+  bool fits = true;
+  for (const double v : ticks.values) {
+    labels.push_back(tickText(v, ticks.decimals));
+    fits = fits && labels.back().size() <= kLongestFixedLabel;
+  }
+  if (fits) return labels;
+  const auto exponent = [](double v) {
+    return static_cast<int>(std::floor(std::log10(v) + kExponentNudge));
+  };
+  const int digits = std::clamp(
+      exponent(std::max(std::fabs(ticks.from), std::fabs(ticks.to))) - exponent(ticks.step) + 1, 1,
+      RoundedDigits::kMaxDigits);
+  labels.clear();
+  for (const double v : ticks.values)
+    labels.push_back(v == 0 ? "0" : scientificText(v, digits - 1));
+  return labels;
+}
+
 std::optional<AxisTicks> ticksOf(Range r, int maxIntervals) {
   if (r.empty) return std::nullopt;
-  if (std::fabs(r.lo) < kSmallestEnd) r.lo = 0;
-  if (std::fabs(r.hi) < kSmallestEnd) r.hi = 0;
+  // Outwards, so that the axis still holds every value.
+  if (std::fabs(r.lo) < kSmallestEnd) r.lo = r.lo < 0 ? -kSmallestEnd : 0;
+  if (std::fabs(r.hi) < kSmallestEnd) r.hi = r.hi > 0 ? kSmallestEnd : 0;
   return chooseTicks(r.lo, r.hi, maxIntervals);
 }
 
 double weightOf(const Panel& panel) {
-  return std::isfinite(panel.weight) && panel.weight > 0 ? panel.weight : 1;
+  if (!(panel.weight > 0)) return 1;
+  return std::clamp(panel.weight, kLightestPanel, kHeaviestPanel);
 }
 
 // The panels' top and bottom within [top, bottom], by their weights.
@@ -223,13 +255,15 @@ class Frame {
 AxisLayout yAxisLayout(const AxisTicks& scale, const Rect& area, Side side, const Colour& colour) {
   AxisLayout axis{scale, {}, colour};
   const double labelRise = kCapitalMiddle * kTickLabelSize;
-  for (const double v : scale.values) {
+  const std::vector<std::string> labels = tickLabels(scale);
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    const double v = scale.values[i];
     const double at = Frame::py(v, scale, area);
     const double x = side == Side::Left ? area.left - kTickLength - kYLabelGap
                                         : area.right + kTickLength + kYLabelGap;
     axis.ticks.push_back({v,
                           at,
-                          {tickText(v, scale.decimals),
+                          {labels[i],
                            {x, at + labelRise},
                            kTickLabelSize,
                            side == Side::Left ? Align::Right : Align::Left,
@@ -281,7 +315,7 @@ void layOutData(PanelLayout& out, const Panel& panel, const PanelScales& scales,
       for (std::size_t i = 0; i < h.counts.size(); ++i) {
         const double count = h.counts[i];
         const double from = h.from + static_cast<double>(i) * h.binWidth;
-        const double to = from + h.binWidth;
+        const double to = h.from + static_cast<double>(i + 1) * h.binWidth;
         if (!drawable(count) || count == 0 || !drawable(from) || !drawable(to)) continue;
         const double a = frame.px(from), b = frame.px(to);
         const double top = Frame::py(count, *scales.left, area);
@@ -326,11 +360,14 @@ void layOutData(PanelLayout& out, const Panel& panel, const PanelScales& scales,
     for (const Marker& m : set.markers) {
       if (!x.holds(m.x)) continue;
       MarkerMark mark;
-      mark.centre.x = frame.px(m.x);
+      // A marker just beyond an end by the rounding of a sweep's last step
+      // is at that end.
+      mark.centre.x = std::clamp(frame.px(m.x), area.left, area.right);
       mark.missing = !m.y || !drawable(*m.y) || !ticks;
       if (mark.missing) {
-        // On the x axis, where the curve has its gap.
-        mark.centre.y = area.bottom - kGapMarkHeight - kMarkerRadius;
+        // Above the x axis, where the curve has its gap (in a panel too low
+        // for that, at its top).
+        mark.centre.y = std::max(area.bottom - kGapMarkHeight - kMarkerRadius, area.top);
         mark.colour = set.missingInk;
         if (!m.label.empty()) {
           const bool right = mark.centre.x < (area.left + area.right) / 2;
@@ -363,8 +400,8 @@ double widestLabel(const std::vector<PanelScales>& scales, Side side, const Text
   for (const PanelScales& s : scales) {
     const std::optional<AxisTicks>& ticks = side == Side::Left ? s.left : s.right;
     if (!ticks) continue;
-    for (const double v : ticks->values)
-      widest = std::max(widest, width(tickText(v, ticks->decimals), kTickLabelSize, false));
+    for (const std::string& label : tickLabels(*ticks))
+      widest = std::max(widest, width(label, kTickLabelSize, false));
   }
   return widest;
 }
@@ -500,6 +537,7 @@ ChartLayout layoutChart(const Chart& chart, const TextWidth& width) {
 
   out.x.scale = xTicks;
   out.x.colour = kInk;
+  const std::vector<std::string> xLabels = tickLabels(xTicks);
   const auto spans = panelSpans(chart, kAreaTop + legendShift, areaBottom);
   for (std::size_t i = 0; i < chart.panels.size(); ++i) {
     const Panel& panel = chart.panels[i];
@@ -528,16 +566,18 @@ ChartLayout layoutChart(const Chart& chart, const TextWidth& width) {
       p.right = yAxisLayout(*scales[i].right, p.area, Side::Right, panel.right->colour);
     layOutData(p, panel, scales[i], frame, x, width);
     if (p.bottom)
-      for (const double v : xTicks.values)
+      for (std::size_t k = 0; k < xTicks.values.size(); ++k) {
+        const double v = xTicks.values[k];
         out.x.ticks.push_back({v,
                                frame.px(v),
-                               {tickText(v, xTicks.decimals),
+                               {xLabels[k],
                                 {frame.px(v), p.area.bottom + kTickLength + kXLabelGap},
                                 kTickLabelSize,
                                 Align::Centre,
                                 false,
                                 0,
                                 kInk}});
+      }
     out.panels.push_back(std::move(p));
   }
 

@@ -26,8 +26,8 @@ inline constexpr int kMaxXIntervals = 10, kMaxYIntervals = 8, kMinYIntervals = 2
 // A value this large cannot be drawn on an axis of round steps in double
 // precision (its ticks would overflow); it is drawn as a missing value.
 inline constexpr double kLargestValue = 1e280;
-// An axis end closer to zero than this is zero: no round step of a double
-// resolves a range that small.
+// An axis end closer to zero than this moves out to zero or to this: no
+// round step of a double resolves a range that small.
 inline constexpr double kSmallestEnd = 1e-280;
 // Values this close to an end of the data's range, relative to the range,
 // are within it: the last step of a sweep is rounded (0.1 + (0.7 - 0.1) is
