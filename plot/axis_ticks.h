@@ -1,8 +1,9 @@
 #pragma once
 // Round ticks for a plot axis: steps of 1, 2 or 5 times a power of ten, the
 // axis ends on the ticks just outside the data, and labels with as many
-// decimals as the step needs (tickText writes them). It draws nothing.
+// decimals as the step needs. It draws nothing.
 
+#include <string>
 #include <vector>
 
 namespace tunex {
@@ -21,5 +22,11 @@ struct AxisTicks {
 // value that is not finite, a range beyond the powers of ten of a double,
 // or maxIntervals below 2.
 AxisTicks chooseTicks(double lo, double hi, int maxIntervals);
+
+// The labels of the ticks: fixed with the step's decimals, no minus on
+// zero; where one of them would run longer than a dozen characters (values
+// far from 1), all in scientific notation with the digits that tell the
+// ticks apart, and zero as "0".
+std::vector<std::string> tickLabels(const AxisTicks& ticks);
 
 }  // namespace tunex

@@ -6,7 +6,7 @@
 #include <numbers>
 #include <utility>
 
-#include "core/decimal_text.h"
+#include "plot/chart_legend.h"
 #include "plot/chart_style.h"
 
 namespace tunex::chart {
@@ -25,13 +25,6 @@ constexpr int kMostExtraLegendLines = 3, kMostExtraCaptionLines = 6;
 // The weights of panels are held to this range, so that no panel is too
 // low to show its axis.
 constexpr double kLightestPanel = 0.1, kHeaviestPanel = 10;
-
-// Fixed labels longer than this would crowd their axis, and push the area
-// off the page for values far from 1; such an axis is labelled in
-// scientific notation with the digits that tell its ticks apart.
-constexpr std::size_t kLongestFixedLabel = 12;
-// Nudges a power of ten that log10 lands just below onto its exponent.
-constexpr double kExponentNudge = 1e-9;
 
 bool drawable(double v) { return std::isfinite(v) && std::fabs(v) <= kLargestValue; }
 
@@ -128,26 +121,6 @@ Range scaled(Range r, const AxisScale& scale, const Range& left, const Range& x)
     r.hi += margin;
   }
   return r;
-}
-
-std::vector<std::string> tickLabels(const AxisTicks& ticks) {
-  std::vector<std::string> labels;
-  bool fits = true;
-  for (const double v : ticks.values) {
-    labels.push_back(tickText(v, ticks.decimals));
-    fits = fits && labels.back().size() <= kLongestFixedLabel;
-  }
-  if (fits) return labels;
-  const auto exponent = [](double v) {
-    return static_cast<int>(std::floor(std::log10(v) + kExponentNudge));
-  };
-  const int digits = std::clamp(
-      exponent(std::max(std::fabs(ticks.from), std::fabs(ticks.to))) - exponent(ticks.step) + 1, 1,
-      RoundedDigits::kMaxDigits);
-  labels.clear();
-  for (const double v : ticks.values)
-    labels.push_back(v == 0 ? "0" : scientificText(v, digits - 1));
-  return labels;
 }
 
 std::optional<AxisTicks> ticksOf(Range r, int maxIntervals) {
@@ -406,80 +379,6 @@ double widestLabel(const std::vector<PanelScales>& scales, Side side, const Text
   return widest;
 }
 
-class LegendFlow {
- public:
-  LegendFlow(double left, const TextWidth& width) : left_(left), x_(left), width_(width) {}
-
-  void add(Sample sample, const Stroke& stroke, const Colour& fill, double opacity,
-           const std::string& text) {
-    const double textWidth = width_(text, kLegendSize, false);
-    const double entryWidth = kLegendSampleLength + kMarkerLabelOffset + textWidth;
-    if (x_ > left_ && x_ + entryWidth > kWidth - kPageMargin) {
-      x_ = left_;
-      baseline_ += kLegendLineSpacing;
-      ++extraLines_;
-    }
-    const double middle = baseline_ - kCapitalMiddle * kLegendSize;
-    const double half = sampleHeight(sample, stroke) / 2;
-    LegendEntry e;
-    e.sample = sample;
-    e.stroke = stroke;
-    e.fill = fill;
-    e.opacity = opacity;
-    e.sampleBox = {x_, middle - half, x_ + kLegendSampleLength, middle + half};
-    e.middle = middle;
-    e.text = {text,        {x_ + kLegendSampleLength + kMarkerLabelOffset, baseline_},
-              kLegendSize, Align::Left,
-              false,       0,
-              kInk};
-    e.box = {x_, std::min(e.sampleBox.top, baseline_ - kLegendSize), x_ + entryWidth,
-             std::max(e.sampleBox.bottom, baseline_)};
-    entries_.push_back(e);
-    x_ += entryWidth + kLegendItemGap;
-  }
-
-  std::vector<LegendEntry> take() { return std::move(entries_); }
-  int extraLines() const { return extraLines_; }
-
- private:
-  static double sampleHeight(Sample sample, const Stroke& stroke) {
-    switch (sample) {
-      case Sample::Line: return stroke.width;
-      case Sample::Ring: return 2 * kMarkerRadius;
-      case Sample::Box: return kLegendBoxHeight;
-      case Sample::GapMark: return kGapMarkHeight;
-      case Sample::VerticalLine: return kLegendLineHeight;
-    }
-    return 0;
-  }
-
-  double left_, x_;
-  double baseline_ = kLegendBaseline;
-  int extraLines_ = 0;
-  const TextWidth& width_;
-  std::vector<LegendEntry> entries_;
-};
-
-void addLegend(LegendFlow& flow, const Panel& panel) {
-  for (const Series& s : panel.series)
-    if (!s.legend.empty()) flow.add(Sample::Line, s.stroke, s.stroke.colour, 1, s.legend);
-  for (const Histogram& h : panel.histograms)
-    if (!h.legend.empty())
-      flow.add(Sample::Box, {h.fill, kBarEdgeWidth, 0}, h.fill, h.opacity, h.legend);
-  for (const VerticalLines& lines : panel.lines)
-    if (!lines.legend.empty())
-      flow.add(Sample::VerticalLine, lines.stroke, lines.stroke.colour, 1, lines.legend);
-  for (const MarkerSet& set : panel.markers)
-    if (!set.legend.empty())
-      flow.add(Sample::Ring, {set.ink, kMarkerWidth, 0}, kBackground, 1, set.legend);
-  for (const Shade& shade : panel.shades)
-    if (!shade.legend.empty())
-      flow.add(Sample::Box, {shade.fill, 0, 0}, shade.fill, shade.opacity, shade.legend);
-  for (const GapMarks& gaps : panel.gaps)
-    if (!gaps.legend.empty())
-      flow.add(Sample::GapMark, gaps.stroke, gaps.stroke.colour, 1, gaps.legend);
-}
-
 }  // namespace
 
 ChartLayout layoutChart(const Chart& chart, const TextWidth& width) {
@@ -530,7 +429,7 @@ ChartLayout layoutChart(const Chart& chart, const TextWidth& width) {
   const Frame frame(left, right, xTicks);
 
   LegendFlow legend(left, width);
-  for (const Panel& panel : chart.panels) addLegend(legend, panel);
+  for (const Panel& panel : chart.panels) legend.addPanel(panel);
   const double legendShift =
       std::min(legend.extraLines(), kMostExtraLegendLines) * kLegendLineSpacing;
   out.legend = legend.take();

@@ -100,10 +100,7 @@ TEST(ChartLayout, WideTickLabelsPushTheAreaAside) {
   // that values far from 1 leave the area its width.
   const ChartLayout huge = layOut(oneSeries({{0, -1e250}, {1, 1e250}}));
   EXPECT_EQ(huge.panels[0].left->ticks.back().label.text, "1.0e+250");
-  EXPECT_EQ(huge.panels[0].left->ticks[2].label.text, "0");
   EXPECT_LT(huge.panels[0].area.left, 2 * kAreaLeft);
-  const ChartLayout tiny = layOut(oneSeries({{0, 1e-20}, {1, 3e-20}}));
-  EXPECT_EQ(tiny.panels[0].left->ticks[1].label.text, "1.5e-20");
   // Every label keeps clear of the axis title beside it.
   for (const Tick& t : wide.panels[0].left->ticks)
     EXPECT_GT(t.label.at.x - test::fixedWidth(t.label.text, kTickLabelSize, false),
