@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/checked_math.h"
+#include "core/decimal_text.h"
 #include "core/digit_scan.h"
 #include "core/microstrip_synthesis.h"
 
@@ -44,8 +45,8 @@ void choosePrintedWidth(HjWidthSynthesis& result, float w, const HjLine& line, d
                         double targetZo) {
   HjLine printedLine = line;
   for (int decimals = kFewestDecimals; decimals <= kMostDecimals; ++decimals) {
-    const float printed = readBack(decimalText(w, decimals));
-    if (!(printed > 0) || readBack(decimalText(printed, decimals)) != printed) continue;
+    const float printed = readBack(fixedText(w, decimals));
+    if (!(printed > 0) || readBack(fixedText(printed, decimals)) != printed) continue;
     printedLine.w = printed;
     const HjLinePoint point = evaluateHjLine(printedLine, fMHz);
     if (printed == w || std::fabs(point.Zo - targetZo) <= kImpedanceTolerance) {
@@ -105,7 +106,7 @@ HjLengthSynthesis synthesizeHjLength(double sLambda, double fMHz, double eeff) {
   result.l = toSingle(lengthForWavelengths(sLambda, fMHz, eeff));
   result.decimals = kFewestDecimals;
   while (result.decimals < kMostDecimals &&
-         readBack(decimalText(result.l, result.decimals)) != result.l)
+         readBack(fixedText(result.l, result.decimals)) != result.l)
     ++result.decimals;
   result.sLambda = wavelengthsOnLine(result.l, fMHz, eeff);
   result.degrees = result.sLambda * kDegreesPerWavelength;

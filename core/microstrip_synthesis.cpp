@@ -1,14 +1,14 @@
 #include "core/microstrip_synthesis.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 #include "core/checked_math.h"
+#include "core/decimal_text.h"
 #include "core/digit_scan.h"
 #include "core/failure.h"
 #include "core/microstrip_constants.h"
@@ -64,8 +64,8 @@ float readBack(const std::string& text) {
 // again, so that what is printed is what the line was computed for.
 void choosePrintedWidth(WidthSynthesis& result, float w, double aimZo, float Er, float h, float t) {
   for (int decimals = kFewestDecimals; decimals <= kMostDecimals; ++decimals) {
-    const float printed = readBack(decimalText(w, decimals));
-    if (!(printed > 0) || readBack(decimalText(printed, decimals)) != printed) continue;
+    const float printed = readBack(fixedText(w, decimals));
+    if (!(printed > 0) || readBack(fixedText(printed, decimals)) != printed) continue;
     if (printed != w && !definedAt(printed, h, t)) continue;
     const MicrostripLine line = analyzeMicrostrip({Er, h, t, printed});
     if (printed == w || std::fabs(line.Zo - aimZo) <= kImpedanceTolerance) {
@@ -144,27 +144,11 @@ LengthSynthesis synthesizeLength(double sLambda, float fo, float velocityFactor)
   result.l = physicalLength(sLambda, fo, velocityFactor);
   result.decimals = kFewestDecimals;
   while (result.decimals < kMostDecimals &&
-         readBack(decimalText(result.l, result.decimals)) != result.l)
+         readBack(fixedText(result.l, result.decimals)) != result.l)
     ++result.decimals;
   result.sLambda = electricalLength(result.l, fo, velocityFactor);
   result.degrees = electricalDegrees(result.sLambda);
   return result;
-}
-
-std::string decimalText(float value, int decimals) {
-  // The largest single has 39 digits before the point.
-  char text[2 + 39 + 1 + kMostDecimals];
-#if TUNEX_FLOAT_FROM_CHARS
-  const auto [end, error] =
-      std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
-  if (error != std::errc()) return "nan";
-  return {text, end};
-#else
-  // The same text: to_chars with a precision is defined as printf's.
-  const int length = std::snprintf(text, sizeof text, "%.*f", decimals, double{value});
-  if (length < 0 || length >= int(sizeof text)) return "nan";
-  return {text, std::size_t(length)};
-#endif
 }
 
 }  // namespace tunex
