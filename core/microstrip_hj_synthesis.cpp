@@ -8,35 +8,14 @@
 
 #include "core/checked_math.h"
 #include "core/decimal_text.h"
-#include "core/digit_scan.h"
 #include "core/microstrip_synthesis.h"
+#include "core/single_search.h"
 
 namespace tunex {
 
 using namespace hj;
 
 namespace {
-
-// Positive singles are ordered as their bit patterns: halving the interval
-// of patterns takes a bisection to the last bit in about 30 steps.
-using SingleBits = std::uint32_t;
-SingleBits bitsOf(float v) {
-  SingleBits b = 0;
-  std::memcpy(&b, &v, sizeof b);
-  return b;
-}
-float singleOf(SingleBits b) {
-  float v = 0;
-  std::memcpy(&v, &b, sizeof v);
-  return v;
-}
-
-// A printed width or length read back as a single, as a user's tool reads it.
-float readBack(const std::string& text) {
-  const bool negative = text.starts_with('-');
-  return digitsToSingle(std::string_view(text).substr(negative ? 1 : 0), DigitRadix::Decimal,
-                        negative);
-}
 
 // The fewest decimals (from 4) whose text of w reads back to a width within
 // the tolerance of the target, and whose own text reads back to it again,

@@ -9,29 +9,15 @@
 
 #include "core/checked_math.h"
 #include "core/decimal_text.h"
-#include "core/digit_scan.h"
 #include "core/failure.h"
 #include "core/microstrip_constants.h"
+#include "core/single_search.h"
 
 namespace tunex {
 
 using namespace microstrip;
 
 namespace {
-
-// Positive singles are ordered as their bit patterns: halving the interval
-// of patterns takes a bisection to the last bit in about 30 steps.
-using SingleBits = std::uint32_t;
-SingleBits bitsOf(float v) {
-  SingleBits b = 0;
-  std::memcpy(&b, &v, sizeof b);
-  return b;
-}
-float singleOf(SingleBits b) {
-  float v = 0;
-  std::memcpy(&v, &b, sizeof v);
-  return v;
-}
 
 float ratioOf(float w, float h) { return toSingle(checkedDivide(w, h)); }
 
@@ -50,13 +36,6 @@ float narrowestDefinedWidth(float below, float above, float h, float t) {
     (definedAt(singleOf(mid), h, t) ? hi : lo) = mid;
   }
   return singleOf(hi);
-}
-
-// The printed text read back as a single, as a user's tool reads it.
-float readBack(const std::string& text) {
-  const bool negative = text.starts_with('-');
-  return digitsToSingle(std::string_view(text).substr(negative ? 1 : 0), DigitRadix::Decimal,
-                        negative);
 }
 
 // The fewest decimals (from 4) whose text of w reads back to a width that
