@@ -26,7 +26,7 @@ class CommandSet {
   static constexpr CommandSet circuit() {
     return CommandSet{Command::Report, Command::Sweep, Command::Microstrip} | tanks();
   }
-  // The subcommands of the lossy tank, and of those its exports.
+  // The lossy tank's subcommands: the tank itself and its exports of one setting.
   static constexpr CommandSet tanks() { return CommandSet{Command::Tank} | exports(); }
   static constexpr CommandSet exports() { return {Command::Spice, Command::Touchstone}; }
   static constexpr CommandSet batch() { return circuit() | CommandSet{Command::Examples}; }

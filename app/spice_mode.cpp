@@ -9,7 +9,7 @@
 
 #include "app/batch_modes.h"
 #include "app/tank_text.h"
-#include "core/number_text.h"
+#include "core/decimal_text.h"
 #include "core/spice_run.h"
 #include "core/tank_constants.h"
 
@@ -99,7 +99,7 @@ void appendParameters(std::vector<std::string>& lines, std::string first,
       lines.push_back(line);
       line = "+";
     }
-    line += " " + items[i].first + "=" + realText(items[i].second);
+    line += " " + items[i].first + "=" + shortestText(items[i].second);
   }
   lines.push_back(line);
 }
@@ -134,7 +134,7 @@ class DeckWriter {
   // A resistance's value in an element: the number, or with bias points
   // its parameter (named once, with the value at each point).
   std::string valueOf(const std::string& param, const std::vector<double>& values) {
-    if (!parametric_) return realText(values.front());
+    if (!parametric_) return shortestText(values.front());
     bool named = false;
     for (const Parameter& p : params_) named = named || p.name == param;
     if (!named) params_.push_back({param, values});
@@ -173,8 +173,9 @@ class DeckWriter {
     }
     if (part.L != 0) {
       const std::string a = advance();
-      net_.conducting("L" + id + " " + a + " " + node + " " + realText(part.L * kHenryPerNanohenry),
-                      a, node);
+      net_.conducting(
+          "L" + id + " " + a + " " + node + " " + shortestText(part.L * kHenryPerNanohenry), a,
+          node);
     }
     return node;
   }
@@ -184,7 +185,8 @@ class DeckWriter {
     net_.comment(what);
     const std::string node = seriesParts(id, b, from);
     const double C = first().elements.branches[static_cast<int>(b)].C;
-    net_.open("C" + id + " " + node + " " + to + " " + realText(C * kFaradPerPicofarad), node, to);
+    net_.open("C" + id + " " + node + " " + to + " " + shortestText(C * kFaradPerPicofarad), node,
+              to);
   }
 
   void writeHeader() {
@@ -192,10 +194,10 @@ class DeckWriter {
     for (const std::string& l : circuitLines(r_.params)) head_.push_back("* " + l);
     head_.push_back("* losses: " + lossesText(r_.losses, r_.lineFromMicrostrip));
     for (const SpicePoint& pt : r_.points) {
-      std::string line = "* " + pt.name + ": fres " +
-                         singleText(static_cast<float>(*pt.tank.fresMHz)) +
-                         " MHz without losses, f0 " + realText(*pt.tank.f0MHz) + " MHz with them";
-      if (pt.tank.qu) line += ", Qu " + realText(*pt.tank.qu);
+      std::string line =
+          "* " + pt.name + ": fres " + shortestText(static_cast<float>(*pt.tank.fresMHz)) +
+          " MHz without losses, f0 " + shortestText(*pt.tank.f0MHz) + " MHz with them";
+      if (pt.tank.qu) line += ", Qu " + shortestText(*pt.tank.qu);
       head_.push_back(line);
     }
     for (const char* l : {
@@ -220,10 +222,10 @@ class DeckWriter {
     const JunctionModel& m = *r_.junction;
     head_.push_back(
         "* The varactor: the junction C(V) = CJO/(1+V/VJ)^M through Cv1, Cv2, Cv3 at their");
-    head_.push_back("* tuning voltages, CJO " + realText(m.cj0) + " pF, VJ " + realText(m.vj) +
-                    " V, M " + realText(m.m) + ", reverse-biased");
-    head_.push_back("* from the parameter VTUNE through chokes of " + realText(spice::kChokeHenry) +
-                    " H, which move f0 by less than 1e-6.");
+    head_.push_back("* tuning voltages, CJO " + shortestText(m.cj0) + " pF, VJ " +
+                    shortestText(m.vj) + " V, M " + shortestText(m.m) + ", reverse-biased");
+    head_.push_back("* from the parameter VTUNE through chokes of " +
+                    shortestText(spice::kChokeHenry) + " H, which move f0 by less than 1e-6.");
     if (r_.behavioural) {
       head_.push_back("* ngspice's diode cannot take this junction as fitted: " + *r_.behavioural +
                       ";");
@@ -238,18 +240,18 @@ class DeckWriter {
     switch (r_.line) {
       case SpiceLine::None: return;
       case SpiceLine::Lossless:
-        net_.comment("the line: Zo " + realText(e.Zo) + " ohm, sLambda " + realText(e.sLambda) +
-                     " at fo, lossless");
-        net_.conducting("T1 LINE 0 E 0 Z0=" + realText(e.Zo) + " TD=" + realText(delay), kLine,
-                        "E");
+        net_.comment("the line: Zo " + shortestText(e.Zo) + " ohm, sLambda " +
+                     shortestText(e.sLambda) + " at fo, lossless");
+        net_.conducting("T1 LINE 0 E 0 Z0=" + shortestText(e.Zo) + " TD=" + shortestText(delay),
+                        kLine, "E");
         return;
       case SpiceLine::Ltra:
-        net_.comment("the line: Zo " + realText(e.Zo) + " ohm, sLambda " + realText(e.sLambda) +
-                     " at fo, with its series loss R' at f0");
+        net_.comment("the line: Zo " + shortestText(e.Zo) + " ohm, sLambda " +
+                     shortestText(e.sLambda) + " at fo, with its series loss R' at f0");
         net_.conducting("O1 LINE 0 E 0 TLINE", kLine, "E");
         net_.line(".model TLINE LTRA R=" +
                   valueOf("rline", each([](const SpicePoint& pt) { return pt.elements.Rl; })) +
-                  " L=" + realText(Ltotal) + " G=0 C=" + realText(Ctotal) + " LEN=1");
+                  " L=" + shortestText(Ltotal) + " G=0 C=" + shortestText(Ctotal) + " LEN=1");
         return;
       case SpiceLine::SeriesResistance:
         net_.comment("the line: no electrical length; its conductor loss R' at f0 in series");
@@ -267,10 +269,11 @@ class DeckWriter {
     for (const SpicePoint& pt : r_.points)
       f0 = std::max(f0, pt.ladder.f0), qu = std::max(qu, pt.ladder.qu);
     const TankElements& e = first().elements;
-    net_.comment("the line: Zo " + realText(e.Zo) + " ohm, sLambda " + realText(e.sLambda) +
+    net_.comment("the line: Zo " + shortestText(e.Zo) + " ohm, sLambda " + shortestText(e.sLambda) +
                  " at fo, with its losses R' and G' at f0, as a ladder of " + std::to_string(n) +
                  " symmetric RLGC sections;");
-    net_.comment("at f0 the ladder moves f0 by " + figureText(f0) + " and Qu by " + figureText(qu) +
+    net_.comment("at f0 the ladder moves f0 by " + significantText(f0, kMessageDigits) +
+                 " and Qu by " + significantText(qu, kMessageDigits) +
                  " (relative) from the line's exact equations");
     const std::vector<double> half =
         each([n](const SpicePoint& pt) { return pt.elements.Rl / (2 * n); });
@@ -290,8 +293,8 @@ class DeckWriter {
         node = to;
       }
       if (L > 0)
-        net_.conducting("LW" + std::to_string(k) + " " + node + " " + b + " " + realText(L), node,
-                        b);
+        net_.conducting("LW" + std::to_string(k) + " " + node + " " + b + " " + shortestText(L),
+                        node, b);
     };
     std::string node = kLine;
     for (int k = 1; k <= n; ++k) {
@@ -300,7 +303,8 @@ class DeckWriter {
       net_.conducting("RG" + std::to_string(k) + " " + w + " 0 " + valueOf("rg", shunt), w,
                       kGround);
       if (Ctotal > 0)
-        net_.open("CG" + std::to_string(k) + " " + w + " 0 " + realText(Ctotal / n), w, kGround);
+        net_.open("CG" + std::to_string(k) + " " + w + " 0 " + shortestText(Ctotal / n), w,
+                  kGround);
       node = w;
     }
     series(n, node, "E");
@@ -311,23 +315,24 @@ class DeckWriter {
     const std::string cathode = seriesParts("V", Branch::V, "N");
     if (!r_.junction) {
       const double C = first().elements.branches[static_cast<int>(Branch::V)].C;
-      net_.open("CV " + cathode + " S " + realText(C * kFaradPerPicofarad), cathode, "S");
+      net_.open("CV " + cathode + " S " + shortestText(C * kFaradPerPicofarad), cathode, "S");
       return;
     }
     const JunctionModel& m = *r_.junction;
     if (r_.behavioural) {
-      net_.open("CV " + cathode + " S C='" + realText(m.cj0 * kFaradPerPicofarad) + " / (1 + v(" +
-                    cathode + ",S) / " + realText(m.vj) + ")^" + realText(m.m) + "'",
+      net_.open("CV " + cathode + " S C='" + shortestText(m.cj0 * kFaradPerPicofarad) +
+                    " / (1 + v(" + cathode + ",S) / " + shortestText(m.vj) + ")^" +
+                    shortestText(m.m) + "'",
                 cathode, "S");
     } else {
       net_.open("DV S " + cathode + " VARACTOR", "S", cathode);
-      net_.line(".model VARACTOR D(CJO=" + realText(m.cj0 * kFaradPerPicofarad) +
-                " VJ=" + realText(m.vj) + " M=" + realText(m.m) +
-                " FC=" + realText(spice::kDepletionFactor) + ")");
+      net_.line(".model VARACTOR D(CJO=" + shortestText(m.cj0 * kFaradPerPicofarad) +
+                " VJ=" + shortestText(m.vj) + " M=" + shortestText(m.m) +
+                " FC=" + shortestText(spice::kDepletionFactor) + ")");
     }
     net_.comment(
         "its bias: VTUNE through a choke to its N side, a choke from its S side to ground");
-    const std::string choke = realText(spice::kChokeHenry);
+    const std::string choke = shortestText(spice::kChokeHenry);
     net_.conducting("LB1 " + cathode + " VB " + choke, cathode, "VB");
     net_.conducting("VB VB 0 DC {vtune}", "VB", kGround);
     net_.conducting("LB2 S 0 " + choke, "S", kGround);
@@ -344,14 +349,15 @@ class DeckWriter {
            "branch t: the line's end to ground");
     const std::vector<std::string> floating = net_.floating();
     if (!floating.empty())
-      net_.comment("DC paths for the operating point, of " + realText(spice::kDcPathOhm) +
-                   " ohm and " + realText(spice::kChokeHenry) +
+      net_.comment("DC paths for the operating point, of " + shortestText(spice::kDcPathOhm) +
+                   " ohm and " + shortestText(spice::kChokeHenry) +
                    " H, for nodes that only capacitors hold");
     int k = 0;
     for (const std::string& n : floating) {
       const std::string dc = "dc" + std::to_string(++k);
-      net_.line("RDC" + std::to_string(k) + " " + n + " " + dc + " " + realText(spice::kDcPathOhm));
-      net_.line("LDC" + std::to_string(k) + " " + dc + " 0 " + realText(spice::kChokeHenry));
+      net_.line("RDC" + std::to_string(k) + " " + n + " " + dc + " " +
+                shortestText(spice::kDcPathOhm));
+      net_.line("LDC" + std::to_string(k) + " " + dc + " 0 " + shortestText(spice::kChokeHenry));
     }
     net_.line(".ends TUNEX_TANK");
     net_.line("");
@@ -367,7 +373,7 @@ class DeckWriter {
   }
 
   void writeBench() {
-    const std::string choke = realText(spice::kChokeHenry);
+    const std::string choke = shortestText(spice::kChokeHenry);
     bench_.push_back(
         "* The test bench: each tank's loop round its two sides through a 1 V source,");
     bench_.push_back(
@@ -385,7 +391,7 @@ class DeckWriter {
       }
       bench_.push_back("VLOOP" + k + " CAP" + k + " LINE" + k + " AC 1");
       bench_.push_back("RDCLOOP" + k + " CAP" + k + " DCLOOP" + k + " " +
-                       realText(spice::kDcPathOhm));
+                       shortestText(spice::kDcPathOhm));
       bench_.push_back("LDCLOOP" + k + " DCLOOP" + k + " 0 " + choke);
     }
     bench_.push_back(".control");
@@ -400,12 +406,12 @@ class DeckWriter {
     const SpicePoint& pt = r_.points[i];
     const double f0 = *pt.tank.f0MHz * tank::kHzPerMHz;
     std::string heading =
-        pt.name + ", where tunex tank gives f0 " + realText(*pt.tank.f0MHz) + " MHz";
-    if (pt.tank.qu) heading += ", Qu " + realText(*pt.tank.qu);
+        pt.name + ", where tunex tank gives f0 " + shortestText(*pt.tank.f0MHz) + " MHz";
+    if (pt.tank.qu) heading += ", Qu " + shortestText(*pt.tank.qu);
     bench_.push_back("echo \"" + heading + ":\"");
     bench_.push_back("ac lin " + std::to_string(spice::kBenchPoints) + " " +
-                     realText(f0 * (1 - spice::kBenchHalfWidth)) + " " +
-                     realText(f0 * (1 + spice::kBenchHalfWidth)));
+                     shortestText(f0 * (1 - spice::kBenchHalfWidth)) + " " +
+                     shortestText(f0 * (1 + spice::kBenchHalfWidth)));
     bench_.push_back("let z = -1/i(vloop" + std::to_string(i + 1) + ")");
     for (const char* l : {
              "let x = imag(z)",

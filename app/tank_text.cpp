@@ -1,34 +1,25 @@
 #include "app/tank_text.h"
 
-#include <charconv>
-#include <system_error>
-
-#include "core/number_text.h"
+#include "core/decimal_text.h"
 
 namespace tunex {
 
 namespace {
 
 std::string part(const char* name, float value, const char* unit) {
-  return std::string(name) + " " + singleText(value) + " " + unit;
+  return std::string(name) + " " + shortestText(value) + " " + unit;
 }
 
 }  // namespace
 
-std::string realText(double value) {
-  char text[32];
-  const auto [end, error] = std::to_chars(text, text + sizeof text, value);
-  return error == std::errc() ? std::string(text, end) : "nan";
-}
-
 std::string lossesText(const TankLosses& l, bool lineFromMicrostrip) {
   std::vector<std::string> items;
-  if (l.QL) items.push_back("QL " + realText(*l.QL));
-  if (l.QC) items.push_back("QC " + realText(*l.QC));
-  if (l.Rs) items.push_back("Rs " + realText(*l.Rs) + " ohm");
+  if (l.QL) items.push_back("QL " + shortestText(*l.QL));
+  if (l.QC) items.push_back("QC " + shortestText(*l.QC));
+  if (l.Rs) items.push_back("Rs " + shortestText(*l.Rs) + " ohm");
   if (l.Lc || l.Ld)
-    items.push_back("line " + realText(l.Lc.value_or(0)) + " dB conductor and " +
-                    realText(l.Ld.value_or(0)) + " dB dielectric loss at fo" +
+    items.push_back("line " + shortestText(l.Lc.value_or(0)) + " dB conductor and " +
+                    shortestText(l.Ld.value_or(0)) + " dB dielectric loss at fo" +
                     (lineFromMicrostrip ? " (from the microstrip model)" : ""));
   if (items.empty()) return "none";
   std::string text;
@@ -44,18 +35,18 @@ std::vector<std::string> circuitLines(const ResonatorParams& p) {
           part("Ls", p.Ls, "nH"),
       "varactor: " + part("Cv1", p.Cv1, "pF") + ", " + part("Cv2", p.Cv2, "pF") + ", " +
           part("Cv3", p.Cv3, "pF") + "; " + part("Lv", p.Lv, "nH"),
-      "line: " + part("Zo", p.Zo, "ohm") + ", sLambda " + singleText(p.sLambda) + " at " +
+      "line: " + part("Zo", p.Zo, "ohm") + ", sLambda " + shortestText(p.sLambda) + " at " +
           part("fo", p.fo, "MHz") + ", closed by " + part("Ct", p.Ct, "pF") + ", " +
           part("Lt", p.Lt, "nH"),
-      "microstrip: Er " + singleText(p.Er) + ", " + part("h", p.h, "mm") + ", " +
+      "microstrip: Er " + shortestText(p.Er) + ", " + part("h", p.h, "mm") + ", " +
           part("t", p.t, "um") + ", " + part("w", p.w, "mm") + ", " + part("l", p.l, "mm"),
   };
 }
 
 std::string leesonText(const LeesonInputs& in) {
-  return "NF " + realText(in.NFdB) + " dB, P " + realText(in.PdBm) +
-         " dBm at the active device's input, flicker corner " + realText(in.fcHz) +
-         " Hz, loaded Q " + realText(in.ratio) + " Qu";
+  return "NF " + shortestText(in.NFdB) + " dB, P " + shortestText(in.PdBm) +
+         " dBm at the active device's input, flicker corner " + shortestText(in.fcHz) +
+         " Hz, loaded Q " + shortestText(in.ratio) + " Qu";
 }
 
 }  // namespace tunex

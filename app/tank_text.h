@@ -12,9 +12,6 @@
 
 namespace tunex {
 
-// The shortest text that reads back to the same double, "." in any locale.
-std::string realText(double value);
-
 // "QL 80, QC 400, Rs 0.6 ohm, line 0.1 dB conductor and 0.02 dB dielectric
 // loss at fo", the line's "from the microstrip model" where it is; "none"
 // without any.

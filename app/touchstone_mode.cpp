@@ -1,12 +1,10 @@
 // tunex touchstone: S11 of the tank's node impedance as a one-port
 // Touchstone 1.1 file.
-#include <charconv>
 #include <string>
-#include <system_error>
 
 #include "app/batch_modes.h"
 #include "app/tank_text.h"
-#include "core/number_text.h"
+#include "core/decimal_text.h"
 #include "core/touchstone_run.h"
 
 namespace tunex {
@@ -17,12 +15,7 @@ namespace {
 // Znode back near a high-impedance peak, where 1 - S11 is small.
 constexpr int kFractionDigits = 16;
 
-std::string number(double value) {
-  char text[40];
-  const auto [end, error] = std::to_chars(text, text + sizeof text, value,
-                                          std::chars_format::scientific, kFractionDigits);
-  return error == std::errc() ? std::string(text, end) : "nan";
-}
+std::string number(double value) { return scientificText(value, kFractionDigits); }
 
 void writeTouchstone(std::ostream& out, const TouchstoneResult& r) {
   out << "! TUNEX tank: S11 of Znode, the impedance between the resonator node and ground\n";
@@ -31,13 +24,13 @@ void writeTouchstone(std::ostream& out, const TouchstoneResult& r) {
   out << "! losses: " << lossesText(r.losses, r.lineFromMicrostrip) << '\n';
   out << "! " << r.name;
   if (r.tank.fresMHz)
-    out << ": fres " << singleText(static_cast<float>(*r.tank.fresMHz)) << " MHz without losses";
-  if (r.tank.f0MHz) out << ", f0 " << realText(*r.tank.f0MHz) << " MHz with them";
-  if (r.tank.qu) out << ", Qu " << realText(*r.tank.qu);
+    out << ": fres " << shortestText(static_cast<float>(*r.tank.fresMHz)) << " MHz without losses";
+  if (r.tank.f0MHz) out << ", f0 " << shortestText(*r.tank.f0MHz) << " MHz with them";
+  if (r.tank.qu) out << ", Qu " << shortestText(*r.tank.qu);
   out << '\n';
-  out << "! " << r.fMHz.size() << " points from " << realText(r.fMHz.front()) << " to "
-      << realText(r.fMHz.back()) << " MHz, S11 against " << realText(r.ref) << " ohm\n";
-  out << "# MHZ S RI R " << realText(r.ref) << '\n';
+  out << "! " << r.fMHz.size() << " points from " << shortestText(r.fMHz.front()) << " to "
+      << shortestText(r.fMHz.back()) << " MHz, S11 against " << shortestText(r.ref) << " ohm\n";
+  out << "# MHZ S RI R " << shortestText(r.ref) << '\n';
   for (std::size_t i = 0; i < r.fMHz.size(); ++i)
     out << number(r.fMHz[i]) << ' ' << number(r.s11[i].real()) << ' ' << number(r.s11[i].imag())
         << '\n';

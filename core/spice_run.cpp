@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/decimal_text.h"
 #include "core/enter_run.h"
-#include "core/number_text.h"
 #include "core/sweep_run.h"
 #include "core/tank_constants.h"
 
@@ -63,13 +63,13 @@ SpiceLine lineForm(const ResonatorParams& p, const TankLosses& losses) {
 // A line the simulator cannot be given, in one line; nothing when it can.
 std::optional<std::string> lineProblem(const ResonatorParams& p, SpiceLine line) {
   if (!std::isfinite(p.sLambda) || p.sLambda < 0)
-    return "a line of negative electrical length (sLambda " + singleText(p.sLambda) +
+    return "a line of negative electrical length (sLambda " + shortestText(p.sLambda) +
            ") has no netlist";
   if (line != SpiceLine::None && !(p.Zo > 0 && std::isfinite(p.Zo)))
-    return "the line needs an impedance Zo above 0 ohm for a netlist, not " + singleText(p.Zo);
+    return "the line needs an impedance Zo above 0 ohm for a netlist, not " + shortestText(p.Zo);
   if ((line == SpiceLine::Lossless || line == SpiceLine::Ltra || line == SpiceLine::Ladder) &&
       p.sLambda > 0 && !(p.fo > 0 && std::isfinite(p.fo)))
-    return "the line needs a frequency fo above 0 MHz for its delay, not " + singleText(p.fo);
+    return "the line needs a frequency fo above 0 MHz for its delay, not " + shortestText(p.fo);
   return std::nullopt;
 }
 
@@ -77,14 +77,15 @@ std::optional<std::string> lineProblem(const ResonatorParams& p, SpiceLine line)
 std::optional<std::string> behaviouralReason(const JunctionModel& m,
                                              const std::array<float, 3>& volts) {
   if (m.m > kMostGrading)
-    return "the fitted grading coefficient M = " + figureText(m.m) +
+    return "the fitted grading coefficient M = " + significantText(m.m, kMessageDigits) +
            " is above the 0.9 that ngspice's diode takes";
   if (m.vj > 1 / kDepletionFactor)
-    return "the fitted VJ = " + figureText(m.vj) + " V is above the " +
-           figureText(1 / kDepletionFactor) + " V (1/FC) that ngspice's diode takes";
+    return "the fitted VJ = " + significantText(m.vj, kMessageDigits) + " V is above the " +
+           significantText(1 / kDepletionFactor, kMessageDigits) +
+           " V (1/FC) that ngspice's diode takes";
   for (const float v : volts)
     if (v < 0)
-      return "a tuning voltage below 0 V (" + singleText(v) +
+      return "a tuning voltage below 0 V (" + shortestText(v) +
              " V) biases the junction forward, where the diode conducts";
   return std::nullopt;
 }
@@ -121,8 +122,9 @@ void chooseLadder(SpiceResult& result) {
     f0 = std::max(f0, pt.ladder.f0), qu = std::max(qu, pt.ladder.qu);
   if (f0 >= kLadderF0Accuracy || qu >= kLadderQuAccuracy)
     result.notes.warnings.push_back("the line's ladder of " + std::to_string(sections) +
-                                    " sections moves f0 by " + figureText(f0) + " and Qu by " +
-                                    figureText(qu) + " (relative) from the line's");
+                                    " sections moves f0 by " + significantText(f0, kMessageDigits) +
+                                    " and Qu by " + significantText(qu, kMessageDigits) +
+                                    " (relative) from the line's");
 }
 
 SpicePoint pointAt(const ResonatorParams& p, const TankLosses& losses, std::string name,
@@ -141,9 +143,9 @@ void biasPoints(SpiceResult& result, const std::array<float, 3>& volts) {
   const EnterRun run = runEnter(p);
   if (run.failure) result.notes.failure = run.failure;
   for (int i = 0; i < 3; ++i) {
-    const std::string name = "bias point " + std::to_string(i + 1) + " at " + singleText(volts[i]) +
-                             " V: setting " + std::to_string(i + 1) + " (" + settingName(i) +
-                             " = " + singleText(cv[i]) + " pF)";
+    const std::string name = "bias point " + std::to_string(i + 1) + " at " +
+                             shortestText(volts[i]) + " V: setting " + std::to_string(i + 1) +
+                             " (" + settingName(i) + " = " + shortestText(cv[i]) + " pF)";
     const SettingOutcome& s = run.settings[i];
     if (!s.converged) {
       if (!run.failure) {

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "core/circuit_constants.h"
+#include "core/decimal_text.h"
 #include "core/failure.h"
 #include "core/microstrip_hj_run.h"
-#include "core/number_text.h"
 #include "core/tuning_solver.h"
 
 namespace tunex {
@@ -15,7 +15,7 @@ namespace {
 constexpr double kPercent = 100;
 
 std::string settingLabel(int i, float cv) {
-  return "setting " + std::to_string(i + 1) + " (" + settingName(i) + " = " + singleText(cv) +
+  return "setting " + std::to_string(i + 1) + " (" + settingName(i) + " = " + shortestText(cv) +
          " pF)";
 }
 
@@ -27,7 +27,7 @@ void takeMicrostripLoss(const ResonatorParams& params, const LineLossRequest& re
     out.notes.refusal =
         "--line-loss microstrip takes the losses of the record's microstrip line over its length "
         "l, which is " +
-        singleText(params.l) + " mm: give l (--set l=...) or the losses in dB";
+        shortestText(params.l) + " mm: give l (--set l=...) or the losses in dB";
     return;
   }
   const HjLineOptions options = request.modelOptions();
@@ -42,9 +42,10 @@ void takeMicrostripLoss(const ResonatorParams& params, const LineLossRequest& re
     const double recordZo = params.Zo;
     if (!(std::fabs(recordZo - line.Zo) <= kLineZoTolerance * std::fabs(line.Zo)))
       out.notes.warnings.push_back(
-          "the record's Zo " + figureText(recordZo) + " ohm differs by " +
-          figureText((recordZo - line.Zo) / line.Zo * kPercent) +
-          " % from the microstrip model's Zo of its line at fo, " + figureText(line.Zo) +
+          "the record's Zo " + significantText(recordZo, kMessageDigits) + " ohm differs by " +
+          significantText((recordZo - line.Zo) / line.Zo * kPercent, kMessageDigits) +
+          " % from the microstrip model's Zo of its line at fo, " +
+          significantText(line.Zo, kMessageDigits) +
           " ohm: the tank's line is the record's Zo and sLambda, its losses those of the line "
           "of Er, h, t, w and l");
   } catch (const Failure& f) {
@@ -83,11 +84,12 @@ void noteSetting(BatchNotes& notes, const std::string& name, const TankSetting& 
     notes.incomplete = true;
   } else if (!s.f0MHz) {
     notes.warnings.push_back(name + ": the lossy tank has no resonance within half of fres " +
-                             figureText(*s.fresMHz) + " MHz on either side");
+                             significantText(*s.fresMHz, kMessageDigits) + " MHz on either side");
     notes.incomplete = true;
   } else if (!s.qu && losses.any()) {
     notes.warnings.push_back(name + ": no loss reaches the loop (Re Z at f0 is " +
-                             figureText(s.R.value_or(0)) + " ohm), so it has no Qu");
+                             significantText(s.R.value_or(0), kMessageDigits) +
+                             " ohm), so it has no Qu");
   }
 }
 
@@ -128,7 +130,7 @@ ChosenTank chooseTank(const ResonatorParams& params, const TankLosses& losses,
   ChosenTank chosen;
   if (choice.cv) {
     const float cv = *choice.cv;
-    chosen.name = "Cv = " + singleText(cv) + " pF";
+    chosen.name = "Cv = " + shortestText(cv) + " pF";
     chosen.tank.cvPF = cv;
     try {
       const Resonance r = findResonance(params, cv, circuit::kStartFrequency);

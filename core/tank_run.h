@@ -47,6 +47,9 @@ struct LossRequest {
   friend bool operator==(const LossRequest&, const LossRequest&) = default;
 };
 
+// A figure in the commands' messages: six significant digits.
+inline constexpr int kMessageDigits = 6;
+
 // The record's Zo and the microstrip model's may differ by this much
 // (relative) before a warning says that the tank's line is not the line
 // whose losses it takes.

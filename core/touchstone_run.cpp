@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/number_text.h"
+#include "core/decimal_text.h"
 
 namespace tunex {
 
@@ -56,8 +56,9 @@ TouchstoneResult computeTouchstone(const ResonatorParams& params, const Touchsto
   for (std::size_t i = 0; i < result.znode.size(); ++i) {
     const Complex s = reflection(result.znode[i], request.ref);
     if (!std::isfinite(s.real()) || !std::isfinite(s.imag())) {
-      notes.failure = FailureReport{"S11 at " + figureText(result.fMHz[i]) + " MHz",
-                                    "Znode is not a number there"};
+      notes.failure =
+          FailureReport{"S11 at " + significantText(result.fMHz[i], kMessageDigits) + " MHz",
+                        "Znode is not a number there"};
       result.fMHz.clear(), result.znode.clear(), result.s11.clear();
       break;
     }
