@@ -25,6 +25,9 @@ constexpr std::string_view kReportExamples[] = {
 constexpr std::string_view kSweepExamples[] = {
     "tunex sweep --points 1001 --cv 40:5 > curve.csv|the tuning curve from 40 pF down to 5 pF "
     "in 1001 points",
+    "tunex sweep --ql 80 --rs 0.6 --leeson 6,0,10000 --plot qu.png -o curve.csv|the tuning "
+    "curve with the unloaded Q and Leeson's estimate of the phase noise at 100 kHz at each point, "
+    "and a picture of f and Qu",
     "tunex sweep --volts 1,4,8 --plot curve.png -o curve.csv|the curve against the tuning "
     "voltage, Cv1, Cv2 and Cv3 having been measured at 1, 4 and 8 V, with Kvco and a picture of "
     "it",
@@ -104,7 +107,12 @@ const CommandSpec kCommands[] = {
      "of its largest to its smallest value, and the linearity (the largest deviation from the "
      "least-squares straight line, in MHz and in per cent of the range). With --json one object "
      "instead: params, points (the CSV's columns as keys, null for an empty field), model "
-     "(cj0_pF, vj_V, m, with --volts), summary and warnings.",
+     "(cj0_pF, vj_V, m, with --volts), summary and warnings. With the tank's losses (--ql, "
+     "--qc, --rs, --line-loss, as tunex tank takes them) every point also has f0_MHz and qu, the "
+     "lossy resonance near its fres and its unloaded Q, and with --leeson "
+     "phase_noise_100k_dBc_per_Hz, Leeson's estimate at 100 kHz from the carrier; the summary "
+     "gives the range of Qu (qu_min, qu_max), and the JSON the losses and leeson as tunex tank "
+     "writes them.",
      kSweepExamples,
      "0 when every point converged; 1 when some did not (one line says how many), when a "
      "calculation failure stopped the sweep (the rows before it are written, and standard error "
@@ -392,7 +400,8 @@ const OptionSpec kOptions[] = {
          "Also draw the curve into FILE, a PNG or an SVG picture by its extension: the "
          "frequency against Cv (or against V, with Kvco on a second axis), the three settings "
          "of the data file marked with their frequencies, and the main circuit values in a "
-         "caption.",
+         "caption. With the tank's losses the second axis shows the unloaded Q instead, for Cv "
+         "and for V alike, and the caption the losses.",
      .apply = [](CommandLine& c, const OptionValue& v) { c.input.plot = v.text; }},
     // The microstrip line.
     {.name = "--zo",

@@ -9,6 +9,7 @@
 #include "app/batch_json.h"
 #include "app/batch_modes.h"
 #include "app/result_schema.h"
+#include "app/tank_text.h"
 #include "core/decimal_text.h"
 #include "core/sweep_run.h"
 #include "plot/tuning_caption.h"
@@ -202,6 +203,10 @@ bool writePlot(BatchContext& context, const SweepResult& r, const std::string& f
     marker.fres = r.enter.settings[i].resonance.f;
   }
   plot.caption = tuningCaption(r.params, plot);
+  if (r.withLosses) {
+    for (const LossyPoint& lp : r.lossy) plot.qu.push_back(lp.qu);
+    plot.caption.push_back("Losses: " + lossesText(r.losses, r.lineFromMicrostrip));
+  }
   try {
     writeTuningPlot(plot, file);
     return true;

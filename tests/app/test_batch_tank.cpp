@@ -351,6 +351,14 @@ TEST_F(TankBatch, TheSweepWithLossesAddsTheLossyTanksColumnsAtEachPoint) {
   }
   EXPECT_EQ(doc["losses"]["ql"], 80);
   EXPECT_TRUE(doc["summary"]["qu_min"].get<double>() <= doc["summary"]["qu_max"].get<double>());
+
+  // The picture of it, with Qu on its second axis.
+  const std::string plot = (dir / "qu.svg").string();
+  const test::BatchRun drawn = run(
+      {"sweep", test::recordFile(dir.path(), p), "--points", "5", "--ql", "80", "--plot", plot});
+  ASSERT_EQ(drawn.status, 0) << drawn.err;
+  const std::string svg = test::readFile(plot);
+  EXPECT_NE(svg.find("<svg"), std::string::npos);
 }
 
 }  // namespace
