@@ -389,7 +389,7 @@ class DeckWriter {
       } else {
         bench_.push_back(instance);
       }
-      bench_.push_back("VLOOP" + k + " CAP" + k + " LINE" + k + " AC 1");
+      bench_.push_back("VLOOP" + k + " CAP" + k + " LINE" + k + " DC 0 AC 1");
       bench_.push_back("RDCLOOP" + k + " CAP" + k + " DCLOOP" + k + " " +
                        shortestText(spice::kDcPathOhm));
       bench_.push_back("LDCLOOP" + k + " DCLOOP" + k + " 0 " + choke);
