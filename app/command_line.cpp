@@ -138,7 +138,7 @@ std::vector<double> readReals(const OptionSpec& spec, const std::string& text) {
                       static_cast<std::size_t>(spec.max), form);
     case ValueKind::FrequencyRange: {
       const std::string needs = form + " in MHz with 0 < FROM < TO";
-      const std::vector<double> range = realList(spec, text, ':', 2, 2, needs);
+      std::vector<double> range = realList(spec, text, ':', 2, 2, needs);
       if (!(range[0] > 0 && range[0] < range[1]))
         bad("option " + std::string(spec.name) + " needs " + needs + ", not " + quotedText(text));
       return range;
@@ -147,7 +147,7 @@ std::vector<double> readReals(const OptionSpec& spec, const std::string& text) {
       if (text == kMicrostripLineLoss) return {};
       const std::string needs =
           "LC_DB[,LD_DB] in dB, each 0 or more, or " + std::string(kMicrostripLineLoss);
-      const std::vector<double> losses = realList(spec, text, ',', 1, 2, needs);
+      std::vector<double> losses = realList(spec, text, ',', 1, 2, needs);
       for (const double loss : losses)
         if (!(loss >= 0))
           bad("option " + std::string(spec.name) + " needs " + needs + ", not " + quotedText(text));

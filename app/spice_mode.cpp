@@ -2,9 +2,11 @@
 // with its parts at f0 and a test bench that prints f0 and Qu.
 #include <algorithm>
 #include <cctype>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/batch_modes.h"
@@ -85,6 +87,16 @@ struct Parameter {
   std::vector<double> values;
 };
 
+// An element's line: its words, one blank between them.
+std::string words(std::initializer_list<std::string_view> items) {
+  std::string line;
+  for (const std::string_view item : items) {
+    if (!line.empty()) line += ' ';
+    line += item;
+  }
+  return line;
+}
+
 std::string lowered(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return text;
@@ -145,7 +157,7 @@ class DeckWriter {
   // point).
   void resistor(const std::string& element, const std::vector<double>& values, const std::string& a,
                 const std::string& b) {
-    net_.conducting(element + " " + a + " " + b + " " + valueOf(lowered(element), values), a, b);
+    net_.conducting(words({element, a, b, valueOf(lowered(element), values)}), a, b);
   }
 
   // The resistances and the inductor of a series branch from `from`, each
@@ -157,7 +169,7 @@ class DeckWriter {
     std::string node = from;
     int inner = 0;
     auto advance = [&] {
-      const std::string before = node;
+      std::string before = node;
       node = "n" + id + "_" + std::to_string(++inner);
       return before;
     };
@@ -173,9 +185,8 @@ class DeckWriter {
     }
     if (part.L != 0) {
       const std::string a = advance();
-      net_.conducting(
-          "L" + id + " " + a + " " + node + " " + shortestText(part.L * kHenryPerNanohenry), a,
-          node);
+      net_.conducting(words({"L" + id, a, node, shortestText(part.L * kHenryPerNanohenry)}), a,
+                      node);
     }
     return node;
   }
@@ -185,14 +196,13 @@ class DeckWriter {
     net_.comment(what);
     const std::string node = seriesParts(id, b, from);
     const double C = first().elements.branches[static_cast<int>(b)].C;
-    net_.open("C" + id + " " + node + " " + to + " " + shortestText(C * kFaradPerPicofarad), node,
-              to);
+    net_.open(words({"C" + id, node, to, shortestText(C * kFaradPerPicofarad)}), node, to);
   }
 
   void writeHeader() {
-    head_.push_back("TUNEX tank: the resonator with its losses, for ngspice");
-    for (const std::string& l : circuitLines(r_.params)) head_.push_back("* " + l);
-    head_.push_back("* losses: " + lossesText(r_.losses, r_.lineFromMicrostrip));
+    head_.emplace_back("TUNEX tank: the resonator with its losses, for ngspice");
+    for (const std::string& l : circuitLines(r_.params)) head_.emplace_back("* " + l);
+    head_.emplace_back("* losses: " + lossesText(r_.losses, r_.lineFromMicrostrip));
     for (const SpicePoint& pt : r_.points) {
       std::string line =
           "* " + pt.name + ": fres " + shortestText(static_cast<float>(*pt.tank.fresMHz)) +
@@ -213,23 +223,23 @@ class DeckWriter {
              "branches",
              "* 3, 2 and the varactor's meet, S the varactor's other end, E the line's end.",
          })
-      head_.push_back(l);
+      head_.emplace_back(l);
     if (r_.junction) writeJunctionComment();
-    head_.push_back("");
+    head_.emplace_back("");
   }
 
   void writeJunctionComment() {
     const JunctionModel& m = *r_.junction;
-    head_.push_back(
+    head_.emplace_back(
         "* The varactor: the junction C(V) = CJO/(1+V/VJ)^M through Cv1, Cv2, Cv3 at their");
-    head_.push_back("* tuning voltages, CJO " + shortestText(m.cj0) + " pF, VJ " +
-                    shortestText(m.vj) + " V, M " + shortestText(m.m) + ", reverse-biased");
-    head_.push_back("* from the parameter VTUNE through chokes of " +
-                    shortestText(spice::kChokeHenry) + " H, which move f0 by less than 1e-6.");
+    head_.emplace_back("* tuning voltages, CJO " + shortestText(m.cj0) + " pF, VJ " +
+                       shortestText(m.vj) + " V, M " + shortestText(m.m) + ", reverse-biased");
+    head_.emplace_back("* from the parameter VTUNE through chokes of " +
+                       shortestText(spice::kChokeHenry) + " H, which move f0 by less than 1e-6.");
     if (r_.behavioural) {
-      head_.push_back("* ngspice's diode cannot take this junction as fitted: " + *r_.behavioural +
-                      ";");
-      head_.push_back("* the varactor is a behavioural capacitance of the same C(V) instead.");
+      head_.emplace_back(
+          "* ngspice's diode cannot take this junction as fitted: " + *r_.behavioural + ";");
+      head_.emplace_back("* the varactor is a behavioural capacitance of the same C(V) instead.");
     }
   }
 
@@ -287,23 +297,22 @@ class DeckWriter {
       std::string node = a;
       if (seriesLoss) {
         const std::string to = L > 0 ? "w" + std::to_string(k) + "r" : b;
-        net_.conducting("RW" + std::to_string(k) + " " + node + " " + to + " " +
-                            valueOf(end ? "rwhalf" : "rw", end ? half : full),
+        net_.conducting(words({"RW" + std::to_string(k), node, to,
+                               valueOf(end ? "rwhalf" : "rw", end ? half : full)}),
                         node, to);
         node = to;
       }
       if (L > 0)
-        net_.conducting("LW" + std::to_string(k) + " " + node + " " + b + " " + shortestText(L),
-                        node, b);
+        net_.conducting(words({"LW" + std::to_string(k), node, b, shortestText(L)}), node, b);
     };
     std::string node = kLine;
     for (int k = 1; k <= n; ++k) {
       const std::string w = "w" + std::to_string(k);
       series(k - 1, node, w);
-      net_.conducting("RG" + std::to_string(k) + " " + w + " 0 " + valueOf("rg", shunt), w,
+      net_.conducting(words({"RG" + std::to_string(k), w, kGround, valueOf("rg", shunt)}), w,
                       kGround);
       if (Ctotal > 0)
-        net_.open("CG" + std::to_string(k) + " " + w + " 0 " + shortestText(Ctotal / n), w,
+        net_.open(words({"CG" + std::to_string(k), w, kGround, shortestText(Ctotal / n)}), w,
                   kGround);
       node = w;
     }
@@ -355,15 +364,14 @@ class DeckWriter {
     int k = 0;
     for (const std::string& n : floating) {
       const std::string dc = "dc" + std::to_string(++k);
-      net_.line("RDC" + std::to_string(k) + " " + n + " " + dc + " " +
-                shortestText(spice::kDcPathOhm));
-      net_.line("LDC" + std::to_string(k) + " " + dc + " 0 " + shortestText(spice::kChokeHenry));
+      net_.line(words({"RDC" + std::to_string(k), n, dc, shortestText(spice::kDcPathOhm)}));
+      net_.line(words({"LDC" + std::to_string(k), dc, kGround, shortestText(spice::kChokeHenry)}));
     }
     net_.line(".ends TUNEX_TANK");
     net_.line("");
 
     if (!parametric_) {
-      subckt_.push_back(".subckt TUNEX_TANK CAP LINE");
+      subckt_.emplace_back(".subckt TUNEX_TANK CAP LINE");
       return;
     }
     std::vector<std::pair<std::string, double>> defaults = {
@@ -374,14 +382,15 @@ class DeckWriter {
 
   void writeBench() {
     const std::string choke = shortestText(spice::kChokeHenry);
-    bench_.push_back(
+    bench_.emplace_back(
         "* The test bench: each tank's loop round its two sides through a 1 V source,");
-    bench_.push_back(
+    bench_.emplace_back(
         "* Z = -1/i(VLOOP); f0 where Im Z rises through zero, by linear interpolation,");
-    bench_.push_back("* and Qu = f0 (dIm Z/df) / (2 Re Z) there.");
+    bench_.emplace_back("* and Qu = f0 (dIm Z/df) / (2 Re Z) there.");
     for (std::size_t i = 0; i < r_.points.size(); ++i) {
       const std::string k = std::to_string(i + 1);
-      const std::string instance = "XTANK" + k + " CAP" + k + " LINE" + k + " TUNEX_TANK";
+      const std::string cap = "CAP" + k, line = "LINE" + k, dc = "DCLOOP" + k;
+      const std::string instance = words({"XTANK" + k, cap, line, "TUNEX_TANK"});
       if (parametric_) {
         std::vector<std::pair<std::string, double>> values = {{"vtune", *r_.points[i].volts}};
         for (const Parameter& p : params_) values.emplace_back(p.name, p.values[i]);
@@ -389,17 +398,16 @@ class DeckWriter {
       } else {
         bench_.push_back(instance);
       }
-      bench_.push_back("VLOOP" + k + " CAP" + k + " LINE" + k + " DC 0 AC 1");
-      bench_.push_back("RDCLOOP" + k + " CAP" + k + " DCLOOP" + k + " " +
-                       shortestText(spice::kDcPathOhm));
-      bench_.push_back("LDCLOOP" + k + " DCLOOP" + k + " 0 " + choke);
+      bench_.push_back(words({"VLOOP" + k, cap, line, "DC 0 AC 1"}));
+      bench_.push_back(words({"RDCLOOP" + k, cap, dc, shortestText(spice::kDcPathOhm)}));
+      bench_.push_back(words({"LDCLOOP" + k, dc, kGround, choke}));
     }
-    bench_.push_back(".control");
-    bench_.push_back("set numdgt=15");
+    bench_.emplace_back(".control");
+    bench_.emplace_back("set numdgt=15");
     for (std::size_t i = 0; i < r_.points.size(); ++i) writeMeasurement(i);
-    bench_.push_back("quit");
-    bench_.push_back(".endc");
-    bench_.push_back(".end");
+    bench_.emplace_back("quit");
+    bench_.emplace_back(".endc");
+    bench_.emplace_back(".end");
   }
 
   void writeMeasurement(std::size_t i) {
@@ -408,11 +416,11 @@ class DeckWriter {
     std::string heading =
         pt.name + ", where tunex tank gives f0 " + shortestText(*pt.tank.f0MHz) + " MHz";
     if (pt.tank.qu) heading += ", Qu " + shortestText(*pt.tank.qu);
-    bench_.push_back("echo \"" + heading + ":\"");
-    bench_.push_back("ac lin " + std::to_string(spice::kBenchPoints) + " " +
-                     shortestText(f0 * (1 - spice::kBenchHalfWidth)) + " " +
-                     shortestText(f0 * (1 + spice::kBenchHalfWidth)));
-    bench_.push_back("let z = -1/i(vloop" + std::to_string(i + 1) + ")");
+    bench_.emplace_back("echo \"" + heading + ":\"");
+    bench_.emplace_back("ac lin " + std::to_string(spice::kBenchPoints) + " " +
+                        shortestText(f0 * (1 - spice::kBenchHalfWidth)) + " " +
+                        shortestText(f0 * (1 + spice::kBenchHalfWidth)));
+    bench_.emplace_back("let z = -1/i(vloop" + std::to_string(i + 1) + ")");
     for (const char* l : {
              "let x = imag(z)",
              "let r = real(z)",
@@ -429,18 +437,18 @@ class DeckWriter {
              "  let t = -x[k] / (x[k+1] - x[k])",
              "  let f0_MHz = (f[k] + t * (f[k+1] - f[k])) / 1e6",
          })
-      bench_.push_back(l);
+      bench_.emplace_back(l);
     if (pt.tank.qu) {
-      bench_.push_back("  let r0 = r[k] + t * (r[k+1] - r[k])");
-      bench_.push_back("  let dxdf = (x[k+1] - x[k]) / (f[k+1] - f[k])");
-      bench_.push_back("  let qu = f0_MHz * 1e6 * dxdf / (2 * r0)");
-      bench_.push_back("  print f0_MHz qu");
+      bench_.emplace_back("  let r0 = r[k] + t * (r[k+1] - r[k])");
+      bench_.emplace_back("  let dxdf = (x[k+1] - x[k]) / (f[k+1] - f[k])");
+      bench_.emplace_back("  let qu = f0_MHz * 1e6 * dxdf / (2 * r0)");
+      bench_.emplace_back("  print f0_MHz qu");
     } else {
-      bench_.push_back("  print f0_MHz");
+      bench_.emplace_back("  print f0_MHz");
     }
-    bench_.push_back("else");
-    bench_.push_back("  echo \"no rising zero of Im Z in the window\"");
-    bench_.push_back("end");
+    bench_.emplace_back("else");
+    bench_.emplace_back("  echo \"no rising zero of Im Z in the window\"");
+    bench_.emplace_back("end");
   }
 
   const SpiceResult& r_;
