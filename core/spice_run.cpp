@@ -65,11 +65,11 @@ std::optional<std::string> lineProblem(const ResonatorParams& p, SpiceLine line)
   if (!std::isfinite(p.sLambda) || p.sLambda < 0)
     return "a line of negative electrical length (sLambda " + shortestText(p.sLambda) +
            ") has no netlist";
-  if (line != SpiceLine::None && !(p.Zo > 0 && std::isfinite(p.Zo)))
+  if (line == SpiceLine::None) return std::nullopt;
+  if (!(p.Zo > 0 && std::isfinite(p.Zo)))
     return "the line needs an impedance Zo above 0 ohm for a netlist, not " + shortestText(p.Zo);
-  if ((line == SpiceLine::Lossless || line == SpiceLine::Ltra || line == SpiceLine::Ladder) &&
-      p.sLambda > 0 && !(p.fo > 0 && std::isfinite(p.fo)))
-    return "the line needs a frequency fo above 0 MHz for its delay, not " + shortestText(p.fo);
+  if (!(p.fo > 0 && std::isfinite(p.fo)))
+    return "the line needs a frequency fo above 0 MHz for a netlist, not " + shortestText(p.fo);
   return std::nullopt;
 }
 

@@ -69,11 +69,21 @@ ResolvedLosses resolveLosses(const ResonatorParams& params, const LossRequest& r
   out.losses.QC = request.QC;
   out.losses.Rs = request.Rs;
   if (request.line.microstrip) {
+    const std::optional<std::string> options = optionsError(request.line.modelOptions());
+    if (options) {
+      out.notes.refusal = *options;
+      return out;
+    }
     takeMicrostripLoss(params, request.line, out);
   } else {
     out.losses.Lc = request.line.Lc;
     out.losses.Ld = request.line.Ld;
   }
+  // The command line takes no such values; a request made otherwise is
+  // refused as it would be.
+  if (const char* problem = lossesProblem(out.losses)) out.notes.refusal = problem;
+  if (request.leeson)
+    if (const char* problem = leesonProblem(*request.leeson)) out.notes.refusal = problem;
   return out;
 }
 

@@ -56,8 +56,9 @@ inline constexpr int kMessageDigits = 6;
 inline constexpr double kLineZoTolerance = 0.01;
 
 // The losses as the tank takes them. The notes hold the microstrip model's
-// warnings and the Zo comparison; a refusal for a line of no length; a
-// failure of the model's calculation (a zero height, say).
+// warnings and the Zo comparison; a refusal for a line of no length, or for
+// values that lossesProblem, leesonProblem or the model's optionsError
+// refuse; a failure of the model's calculation (a zero height, say).
 struct ResolvedLosses {
   TankLosses losses;
   bool lineFromMicrostrip = false;
