@@ -26,7 +26,7 @@ constexpr double kFaradPerPicofarad = 1e-12;
 constexpr std::size_t kParamsPerLine = 4;
 
 const std::string kGround = "0";
-const std::string kCap = "CAP", kLine = "LINE";
+const std::string kCap = "CAP", kLine = "LINE", kLineEnd = "E";
 
 // The subcircuit's elements, and which nodes each joins for the operating
 // point: resistors, inductors, lines and sources conduct there; capacitors
@@ -243,37 +243,42 @@ class DeckWriter {
     }
   }
 
-  void writeLine() {
+  // Returns the node where the line ends.
+  std::string writeLine() {
     const TankElements& e = first().elements;
     const double delay = e.sLambda / (e.fo * tank::kHzPerMHz);
     const double Ltotal = e.Zo * delay, Ctotal = delay / e.Zo;
     switch (r_.line) {
-      case SpiceLine::None: return;
+      case SpiceLine::None: return kLine;
       case SpiceLine::Lossless:
         net_.comment("the line: Zo " + shortestText(e.Zo) + " ohm, sLambda " +
                      shortestText(e.sLambda) + " at fo, lossless");
         net_.conducting("T1 LINE 0 E 0 Z0=" + shortestText(e.Zo) + " TD=" + shortestText(delay),
-                        kLine, "E");
-        return;
+                        kLine, kLineEnd);
+        return kLineEnd;
       case SpiceLine::Ltra:
         net_.comment("the line: Zo " + shortestText(e.Zo) + " ohm, sLambda " +
                      shortestText(e.sLambda) + " at fo, with its series loss R' at f0");
-        net_.conducting("O1 LINE 0 E 0 TLINE", kLine, "E");
+        net_.conducting("O1 LINE 0 E 0 TLINE", kLine, kLineEnd);
         net_.line(".model TLINE LTRA R=" +
                   valueOf("rline", each([](const SpicePoint& pt) { return pt.elements.Rl; })) +
                   " L=" + shortestText(Ltotal) + " G=0 C=" + shortestText(Ctotal) + " LEN=1");
-        return;
+        return kLineEnd;
       case SpiceLine::SeriesResistance:
         net_.comment("the line: no electrical length; its conductor loss R' at f0 in series");
-        resistor("RLINE", each([](const SpicePoint& pt) { return pt.elements.Rl; }), kLine, "E");
-        return;
-      case SpiceLine::Ladder: writeLadder(Ltotal, Ctotal); return;
+        resistor("RLINE", each([](const SpicePoint& pt) { return pt.elements.Rl; }), kLine,
+                 kLineEnd);
+        return kLineEnd;
+      case SpiceLine::Ladder: return writeLadder(Ltotal, Ctotal);
     }
+    return kLineEnd;
   }
 
   // Symmetric sections: half the series R' and L', the shunt G' and C',
   // half the series R' and L'; the halves of neighbouring sections are one.
-  void writeLadder(double Ltotal, double Ctotal) {
+  // A line of no length without R' has no series part: its shunts are all
+  // at LINE, where it also ends. Returns the node where it ends.
+  std::string writeLadder(double Ltotal, double Ctotal) {
     const int n = r_.ladderSections;
     double f0 = 0, qu = 0;
     for (const SpicePoint& pt : r_.points)
@@ -291,7 +296,9 @@ class DeckWriter {
     const std::vector<double> shunt =
         each([n](const SpicePoint& pt) { return n / pt.elements.Gl; });
     const bool seriesLoss = first().elements.Rl > 0;
+    const bool seriesPart = seriesLoss || Ltotal > 0;
     auto series = [&](int k, const std::string& a, const std::string& b) {
+      if (!seriesPart) return a;
       const bool end = k == 0 || k == n;
       const double L = Ltotal / (end ? 2 * n : n);
       std::string node = a;
@@ -304,11 +311,11 @@ class DeckWriter {
       }
       if (L > 0)
         net_.conducting(words({"LW" + std::to_string(k), node, b, shortestText(L)}), node, b);
+      return b;
     };
     std::string node = kLine;
     for (int k = 1; k <= n; ++k) {
-      const std::string w = "w" + std::to_string(k);
-      series(k - 1, node, w);
+      const std::string w = series(k - 1, node, "w" + std::to_string(k));
       net_.conducting(words({"RG" + std::to_string(k), w, kGround, valueOf("rg", shunt)}), w,
                       kGround);
       if (Ctotal > 0)
@@ -316,7 +323,7 @@ class DeckWriter {
                   kGround);
       node = w;
     }
-    series(n, node, "E");
+    return series(n, node, kLineEnd);
   }
 
   void writeVaractor() {
@@ -353,9 +360,8 @@ class DeckWriter {
     branch("2", Branch::Two, "N", kGround, "branch 2: N to ground");
     writeVaractor();
     branch("S", Branch::S, "S", kGround, "the s branch: S to ground");
-    writeLine();
-    branch("T", Branch::T, r_.line == SpiceLine::None ? kLine : "E", kGround,
-           "branch t: the line's end to ground");
+    const std::string end = writeLine();
+    branch("T", Branch::T, end, kGround, "branch t: the line's end to ground");
     const std::vector<std::string> floating = net_.floating();
     if (!floating.empty())
       net_.comment("DC paths for the operating point, of " + shortestText(spice::kDcPathOhm) +

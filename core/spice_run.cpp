@@ -172,10 +172,13 @@ Complex branchImpedance(const BranchParts& b, double fMHz) {
 }
 
 Complex lineInputImpedance(const TankElements& e, Complex Zt) {
+  // Zc (Zt + Zc tanh gl) / (Zc + Zt tanh gl) with gl = sqrt(ZY) and Zc =
+  // sqrt(Z/Y), written with th = tanh(gl)/gl so that it holds for a line
+  // without series or shunt part as well: (Zt + Z th) / (1 + Zt Y th).
   const LineTotals line = lineTotals(e);
-  const Complex gammaL = std::sqrt(line.Z * line.Y), Zc = std::sqrt(line.Z / line.Y);
-  const Complex t = std::tanh(gammaL);
-  return Zc * (Zt + Zc * t) / (Zc + Zt * t);
+  const Complex gammaL = std::sqrt(line.Z * line.Y);
+  const Complex th = gammaL == Complex(0) ? Complex(1) : std::tanh(gammaL) / gammaL;
+  return (Zt + line.Z * th) / (1.0 + Zt * line.Y * th);
 }
 
 Complex ladderInputImpedance(const TankElements& e, Complex Zt, int sections) {
