@@ -40,6 +40,7 @@ std::string cellText(const Cell& cell) {
     }
     case Cell::Kind::Integer: return std::to_string(static_cast<long long>(cell.value));
     case Cell::Kind::Boolean: return cell.value != 0 ? "true" : "false";
+    case Cell::Kind::Word: return std::string(cell.text);
   }
   return {};
 }
@@ -61,6 +62,7 @@ nlohmann::ordered_json cellJson(const Cell& cell) {
       return std::isfinite(cell.value) ? nlohmann::ordered_json(cell.value) : nullptr;
     case Cell::Kind::Integer: return static_cast<long long>(cell.value);
     case Cell::Kind::Boolean: return cell.value != 0;
+    case Cell::Kind::Word: return std::string(cell.text);
   }
   return nullptr;
 }
