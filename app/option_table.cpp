@@ -467,8 +467,8 @@ const OptionSpec kOptions[] = {
          "The line over frequency instead of the table: FROM to TO MHz (0 < FROM < TO) in "
          "--points points, linear, each frequency rounded to a single as fo is held, and each "
          "row the line at that frequency exactly as a run with --set fo= at it gives it. The "
-         "CSV has LF line ends and a point as the decimal sign: "
-         "freq_MHz,Zo_ohm,eeff,alpha_c_dB_per_m,alpha_d_dB_per_m,q_line. With --json the object "
+         "CSV has LF line ends, a point as the decimal sign and the columns freq_MHz, Zo_ohm, "
+         "eeff, alpha_c_dB_per_m, alpha_d_dB_per_m and q_line. With --json the object "
          "of the line at fo gains points, one object a frequency with the CSV's columns as keys. "
          "With --zo the width is the one for the impedance at fo. Needs --model hj.",
      .apply =
