@@ -14,6 +14,7 @@
 #include "app/option_table.h"
 #include "core/param_fields.h"
 #include "core/parse_number.h"
+#include "core/quoted_text.h"
 
 namespace tunex {
 
@@ -24,15 +25,13 @@ constexpr std::string_view kWindowlessFlag = "--headless";
 
 [[noreturn]] void bad(const std::string& message) { throw UsageError(message); }
 
-std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
 // A number as a value prompt reads it; here a blank text is no number.
 float numberOf(const std::string& option, std::string_view text) {
   const Entry entry = readEntry(text);
   if (entry.kind == EntryKind::Overflow)
     bad("option " + option + ": " + std::string(text) + " is out of range");
   if (entry.kind != EntryKind::Number || !entry.found)
-    bad("option " + option + " needs a number, not " + inQuotes(text));
+    bad("option " + option + " needs a number, not " + quotedText(text));
   return entry.value;
 }
 
@@ -62,17 +61,17 @@ long long countOf(const OptionSpec& spec, const std::string& text) {
   const auto [stop, error] = std::from_chars(text.data(), end, value);
   if (error != std::errc() || stop != end || value < spec.min || value > spec.max)
     bad("option " + std::string(spec.name) + " needs a whole number from " +
-        std::to_string(spec.min) + " to " + std::to_string(spec.max) + ", not " + inQuotes(text));
+        std::to_string(spec.min) + " to " + std::to_string(spec.max) + ", not " + quotedText(text));
   return value;
 }
 
 ParamSetting settingOf(const std::string& text) {
   const auto eq = text.find('=');
-  if (eq == std::string::npos) bad("option --set needs NAME=VALUE, not " + inQuotes(text));
+  if (eq == std::string::npos) bad("option --set needs NAME=VALUE, not " + quotedText(text));
   const std::string name = text.substr(0, eq);
   const std::optional<ParamField> field = paramFieldNamed(name);
   if (!field)
-    bad("option --set: no parameter is named " + inQuotes(name) +
+    bad("option --set: no parameter is named " + quotedText(name) +
         " (the names: " + parameterNames() + ")");
   return {*field, numberOf("--set " + name, std::string_view(text).substr(eq + 1))};
 }
@@ -84,7 +83,7 @@ std::array<float, 3> numberList(const OptionSpec& spec, const std::string& text,
   const auto separators = std::count(text.begin(), text.end(), separator);
   const std::string form(spec.value);
   if (separators != static_cast<long>(count) - 1)
-    bad("option " + std::string(spec.name) + " needs " + form + ", not " + inQuotes(text));
+    bad("option " + std::string(spec.name) + " needs " + form + ", not " + quotedText(text));
   std::size_t start = 0;
   for (std::size_t i = 0; i < count; ++i) {
     const auto stop = text.find(separator, start);
@@ -94,7 +93,7 @@ std::array<float, 3> numberList(const OptionSpec& spec, const std::string& text,
     if (entry.kind == EntryKind::Overflow)
       bad("option " + std::string(spec.name) + ": " + std::string(item) + " is out of range");
     if (entry.kind != EntryKind::Number || !entry.found)
-      bad("option " + std::string(spec.name) + " needs " + form + ", not " + inQuotes(text));
+      bad("option " + std::string(spec.name) + " needs " + form + ", not " + quotedText(text));
     values[i] = entry.value;
     start = stop + 1;
   }
@@ -123,13 +122,13 @@ OptionValue readValue(const OptionSpec& spec, const std::string& text) {
     case ValueKind::Positive:
       v.number = numberOf(name, text);
       if (!(v.number > 0))
-        bad("option " + name + " needs a positive number, not " + inQuotes(text));
+        bad("option " + name + " needs a positive number, not " + quotedText(text));
       break;
     case ValueKind::Range: v.numbers = numberList(spec, text, ':', 2); break;
     case ValueKind::Triple: v.numbers = numberList(spec, text, ',', 3); break;
     case ValueKind::FigureFile:
       if (!isFigureFile(text))
-        bad("option " + name + " writes a .png or an .svg file, not " + inQuotes(text));
+        bad("option " + name + " writes a .png or an .svg file, not " + quotedText(text));
       break;
     case ValueKind::Choice: checkChoice(spec, text); break;
     case ValueKind::Amount:
@@ -293,7 +292,7 @@ class Parser {
       const std::string name = word.substr(0, word.find('='));
       if (!anySpecNamed(name)) bad("unknown option " + name);
     }
-    bad("unexpected argument " + inQuotes(word));
+    bad("unexpected argument " + quotedText(word));
   }
 
   void addOptions(CLI::App& app, Command command) {

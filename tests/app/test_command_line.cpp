@@ -205,10 +205,12 @@ TEST(CommandLine, RefusesBadArgumentsWithOneLineNamingThem) {
       {{"--set", "C9=1"}, "C9"},
       {{"--set", "c1=1"}, "c1"},
       {{"--set", "C1"}, "C1"},
-      {{"--set", "C1=abc"}, "abc"},
+      {{"--set", "C1=abc"}, "\"abc\""},
       {{"--set", "C1="}, "C1"},
       {{"--set", "C1=1e39"}, "1e39 is out of range"},
       {{"--report", "--sweep"}, "--sweep"},
+      // A line break in a value stays out of the one-line message.
+      {{"--set", "C\n1=4"}, "\"C\\n1\""},
       {{"--sweep="}, "--sweep"},
   };
   for (const auto& [args, named] : cases) {

@@ -1,0 +1,781 @@
+#include "core/design_search.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <optional>
+#include <variant>
+
+#include "core/circuit_constants.h"
+#include "core/decimal_text.h"
+#include "core/failure.h"
+#include "core/param_fields.h"
+#include "core/param_file.h"
+#include "core/quoted_text.h"
+
+namespace tunex {
+
+using namespace circuit;
+
+namespace {
+
+constexpr int kMaxVaried = 2;
+using Vector = std::array<double, kMaxVaried>;
+using Matrix = std::array<Vector, kMaxVaried>;  // [target][varied]
+
+// A value whose change of 10 % either way moves no target by more than
+// this share is not one the targets can be set with.
+constexpr double kSensitivityChange = 0.1;
+constexpr double kLeastMove = 1e-6;
+// Two values whose effects on the two targets lie closer together than
+// this (the sine of the angle between them) cannot be told apart.
+constexpr double kLeastIndependence = 1e-6;
+
+// The search: a step changes a logarithm by at most this (a factor e), and
+// no value leaves a factor of a million around its start.
+constexpr double kMaxLogStep = 1.0;
+constexpr double kSearchRange = 1e6;
+// A value this close to the edge of the range (in its logarithm) is there.
+constexpr double kLimitSlack = 1e-9;
+// Levenberg-Marquardt's damping: its start, its change after a step that
+// helped and after one that did not, and the damping at which no step can
+// help any more.
+constexpr double kFirstDamping = 1e-3;
+constexpr double kDampingDown = 0.1;
+constexpr double kDampingUp = 10;
+constexpr double kMostDamping = 1e12;
+constexpr int kMostIterations = 200;
+// Steps that together lower the sum of squares by less than this share of
+// it have stopped the search.
+constexpr double kLeastProgress = 1e-12;
+constexpr int kStalledSteps = 8;
+// The double model has met a target when it is this close; the Enter run's
+// own stop rule is a thousand times coarser.
+constexpr double kModelTolerance = 1e-10;
+// Singles tried on each side of the found value, per varied value, when its
+// nearest single misses the tolerance.
+constexpr int kNeighbourSingles = 4;
+
+// A resonance is refined from the Enter run's frequency inside a bracket
+// that widens from this share of the frequency up to the widest.
+constexpr double kFirstBracket = 1e-7;
+constexpr double kWidestBracket = 1e-2;
+constexpr int kMostRootSteps = 200;
+constexpr double kRootResolution = 1e-15;
+// A sign change is a resonance when the reactance sum there is this small
+// against the reactances themselves, not a pole.
+constexpr double kZeroOfSum = 1e-8;
+// Central differences in double: small against the curvature of the
+// reactances, large against the rounding of double.
+constexpr double kDifferenceStep = 1e-6;
+
+constexpr double kPercent = 100;
+
+// The index of a field in the data file's order.
+constexpr std::size_t fieldIndex(std::string_view name) {
+  for (std::size_t i = 0; i < kParamFields.size(); ++i)
+    if (kParamFields[i].name == name) return i;
+  return kParamFields.size();
+}
+
+// The record in double precision, by the data file's positions: the
+// varied values take values between singles there.
+struct Circuit {
+  std::array<double, kParamFields.size()> v{};
+
+  explicit Circuit(const ResonatorParams& p) {
+    for (std::size_t i = 0; i < kParamFields.size(); ++i) v[i] = p.*kParamFields[i].field;
+  }
+};
+
+// The positions the model reads.
+constexpr std::size_t kC1 = fieldIndex("C1"), kC2 = fieldIndex("C2"), kC3 = fieldIndex("C3");
+constexpr std::size_t kCs = fieldIndex("Cs"), kCt = fieldIndex("Ct");
+constexpr std::size_t kL1 = fieldIndex("L1"), kL2 = fieldIndex("L2"), kL3 = fieldIndex("L3");
+constexpr std::size_t kLs = fieldIndex("Ls"), kLt = fieldIndex("Lt"), kLv = fieldIndex("Lv");
+constexpr std::size_t kZo = fieldIndex("Zo"), kSLambda = fieldIndex("sLambda");
+constexpr std::size_t kFo = fieldIndex("fo");
+
+// The Enter run's formulas in double precision, with its constants (the pi
+// of the branches, the short pi of the half turn, 4 pi to six figures for
+// the line) and its zero guards: smooth in the values, and with each
+// resonance within the single run's stop rule of the single run's own.
+double branchX(double f, double C, double L) {
+  if (C == 0) C = kReactanceGuard;
+  if (f == 0) f = kReactanceGuard;
+  const double pi = kPi;
+  return pi / kInductiveScale * f * L * 2 - kCapacitiveScale / (C * f * pi * 2);
+}
+
+double guardedX(double X) { return X == 0 ? double{kBranchGuard} : X; }
+
+double capacitiveX(const Circuit& c, double f, double Cv) {
+  const double X1 = guardedX(branchX(f, c.v[kC1], c.v[kL1]));
+  const double X2 = guardedX(branchX(f, c.v[kC2], c.v[kL2]));
+  const double X3 = branchX(f, c.v[kC3], c.v[kL3]);
+  const double Xs = guardedX(branchX(f, c.v[kCs], c.v[kLs]));
+  const double Xv = guardedX(branchX(f, Cv, c.v[kLv]));
+  const double Xa = 1 / (1 / X2 + 1 / (Xv + Xs)) + X3;
+  return 1 / (1 / X1 + 1 / Xa);
+}
+
+double inductiveX(const Circuit& c, double f) {
+  double Xt = branchX(f, c.v[kCt], c.v[kLt]);
+  if (Xt == 0) Xt = kReactanceGuard;
+  const double Zo = c.v[kZo], r = kReactanceGuard / Zo, x = Xt / Zo;
+  const double d = r * r + 2 * r + 1 + x * x;
+  double A = (r * r - 1 + x * x) / d;
+  const double B = 2 * x / d;
+  if (A == 0) A = kReactanceGuard;
+  double phi = std::atan(B / A);
+  if (A < 0) phi += kShortPi;
+  const double rho = std::sqrt(A * A + B * B);
+  phi -= double{kLinePhaseFactor} * f * c.v[kSLambda] / c.v[kFo];
+  const double D = rho * rho - 2 * rho * std::cos(phi) + 1;
+  return std::sin(phi) / D * Zo * rho * 2;
+}
+
+double reactanceSum(const Circuit& c, double f, double Cv) {
+  return inductiveX(c, f) + capacitiveX(c, f, Cv);
+}
+
+bool isResonance(const Circuit& c, double f, double Cv) {
+  const double Xin = inductiveX(c, f), Xp = capacitiveX(c, f, Cv);
+  return std::isfinite(Xin + Xp) &&
+         std::fabs(Xin + Xp) <= kZeroOfSum * (std::fabs(Xin) + std::fabs(Xp));
+}
+
+// The zero of the model's reactance sum next to the Enter run's frequency:
+// a bracket around it, then regula falsi with the Illinois weighting.
+std::optional<double> refineResonance(const Circuit& c, double Cv, double anchor) {
+  auto sum = [&](double f) { return reactanceSum(c, f, Cv); };
+  const double s0 = sum(anchor);
+  if (!std::isfinite(s0) || !(anchor > 0)) return std::nullopt;
+  if (s0 == 0) return anchor;
+  double a = anchor, fa = s0, b = 0, fb = 0;
+  bool bracketed = false;
+  for (double width = kFirstBracket * anchor; width <= kWidestBracket * anchor && !bracketed;
+       width *= 2) {
+    for (const double side : {-1.0, 1.0}) {
+      const double x = anchor + side * width, fx = sum(x);
+      if (std::isfinite(fx) && (fx < 0) != (s0 < 0)) {
+        // The point half as far out on this side had the anchor's sign.
+        a = anchor + side * width / 2;
+        fa = sum(a);
+        b = x, fb = fx;
+        bracketed = true;
+        break;
+      }
+    }
+  }
+  if (!bracketed) return std::nullopt;
+  double root = b;
+  int side = 0;
+  for (int i = 0; i < kMostRootSteps; ++i) {
+    const double next = (fa * b - fb * a) / (fa - fb);
+    if (!std::isfinite(next) || next == root) break;
+    root = next;
+    if (std::fabs(b - a) <= kRootResolution * std::fabs(root)) break;
+    const double fr = sum(root);
+    if (!std::isfinite(fr)) return std::nullopt;
+    if ((fr < 0) == (fb < 0)) {
+      b = root, fb = fr;
+      if (side == -1) fa /= 2;
+      side = -1;
+    } else if ((fr < 0) == (fa < 0)) {
+      a = root, fa = fr;
+      if (side == 1) fb /= 2;
+      side = 1;
+    } else {
+      break;  // an exact zero
+    }
+  }
+  if (!isResonance(c, root, Cv)) return std::nullopt;
+  return root;
+}
+
+struct Varied {
+  std::string_view name;
+  ParamField field = nullptr;
+  std::size_t index = 0;  // in the data file's order
+};
+
+// One point of the search: the model's resonances, the targets' residuals
+// as logarithms of achieved over wanted, and their derivatives.
+struct Evaluation {
+  bool valid = false;
+  Vector u{};             // logarithms of the varied values
+  Vector f{};             // fres1 and fres3 of the model, MHz
+  Vector residual{};      // per target
+  Matrix jacobian{};      // d residual / d u
+  double cost = 0;        // half the sum of squared residuals
+  double worstError = 0;  // largest |achieved / wanted - 1|
+};
+
+class DesignSearch {
+ public:
+  DesignSearch(const DesignRequest& request, std::vector<Varied> varied)
+      : request_(request), varied_(std::move(varied)) {}
+
+  int variedCount() const { return static_cast<int>(varied_.size()); }
+  int targetCount() const { return request_.goal == DesignGoal::Band ? 2 : 1; }
+
+  ResonatorParams recordAt(const Vector& values) const {
+    ResonatorParams p = request_.start;
+    for (int j = 0; j < variedCount(); ++j) p.*varied_[j].field = static_cast<float>(values[j]);
+    return p;
+  }
+
+  Circuit circuitAt(const Vector& values) const {
+    Circuit c(request_.start);
+    for (int j = 0; j < variedCount(); ++j) c.v[varied_[j].index] = values[j];
+    return c;
+  }
+
+  // The model's fres1 and fres3 at the values, each refined from the
+  // resonance given.
+  std::optional<Vector> resonances(const Circuit& c, const Vector& from) const {
+    const std::optional<double> f1 = refineResonance(c, request_.start.Cv1, from[0]);
+    const std::optional<double> f3 = refineResonance(c, request_.start.Cv3, from[1]);
+    if (!f1 || !f3) return std::nullopt;
+    return Vector{*f1, *f3};
+  }
+
+  // The targets the resonances give: fres1 and fres3, or the centre.
+  Vector achieved(const Vector& f) const {
+    if (request_.goal == DesignGoal::Band) return f;
+    return {(f[0] + f[1]) / 2, 0};
+  }
+  Vector wanted() const {
+    if (request_.goal == DesignGoal::Band) return {request_.f1, request_.f3};
+    return {request_.center, 0};
+  }
+
+  // The search at log values u: the Enter run of their singles picks the
+  // resonances (as the user's Enter would), the model refines them.
+  Evaluation evaluate(const Vector& u) const {
+    Evaluation e;
+    e.u = u;
+    Vector values{};
+    for (int j = 0; j < variedCount(); ++j) {
+      values[j] = std::exp(u[j]);
+      const float single = static_cast<float>(values[j]);
+      if (!(single > 0) || std::isinf(single)) return e;
+    }
+    BandResult band;
+    try {
+      if (TuningSolver::run(recordAt(values), band).unconvergedSetting != 0) return e;
+    } catch (const Failure&) {
+      return e;
+    }
+    const Circuit c = circuitAt(values);
+    const std::optional<Vector> f = resonances(c, {band.fres[0], band.fres[2]});
+    if (!f) return e;
+    e.f = *f;
+    const Vector got = achieved(e.f), want = wanted();
+    for (int i = 0; i < targetCount(); ++i) {
+      e.residual[i] = std::log(got[i] / want[i]);
+      e.cost += e.residual[i] * e.residual[i] / 2;
+      e.worstError = std::max(e.worstError, std::fabs(got[i] / want[i] - 1));
+    }
+    // Implicit differentiation of each resonance: d log f / d u_j =
+    // -(dS/du_j) / (f dS/df) for the reactance sum S at the resonance.
+    Matrix dlogf{};  // [setting 1, 3][varied]
+    const double Cv[2] = {request_.start.Cv1, request_.start.Cv3};
+    for (int s = 0; s < 2; ++s) {
+      const double h = e.f[s] * kDifferenceStep;
+      const double dSdf =
+          (reactanceSum(c, e.f[s] + h, Cv[s]) - reactanceSum(c, e.f[s] - h, Cv[s])) / (2 * h);
+      for (int j = 0; j < variedCount(); ++j) {
+        Circuit up = c, down = c;
+        up.v[varied_[j].index] *= std::exp(kDifferenceStep);
+        down.v[varied_[j].index] *= std::exp(-kDifferenceStep);
+        const double dSdu = (reactanceSum(up, e.f[s], Cv[s]) - reactanceSum(down, e.f[s], Cv[s])) /
+                            (2 * kDifferenceStep);
+        dlogf[s][j] = -dSdu / (e.f[s] * dSdf);
+      }
+    }
+    for (int j = 0; j < variedCount(); ++j) {
+      if (request_.goal == DesignGoal::Band) {
+        e.jacobian[0][j] = dlogf[0][j];
+        e.jacobian[1][j] = dlogf[1][j];
+      } else {
+        e.jacobian[0][j] = (e.f[0] * dlogf[0][j] + e.f[1] * dlogf[1][j]) / (e.f[0] + e.f[1]);
+      }
+    }
+    for (const double d : e.jacobian[0])
+      if (!std::isfinite(d)) return e;
+    for (const double d : e.jacobian[1])
+      if (!std::isfinite(d)) return e;
+    e.valid = std::isfinite(e.cost);
+    return e;
+  }
+
+  // The largest share by which a change of 10 % either way of varied value
+  // j moves a target, on the model, from the start's resonances.
+  double largestMove(const Evaluation& start, int j) const {
+    double largest = 0;
+    for (const double factor : {1 - kSensitivityChange, 1 + kSensitivityChange}) {
+      Vector values{};
+      for (int k = 0; k < variedCount(); ++k) values[k] = std::exp(start.u[k]);
+      values[j] *= factor;
+      const std::optional<Vector> f = resonances(circuitAt(values), start.f);
+      if (!f) return std::numeric_limits<double>::infinity();
+      const Vector before = achieved(start.f), after = achieved(*f);
+      for (int i = 0; i < targetCount(); ++i)
+        largest = std::max(largest, std::fabs(after[i] / before[i] - 1));
+    }
+    return largest;
+  }
+
+  // Levenberg-Marquardt from the start, within the search range. Every
+  // valid point met is a point reached; the nearest one is kept.
+  Evaluation search(const Evaluation& start, int& iterations) {
+    Vector low{}, high{};
+    for (int j = 0; j < variedCount(); ++j) {
+      low[j] = start.u[j] - std::log(kSearchRange);
+      high[j] = start.u[j] + std::log(kSearchRange);
+    }
+    Evaluation at = start;
+    nearest_ = start;
+    double damping = kFirstDamping;
+    int stalled = 0;
+    for (iterations = 0; iterations < kMostIterations; ++iterations) {
+      if (at.worstError <= kModelTolerance) break;
+      const std::optional<Vector> step = dampedStep(at, damping, low, high);
+      if (!step) break;
+      Evaluation trial = evaluate(*step);
+      if (trial.valid && trial.worstError < nearest_.worstError) nearest_ = trial;
+      if (trial.valid && trial.cost < at.cost) {
+        stalled = at.cost - trial.cost < kLeastProgress * at.cost ? stalled + 1 : 0;
+        at = trial;
+        damping = std::max(damping * kDampingDown, std::numeric_limits<double>::min());
+        if (stalled >= kStalledSteps) break;
+      } else {
+        damping *= kDampingUp;
+        if (damping > kMostDamping) break;
+      }
+    }
+    return at;
+  }
+
+  const Evaluation& nearest() const { return nearest_; }
+
+ private:
+  // The step to the next trial point: (JᵀJ + λ diag JᵀJ) δ = -Jᵀr over the
+  // values not held at the edge of the range, at most kMaxLogStep long.
+  // None when no value can move.
+  std::optional<Vector> dampedStep(const Evaluation& e, double damping, const Vector& low,
+                                   const Vector& high) const {
+    const int n = variedCount();
+    std::array<bool, kMaxVaried> free{};
+    for (int j = 0; j < n; ++j) free[j] = true;
+    for (int attempt = 0; attempt <= n; ++attempt) {
+      Vector delta{};
+      if (!solveDamped(e, damping, free, delta)) return std::nullopt;
+      // A value at an edge that the step would push further out stays there.
+      bool held = false;
+      for (int j = 0; j < n; ++j) {
+        if (!free[j]) continue;
+        if ((e.u[j] <= low[j] && delta[j] < 0) || (e.u[j] >= high[j] && delta[j] > 0)) {
+          free[j] = false;
+          held = true;
+        }
+      }
+      if (held) continue;
+      double longest = 0;
+      for (int j = 0; j < n; ++j) longest = std::max(longest, std::fabs(delta[j]));
+      if (!(longest > 0)) return std::nullopt;
+      const double scale = longest > kMaxLogStep ? kMaxLogStep / longest : 1;
+      Vector u = e.u;
+      bool moved = false;
+      for (int j = 0; j < n; ++j) {
+        u[j] = std::clamp(e.u[j] + delta[j] * scale, low[j], high[j]);
+        moved = moved || u[j] != e.u[j];
+      }
+      if (!moved) return std::nullopt;
+      return u;
+    }
+    return std::nullopt;
+  }
+
+  bool solveDamped(const Evaluation& e, double damping, const std::array<bool, kMaxVaried>& free,
+                   Vector& delta) const {
+    const int n = variedCount(), m = targetCount();
+    Matrix A{};
+    Vector g{};
+    for (int j = 0; j < n; ++j) {
+      for (int i = 0; i < m; ++i) g[j] += e.jacobian[i][j] * e.residual[i];
+      for (int k = 0; k < n; ++k)
+        for (int i = 0; i < m; ++i) A[j][k] += e.jacobian[i][j] * e.jacobian[i][k];
+    }
+    double largestDiagonal = 0;
+    for (int j = 0; j < n; ++j) largestDiagonal = std::max(largestDiagonal, A[j][j]);
+    if (!(largestDiagonal > 0)) return false;
+    for (int j = 0; j < n; ++j)
+      A[j][j] += damping * std::max(A[j][j], largestDiagonal * kLeastIndependence);
+    std::array<int, kMaxVaried> index{};
+    int count = 0;
+    for (int j = 0; j < n; ++j)
+      if (free[j]) index[count++] = j;
+    if (count == 0) return false;
+    if (count == 1) {
+      const int j = index[0];
+      delta[j] = -g[j] / A[j][j];
+    } else {
+      const int j = index[0], k = index[1];
+      const double det = A[j][j] * A[k][k] - A[j][k] * A[k][j];
+      if (!(std::fabs(det) > 0)) return false;
+      delta[j] = (-g[j] * A[k][k] + g[k] * A[j][k]) / det;
+      delta[k] = (-g[k] * A[j][j] + g[j] * A[k][j]) / det;
+    }
+    for (int j = 0; j < n; ++j)
+      if (!std::isfinite(delta[j])) return false;
+    return true;
+  }
+
+  const DesignRequest& request_;
+  std::vector<Varied> varied_;
+  Evaluation nearest_;
+};
+
+// ---- the answer on the Enter run ----
+
+double worstErrorOf(const DesignRequest& request, const EnterRun& run) {
+  if (!run.bandComputed) return std::numeric_limits<double>::infinity();
+  if (request.goal == DesignGoal::Center) return std::fabs(run.band.center / request.center - 1);
+  return std::max(std::fabs(run.band.fres[0] / request.f1 - 1),
+                  std::fabs(run.band.fres[2] / request.f3 - 1));
+}
+
+DesignCheck checkRecord(const DesignRequest& request, const ResonatorParams& p) {
+  DesignCheck check;
+  check.run = runEnter(p);
+  check.worstError = worstErrorOf(request, check.run);
+  check.withinTolerance = check.worstError <= kDesignTolerance;
+  return check;
+}
+
+// The record as F7 writes it and the next start-up reads it.
+ResonatorParams savedRecord(const ResonatorParams& p) {
+  ResonatorParams saved;
+  ParamFile::parse(saved, ParamFile::formatLine(p));
+  return saved;
+}
+
+struct Candidate {
+  ResonatorParams params, saved;
+  DesignCheck check, savedCheck;
+  double worst() const { return std::max(check.worstError, savedCheck.worstError); }
+  bool passes() const { return check.withinTolerance && savedCheck.withinTolerance; }
+};
+
+Candidate candidateFor(const DesignRequest& request, const ResonatorParams& p) {
+  Candidate c;
+  c.params = p;
+  c.saved = savedRecord(p);
+  c.check = checkRecord(request, p);
+  c.savedCheck = checkRecord(request, c.saved);
+  return c;
+}
+
+// Steps of whole singles around the nearest singles of the search's values,
+// the nearest first: 0, then one single away in any value, and so on.
+std::vector<std::array<int, kMaxVaried>> neighbourOffsets(int varied) {
+  std::vector<std::array<int, kMaxVaried>> offsets;
+  const int other = varied > 1 ? kNeighbourSingles : 0;
+  for (int a = -kNeighbourSingles; a <= kNeighbourSingles; ++a)
+    for (int b = -other; b <= other; ++b) offsets.push_back({a, b});
+  std::stable_sort(offsets.begin(), offsets.end(), [](const auto& x, const auto& y) {
+    const int nx = std::abs(x[0]) + std::abs(x[1]), ny = std::abs(y[0]) + std::abs(y[1]);
+    if (nx != ny) return nx < ny;
+    return std::max(std::abs(x[0]), std::abs(x[1])) < std::max(std::abs(y[0]), std::abs(y[1]));
+  });
+  return offsets;
+}
+
+float singlesAway(float value, int steps) {
+  const float toward = steps < 0 ? 0.0f : std::numeric_limits<float>::infinity();
+  for (int i = 0; i < std::abs(steps); ++i) value = std::nextafter(value, toward);
+  return value;
+}
+
+// ---- the lines shown ----
+
+std::string text(const char* format, double value) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, format, value);
+  return buffer;
+}
+
+std::string mhzText(double f) { return shortestText(static_cast<float>(f)) + " MHz"; }
+
+std::string percentText(double share) { return text("%.3g", share * kPercent) + " %"; }
+
+std::string namesText(const std::vector<Varied>& varied) {
+  std::string names(varied[0].name);
+  if (varied.size() > 1) names += " and " + std::string(varied[1].name);
+  return names;
+}
+
+std::string valuesText(const std::vector<Varied>& varied, const ResonatorParams& p) {
+  std::string out;
+  for (const Varied& v : varied) {
+    if (!out.empty()) out += ' ';
+    out += std::string(v.name) + "=" + shortestText(p.*v.field);
+  }
+  return out;
+}
+
+std::string targetText(const DesignRequest& request) {
+  if (request.goal == DesignGoal::Center) return "the centre " + mhzText(request.center);
+  return "fres1 = " + mhzText(request.f1) + " and fres3 = " + mhzText(request.f3);
+}
+
+std::string reachedText(const DesignRequest& request, const EnterRun& run) {
+  if (!run.bandComputed) return "a circuit whose Enter run does not converge";
+  if (request.goal == DesignGoal::Center) return "the centre " + mhzText(run.band.center);
+  return "fres1 = " + mhzText(run.band.fres[0]) + " and fres3 = " + mhzText(run.band.fres[2]);
+}
+
+std::string enterRunText(const EnterRun& run) {
+  if (run.failure) return "fails: " + run.failure->operation;
+  return "does not converge at Cv" + std::to_string(run.unconvergedSetting()) + " within " +
+         std::to_string(TuningSolver::kStepLimit) + " steps";
+}
+
+// ---- the request ----
+
+bool designMayVary(std::string_view name) {
+  return std::find(std::begin(kDesignNames), std::end(kDesignNames), name) !=
+         std::end(kDesignNames);
+}
+
+std::string allowedNames() {
+  std::string names;
+  for (const std::string_view n : kDesignNames) {
+    if (!names.empty()) names += ' ';
+    names += n;
+  }
+  return names;
+}
+
+DesignResult refused(DesignOutcome outcome, std::string message) {
+  DesignResult r;
+  r.outcome = outcome;
+  r.message = std::move(message);
+  return r;
+}
+
+std::optional<std::string> targetError(const DesignRequest& request) {
+  auto bad = [](double f) { return !(f > 0) || !std::isfinite(f); };
+  if (request.goal == DesignGoal::Band && (bad(request.f1) || bad(request.f3)))
+    return "--band needs F1:F3, two frequencies above 0 MHz";
+  if (request.goal == DesignGoal::Center && bad(request.center))
+    return "--center needs a frequency above 0 MHz";
+  return std::nullopt;
+}
+
+std::variant<std::vector<Varied>, std::string> variedOf(const DesignRequest& request) {
+  const std::size_t wantedCount = request.goal == DesignGoal::Band ? 2 : 1;
+  if (request.vary.size() != wantedCount)
+    return request.goal == DesignGoal::Band
+               ? std::string("--band needs two values to vary, --vary A,B")
+               : std::string("--center needs one value to vary, --vary A");
+  std::vector<Varied> varied;
+  for (const std::string& name : request.vary) {
+    const std::size_t index = fieldIndex(name);
+    if (index == kParamFields.size())
+      return "--vary: no parameter is named " + quotedText(name) + " (" + allowedNames() +
+             " can be varied)";
+    if (!designMayVary(name))
+      return "--vary: " + name + " cannot be varied (" + allowedNames() + " can)";
+    for (const Varied& v : varied)
+      if (v.name == name) return "--vary: " + name + " is named twice";
+    varied.push_back({kParamFields[index].name, kParamFields[index].field, index});
+  }
+  return varied;
+}
+
+// A start value the search in logarithms cannot begin from.
+std::optional<std::string> startValueError(std::string_view name, float value) {
+  const std::string n(name);
+  if (value == 0)
+    return "--vary: " + n + " is 0, which gives the search no scale; start it from a value " +
+           "with --set " + n + "=VALUE";
+  if (!(value > 0) || std::isinf(value))
+    return "--vary: " + n + " is " + shortestText(value) + "; the search starts from a " +
+           "positive value, so give one with --set " + n + "=VALUE";
+  return std::nullopt;
+}
+
+std::vector<VariedValue> variedValues(const std::vector<Varied>& varied,
+                                      const ResonatorParams& from, const ResonatorParams& to) {
+  std::vector<VariedValue> out;
+  out.reserve(varied.size());
+  for (const Varied& v : varied) out.push_back({v.name, v.field, from.*v.field, to.*v.field});
+  return out;
+}
+
+void fillAnswer(DesignResult& r, const DesignRequest& request, const std::vector<Varied>& varied,
+                const Candidate& c) {
+  r.varied = variedValues(varied, request.start, c.params);
+  r.params = c.params;
+  r.check = c.check;
+  r.saved = c.saved;
+  r.savedCheck = c.savedCheck;
+  for (const Varied& v : varied)
+    r.setArguments.push_back(std::string(v.name) + "=" + shortestText(c.params.*v.field));
+}
+
+bool isPart(std::string_view name) { return name != "Zo" && name != "sLambda"; }
+
+// The standard values below and above each varied part, every combination
+// tried; the best band (the smallest largest error) is kept.
+SnappedDesign snapToSeries(const DesignRequest& request, const std::vector<Varied>& varied,
+                           const ResonatorParams& found, StandardSeries series) {
+  std::array<std::vector<float>, kMaxVaried> choices;
+  for (std::size_t j = 0; j < varied.size(); ++j) {
+    const float value = found.*varied[j].field;
+    if (!isPart(varied[j].name)) {
+      choices[j] = {value};
+      continue;
+    }
+    const StandardNeighbours n = standardNeighbours(value, series);
+    choices[j] = {n.below};
+    if (n.above != n.below) choices[j].push_back(n.above);
+  }
+  if (varied.size() < kMaxVaried) choices[1] = {0};
+  std::optional<SnappedDesign> best;
+  for (const float a : choices[0]) {
+    for (const float b : choices[1]) {
+      ResonatorParams p = found;
+      p.*varied[0].field = a;
+      if (varied.size() > 1) p.*varied[1].field = b;
+      SnappedDesign s{series, variedValues(varied, found, p), p, checkRecord(request, p)};
+      if (!best || s.check.worstError < best->check.worstError) best = std::move(s);
+    }
+  }
+  return *best;
+}
+
+}  // namespace
+
+ExitStatus designExitStatus(DesignOutcome outcome) {
+  switch (outcome) {
+    case DesignOutcome::Found: return ExitStatus::Done;
+    case DesignOutcome::BadRequest:
+    case DesignOutcome::ZeroStart:
+    case DesignOutcome::Insensitive:
+    case DesignOutcome::SingularPair: return ExitStatus::Usage;
+    case DesignOutcome::StartFails:
+    case DesignOutcome::Unreachable:
+    case DesignOutcome::EnterRunMisses: return ExitStatus::Failed;
+  }
+  return ExitStatus::Failed;
+}
+
+DesignResult designValues(const DesignRequest& request) {
+  if (const auto error = targetError(request)) return refused(DesignOutcome::BadRequest, *error);
+  auto variedOrError = variedOf(request);
+  if (const auto* error = std::get_if<std::string>(&variedOrError))
+    return refused(DesignOutcome::BadRequest, *error);
+  const std::vector<Varied> varied = std::get<std::vector<Varied>>(std::move(variedOrError));
+
+  Vector u{};
+  for (std::size_t j = 0; j < varied.size(); ++j) {
+    const float value = request.start.*varied[j].field;
+    if (auto error = startValueError(varied[j].name, value))
+      return refused(DesignOutcome::ZeroStart, std::move(*error));
+    u[j] = std::log(double{value});
+  }
+
+  const EnterRun startRun = runEnter(request.start);
+  if (!startRun.bandComputed)
+    return refused(DesignOutcome::StartFails,
+                   "the Enter run of the start values " + enterRunText(startRun) +
+                       "; the search starts from a circuit that converges");
+
+  DesignSearch search(request, varied);
+  const Evaluation start = search.evaluate(u);
+  if (!start.valid)
+    return refused(DesignOutcome::StartFails,
+                   "the resonances of the start values cannot be followed smoothly; the search "
+                   "starts from a circuit whose Enter run lands on a resonance");
+  for (std::size_t j = 0; j < varied.size(); ++j) {
+    if (search.largestMove(start, static_cast<int>(j)) <= kLeastMove) {
+      const std::string which = request.goal == DesignGoal::Band ? "fres1 or fres3" : "the centre";
+      return refused(DesignOutcome::Insensitive,
+                     "--vary: " + std::string(varied[j].name) + " cannot set the band: a change " +
+                         "of 10 % moves " + which + " by less than 1e-6");
+    }
+  }
+  if (request.goal == DesignGoal::Band) {
+    const Matrix& J = start.jacobian;
+    const double det = J[0][0] * J[1][1] - J[0][1] * J[1][0];
+    const double norm0 = std::hypot(J[0][0], J[1][0]), norm1 = std::hypot(J[0][1], J[1][1]);
+    if (!(std::fabs(det) > kLeastIndependence * norm0 * norm1))
+      return refused(DesignOutcome::SingularPair,
+                     "--vary: " + namesText(varied) + " change fres1 and fres3 in the same " +
+                         "proportion, so no pair of their values sets both; vary one of them " +
+                         "with another value");
+  }
+
+  DesignResult r;
+  const Evaluation end = search.search(start, r.iterations);
+  const bool met = end.worstError <= kModelTolerance;
+  const Evaluation& answer = met ? end : search.nearest();
+
+  Vector found{};
+  for (std::size_t j = 0; j < varied.size(); ++j) found[j] = std::exp(answer.u[j]);
+  const ResonatorParams nearestSingles = search.recordAt(found);
+
+  // The model's answer, or a nearest point that comes within the
+  // tolerance: the nearest singles and their neighbours on the Enter run.
+  std::optional<Candidate> best;
+  if (answer.worstError <= kDesignTolerance) {
+    for (const auto& offset : neighbourOffsets(static_cast<int>(varied.size()))) {
+      ResonatorParams p = nearestSingles;
+      for (std::size_t j = 0; j < varied.size(); ++j)
+        p.*varied[j].field = singlesAway(p.*varied[j].field, offset[j]);
+      Candidate c = candidateFor(request, p);
+      const bool passes = c.passes();
+      if (!best || passes || c.worst() < best->worst()) best = c;
+      if (passes) break;
+    }
+  } else {
+    best = candidateFor(request, nearestSingles);
+  }
+  fillAnswer(r, request, varied, *best);
+  if (!best->passes() && !met) {
+    r.outcome = DesignOutcome::Unreachable;
+    std::string limits;
+    for (std::size_t j = 0; j < varied.size(); ++j) {
+      const double moved = std::fabs(answer.u[j] - u[j]);
+      if (moved >= std::log(kSearchRange) * (1 - kLimitSlack))
+        limits += "; " + std::string(varied[j].name) + " ran to the search's limit, a factor " +
+                  text("%g", kSearchRange) + " from its start";
+    }
+    r.message = "the search finds no positive values of " + namesText(varied) + " that give " +
+                targetText(request) + ": the nearest it reached is " +
+                reachedText(request, r.check.run) + " (largest error " +
+                percentText(r.check.worstError) + "), with " + valuesText(varied, r.params) +
+                limits;
+    return r;
+  }
+  if (!best->passes()) {
+    r.outcome = DesignOutcome::EnterRunMisses;
+    r.message = "the search met " + targetText(request) + ", but the Enter run of the values " +
+                "found and of their neighbouring singles misses by " + percentText(best->worst()) +
+                " at best (with " + valuesText(varied, r.params) + "), more than " +
+                percentText(kDesignTolerance);
+    return r;
+  }
+  r.outcome = DesignOutcome::Found;
+  if (request.snap) r.snapped = snapToSeries(request, varied, r.params, *request.snap);
+  return r;
+}
+
+}  // namespace tunex

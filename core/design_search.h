@@ -1,0 +1,111 @@
+#pragma once
+// The values for a target band: which values of one or two parts give the
+// Enter run a wanted fres1 and fres3 (or a wanted centre). A damped
+// Gauss-Newton search (Levenberg-Marquardt) in the logarithms of the varied
+// values drives a smooth double-precision statement of the Enter run's
+// formulas; the answer is what the Enter run itself gives on the found
+// values rounded to single, and on the record as the data file keeps it.
+// It prints and writes nothing: the result is data, with the line to show
+// when the search refuses or misses.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/enter_run.h"
+#include "core/exit_status.h"
+#include "core/resonator_params.h"
+#include "core/standard_series.h"
+
+namespace tunex {
+
+enum class DesignGoal {
+  Band,    // fres1 = f1 at Cv1 and fres3 = f3 at Cv3; two values varied
+  Center,  // (fres1 + fres3) / 2 = center; one value varied
+};
+
+struct DesignRequest {
+  ResonatorParams start;  // the data file's record with the --set values
+  DesignGoal goal = DesignGoal::Band;
+  double f1 = 0, f3 = 0;          // MHz, for Band; nothing sorts them
+  double center = 0;              // MHz, for Center
+  std::vector<std::string> vary;  // data-file names, as given
+  std::optional<StandardSeries> snap;
+};
+
+// The parts and line values a design may vary: not the varactor, which is
+// the given, not fo, which only says where sLambda is measured, and not the
+// microstrip's board, which reaches the circuit only through Zo and sLambda.
+inline constexpr std::string_view kDesignNames[] = {"C1", "C2", "C3", "Ct", "Cs", "L1",     "L2",
+                                                    "L3", "Lt", "Lv", "Ls", "Zo", "sLambda"};
+
+// The Enter run of the found values must give each target within this
+// relative error (0.01 %).
+inline constexpr double kDesignTolerance = 1e-4;
+
+enum class DesignOutcome {
+  Found,
+  BadRequest,    // a name, a count or a target the search cannot take
+  ZeroStart,     // a varied value is 0 (or negative) at the start: no scale
+  Insensitive,   // a varied value moves no target
+  SingularPair,  // the two values move the targets in the same proportion
+  StartFails,    // the Enter run of the start values does not converge or fails
+  // The search ends away from the targets: the values give the nearest
+  // band it reached (the smallest largest relative error). A nearest band
+  // whose Enter run comes within the tolerance is an answer, Found.
+  Unreachable,
+  EnterRunMisses,  // the model met the targets, but no single near it does on the Enter run
+};
+
+// 2 for a request refused before the search, 1 for a search that found no
+// answer, 0 for an answer.
+ExitStatus designExitStatus(DesignOutcome outcome);
+
+struct VariedValue {
+  std::string_view name;
+  ParamField field = nullptr;
+  float from = 0, to = 0;
+};
+
+// The Enter run of one record, measured against the targets.
+struct DesignCheck {
+  EnterRun run;
+  // Largest |achieved / target - 1| over the targets; infinite when the run
+  // did not converge.
+  double worstError = 0;
+  bool withinTolerance = false;
+};
+
+struct SnappedDesign {
+  StandardSeries series;
+  // from: the found value; to: the standard value. Zo and sLambda are no
+  // parts one buys; they keep the found value.
+  std::vector<VariedValue> varied;
+  ResonatorParams params;
+  DesignCheck check;
+};
+
+struct DesignResult {
+  DesignOutcome outcome = DesignOutcome::BadRequest;
+  // The line for standard error when the outcome is not Found.
+  std::string message;
+  // from: the start value; to: the found one (Unreachable: the one of the
+  // nearest band reached; EnterRunMisses: the nearest single tried).
+  std::vector<VariedValue> varied;
+  ResonatorParams params;  // all 22 after the design
+  DesignCheck check;       // the Enter run of params
+  // params as F7 saves them (seven significant digits) and a load reads
+  // them back, with its own Enter run.
+  ResonatorParams saved;
+  DesignCheck savedCheck;
+  // NAME=VALUE for each varied value, the single's shortest exact text: the
+  // --set arguments that give params from the start record.
+  std::vector<std::string> setArguments;
+  std::optional<SnappedDesign> snapped;  // with a series, after Found
+  int iterations = 0;                    // steps of the search
+};
+
+DesignResult designValues(const DesignRequest& request);
+
+}  // namespace tunex

@@ -1,0 +1,476 @@
+#include "core/tolerance_spread.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <condition_variable>
+#include <cstdio>
+#include <exception>
+#include <limits>
+#include <mutex>
+#include <numbers>
+#include <system_error>
+#include <thread>
+
+#include "core/counter_random.h"
+#include "core/failure.h"
+#include "core/param_fields.h"
+#include "core/parse_number.h"
+#include "core/quoted_text.h"
+#include "core/tuning_solver.h"
+
+namespace tunex {
+namespace {
+
+constexpr double kPercent = 100;
+// A normal draw: PCT is three standard deviations, and a draw beyond them
+// is drawn again.
+constexpr double kNormalSigmas = 3;
+// Samples are computed and handed over in blocks of this many: large
+// enough that a thread seldom asks for the next one, small enough that the
+// rows waiting for their turn stay few.
+constexpr std::int64_t kBlockSamples = 1024;
+// Blocks of rows that may wait for the sink, per computing thread.
+constexpr int kBlocksInFlightPerThread = 2;
+// More threads than this are not started: beyond it the rows waiting for
+// their turn would cost more memory than the threads gain.
+constexpr std::int64_t kMostThreads = 512;
+constexpr int kWordBits = 32;
+
+constexpr std::string_view kCapacitorGroup = "C";
+constexpr std::string_view kInductorGroup = "L";
+constexpr std::string_view kVaractorGroup = "Cv";
+constexpr std::string_view kCapacitors[] = {"C1", "C2", "C3", "Ct", "Cs"};
+constexpr std::string_view kInductors[] = {"L1", "L2", "L3", "Lt", "Lv", "Ls"};
+constexpr std::string_view kVaractor[] = {"Cv1", "Cv2", "Cv3"};
+// A parameter's own draws use its position in the data file as the
+// generator's parameter word; the varactor's one factor has a word of its
+// own, past the last position.
+constexpr std::uint32_t kVaractorStream = kParamFields.size();
+constexpr std::size_t kMostColumns = std::size(kToleranceNames) - 3;
+
+constexpr std::size_t fieldIndex(std::string_view name) {
+  for (std::size_t i = 0; i < kParamFields.size(); ++i)
+    if (kParamFields[i].name == name) return i;
+  return kParamFields.size();
+}
+
+bool mayTolerance(std::string_view name) {
+  return std::find(std::begin(kToleranceNames), std::end(kToleranceNames), name) !=
+         std::end(kToleranceNames);
+}
+
+std::string allowedNames() {
+  std::string names;
+  for (const std::string_view n : kToleranceNames) {
+    if (n == kCapacitorGroup) names += ", or the groups";
+    if (!names.empty()) names += ' ';
+    names += n;
+  }
+  return names;
+}
+
+std::string pctText(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", value);
+  return text;
+}
+
+std::span<const std::string_view> groupMembers(std::string_view name) {
+  if (name == kCapacitorGroup) return kCapacitors;
+  if (name == kInductorGroup) return kInductors;
+  if (name == kVaractorGroup) return kVaractor;
+  return {};
+}
+
+bool covers(const std::optional<BandRequirement>& require, bool converged,
+            const std::array<float, 3>& fres) {
+  if (!require || !converged) return false;
+  const double low = std::min(fres[0], fres[2]), high = std::max(fres[0], fres[2]);
+  return low <= require->low && high >= require->high;
+}
+
+// A drawn value rounded to single; beyond the single range it is no value
+// a record holds, and its sample fails.
+float drawnSingle(double value) {
+  if (std::isnan(value)) return std::numeric_limits<float>::quiet_NaN();
+  if (std::fabs(value) > std::numeric_limits<float>::max())
+    return std::copysign(std::numeric_limits<float>::infinity(), value);
+  return static_cast<float>(value);
+}
+
+bool convergedResult(const std::array<float, 3>& fres) { return !std::isnan(fres[0]); }
+
+// Computes the samples in blocks on several threads and, with a sink, hands
+// their rows over in sample order on the calling thread. The rows of a
+// block wait in one of a few slots until their turn; a thread that would
+// overrun the oldest slot still waiting waits itself.
+class SampleRunner {
+ public:
+  SampleRunner(const ToleranceRequest& request, const TolerancePlan& plan,
+               std::vector<std::array<float, 3>>& fres, const SampleSink& sink)
+      : request_(request),
+        plan_(plan),
+        fres_(fres),
+        sink_(sink),
+        columns_(plan.draws.size()),
+        blocks_((request.samples + kBlockSamples - 1) / kBlockSamples) {}
+
+  void run(int threads) {
+    const int workers =
+        static_cast<int>(std::clamp<std::int64_t>(threads, 1, std::min(blocks_, kMostThreads)));
+    if (!sink_) {
+      std::vector<std::thread> started = startWorkers(workers - 1);
+      work();
+      for (std::thread& t : started) t.join();
+      if (error_) std::rethrow_exception(error_);
+      return;
+    }
+    slots_ = workers * kBlocksInFlightPerThread;
+    slotValues_.assign(static_cast<std::size_t>(slots_) * kBlockSamples * columns_, 0.0f);
+    slotBlock_.assign(static_cast<std::size_t>(slots_), -1);
+    std::vector<std::thread> started = startWorkers(workers > 1 ? workers : 0);
+    if (started.empty()) {
+      // One thread computes a block and hands it over, block after block.
+      for (std::int64_t b = 0; b < blocks_; ++b) {
+        computeBlock(b, slot(b));
+        emitBlock(b, slot(b));
+      }
+      return;
+    }
+    try {
+      emitAll();
+    } catch (...) {
+      stop(std::current_exception());
+    }
+    for (std::thread& t : started) t.join();
+    if (error_) std::rethrow_exception(error_);
+  }
+
+ private:
+  // Up to count threads that compute blocks; fewer when the system will
+  // not start more, which only makes the run slower.
+  std::vector<std::thread> startWorkers(int count) {
+    std::vector<std::thread> started;
+    started.reserve(static_cast<std::size_t>(std::max(count, 0)));
+    for (int i = 0; i < count; ++i) {
+      try {
+        started.emplace_back([this] { work(); });
+      } catch (const std::system_error&) {
+        break;
+      }
+    }
+    return started;
+  }
+
+  float* slot(std::int64_t block) {
+    return slotValues_.data() + static_cast<std::size_t>(block % slots_) * kBlockSamples * columns_;
+  }
+
+  std::int64_t blockEnd(std::int64_t block) const {
+    return std::min(request_.samples, (block + 1) * kBlockSamples);
+  }
+
+  // The samples of one block: their fres into the store, their drawn
+  // values into rowValues when rows are wanted.
+  void computeBlock(std::int64_t block, float* rowValues) {
+    std::array<float, kMostColumns> scratch{};
+    for (std::int64_t k = block * kBlockSamples; k < blockEnd(block); ++k) {
+      float* values =
+          rowValues ? rowValues + static_cast<std::size_t>(k - block * kBlockSamples) * columns_
+                    : scratch.data();
+      fres_[static_cast<std::size_t>(k)] = computeSample(k + 1, values);
+    }
+  }
+
+  // One sample (1 .. N): its draws and its Enter run; NaN for a sample that
+  // did not converge or failed.
+  std::array<float, 3> computeSample(std::int64_t sample, float* values) const {
+    constexpr float kNoResult = std::numeric_limits<float>::quiet_NaN();
+    ResonatorParams p = request_.nominal;
+    bool drawable = true;
+    double d = 0;
+    for (std::size_t c = 0; c < columns_; ++c) {
+      const TolerancePlan::Draw& draw = plan_.draws[c];
+      // The varactor's one factor serves its three columns, which stand
+      // side by side.
+      if (c == 0 || draw.stream != plan_.draws[c - 1].stream)
+        d = drawDeviation(request_.seed, static_cast<std::uint64_t>(sample), draw.stream,
+                          request_.dist, draw.fraction);
+      const float value = drawnSingle(double{request_.nominal.*draw.field} * (1 + d));
+      drawable = drawable && std::isfinite(value);
+      values[c] = value;
+      p.*draw.field = value;
+    }
+    if (!drawable) return {kNoResult, kNoResult, kNoResult};
+    BandResult band;
+    try {
+      if (TuningSolver::run(p, band).unconvergedSetting != 0)
+        return {kNoResult, kNoResult, kNoResult};
+    } catch (const Failure&) {
+      return {kNoResult, kNoResult, kNoResult};
+    }
+    return band.fres;
+  }
+
+  void emitBlock(std::int64_t block, const float* rowValues) {
+    for (std::int64_t k = block * kBlockSamples; k < blockEnd(block); ++k) {
+      SampleRow row;
+      row.sample = k + 1;
+      row.values = {rowValues + static_cast<std::size_t>(k - block * kBlockSamples) * columns_,
+                    columns_};
+      row.fres = fres_[static_cast<std::size_t>(k)];
+      row.converged = convergedResult(row.fres);
+      row.covered = covers(request_.require, row.converged, row.fres);
+      sink_(row);
+    }
+  }
+
+  void work() {
+    try {
+      for (;;) {
+        const std::int64_t b = next_.fetch_add(1);
+        if (b >= blocks_ || stopped_) return;
+        float* values = nullptr;
+        if (sink_) {
+          std::unique_lock lock(mutex_);
+          space_.wait(lock, [&] { return stopped_ || b < emitted_ + slots_; });
+          if (stopped_) return;
+          values = slot(b);
+        }
+        computeBlock(b, values);
+        if (sink_) {
+          const std::lock_guard lock(mutex_);
+          slotBlock_[static_cast<std::size_t>(b % slots_)] = b;
+          ready_.notify_all();
+        }
+      }
+    } catch (...) {
+      stop(std::current_exception());
+    }
+  }
+
+  void emitAll() {
+    for (std::int64_t b = 0; b < blocks_; ++b) {
+      {
+        std::unique_lock lock(mutex_);
+        ready_.wait(lock, [&] {
+          return stopped_ || slotBlock_[static_cast<std::size_t>(b % slots_)] == b;
+        });
+        if (stopped_) return;
+      }
+      emitBlock(b, slot(b));
+      {
+        const std::lock_guard lock(mutex_);
+        emitted_ = b + 1;
+      }
+      space_.notify_all();
+    }
+  }
+
+  void stop(std::exception_ptr error) {
+    {
+      const std::lock_guard lock(mutex_);
+      if (!error_) error_ = std::move(error);
+      stopped_ = true;
+    }
+    space_.notify_all();
+    ready_.notify_all();
+  }
+
+  const ToleranceRequest& request_;
+  const TolerancePlan& plan_;
+  std::vector<std::array<float, 3>>& fres_;
+  const SampleSink& sink_;
+  const std::size_t columns_;
+  const std::int64_t blocks_;
+
+  std::atomic<std::int64_t> next_{0};
+  std::atomic<bool> stopped_{false};
+  std::mutex mutex_;
+  std::condition_variable space_, ready_;
+  std::int64_t emitted_ = 0;  // blocks handed to the sink
+  int slots_ = 1;
+  std::vector<float> slotValues_;
+  std::vector<std::int64_t> slotBlock_;  // the block whose rows a slot holds
+  std::exception_ptr error_;
+};
+
+int threadsFor(int requested) {
+  if (requested > 0) return requested;
+  const unsigned processors = std::thread::hardware_concurrency();
+  return processors > 0 ? static_cast<int>(processors) : 1;
+}
+
+// The six spreads over the converged samples, in sample order.
+BandSpread spreadOf(const std::vector<std::array<float, 3>>& fres, std::int64_t converged) {
+  std::vector<float> values;
+  values.reserve(static_cast<std::size_t>(converged));
+  auto describe = [&](auto quantity) {
+    values.clear();
+    for (const auto& f : fres)
+      if (convergedResult(f)) values.push_back(quantity(f));
+    return describeSpread(values);
+  };
+  auto bandOf = [](const std::array<float, 3>& f) {
+    BandResult band;
+    band.fres = f;
+    computeBand(band);
+    return band;
+  };
+  BandSpread s;
+  s.fres1 = describe([](const auto& f) { return f[0]; });
+  s.fres2 = describe([](const auto& f) { return f[1]; });
+  s.fres3 = describe([](const auto& f) { return f[2]; });
+  s.center = describe([&](const auto& f) { return bandOf(f).center; });
+  s.totalMHz = describe([&](const auto& f) { return bandOf(f).total; });
+  s.totalPct = describe([&](const auto& f) { return bandOf(f).totalPct; });
+  return s;
+}
+
+}  // namespace
+
+std::optional<SpreadDistribution> spreadDistributionNamed(std::string_view name) {
+  if (name == "uniform") return SpreadDistribution::Uniform;
+  if (name == "normal") return SpreadDistribution::Normal;
+  return std::nullopt;
+}
+
+std::string_view spreadDistributionName(SpreadDistribution dist) {
+  return dist == SpreadDistribution::Normal ? "normal" : "uniform";
+}
+
+std::optional<std::string> parseToleranceList(std::string_view text,
+                                              std::vector<ToleranceEntry>& entries) {
+  const std::string bad = "--tol needs NAME=PCT[,NAME=PCT...], not " + quotedText(text);
+  std::vector<ToleranceEntry> read;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t stop = text.find(',', start);
+    const std::string_view item =
+        text.substr(start, stop == std::string_view::npos ? std::string_view::npos : stop - start);
+    const std::size_t eq = item.find('=');
+    if (eq == std::string_view::npos || eq == 0) return bad;
+    const Entry pct = readEntry(item.substr(eq + 1));
+    if (pct.kind != EntryKind::Number || !pct.found) return bad;
+    read.push_back({std::string(item.substr(0, eq)), pct.value});
+    if (stop == std::string_view::npos) break;
+    start = stop + 1;
+  }
+  entries.insert(entries.end(), read.begin(), read.end());
+  return std::nullopt;
+}
+
+TolerancePlan planTolerance(const ToleranceRequest& request) {
+  TolerancePlan plan;
+  auto refuse = [&plan](std::string message) {
+    plan.error = std::move(message);
+    plan.columns.clear();
+    plan.draws.clear();
+    return plan;
+  };
+  if (request.tolerances.empty()) return refuse("--tol needs at least one NAME=PCT");
+  if (request.samples < kMinSamples || request.samples > kMaxSamples)
+    return refuse("--samples needs a whole number from " + std::to_string(kMinSamples) + " to " +
+                  std::to_string(kMaxSamples));
+  if (request.threads < 0) return refuse("--threads needs a whole number of at least 1");
+  if (request.require &&
+      !(std::isfinite(request.require->low) && std::isfinite(request.require->high) &&
+        request.require->low < request.require->high))
+    return refuse("--require needs FLO:FHI, two frequencies with FLO below FHI");
+
+  struct Named {
+    TolerancePlan::Draw draw;
+    std::string_view group;  // empty when named directly
+    bool named = false;
+  };
+  std::array<Named, kParamFields.size()> byField{};
+  for (const ToleranceEntry& entry : request.tolerances) {
+    if (!mayTolerance(entry.name)) {
+      return refuse(paramFieldNamed(entry.name)
+                        ? "--tol: " + entry.name + " has no tolerance here (" + allowedNames() +
+                              " have)"
+                        : "--tol: no parameter or group is named " + quotedText(entry.name) + " (" +
+                              allowedNames() + ")");
+    }
+    if (!(entry.pct > 0 && entry.pct <= kMaxTolerancePct))
+      return refuse("--tol: " + entry.name + "=" + pctText(entry.pct) +
+                    ": a tolerance is more than 0 and at most " + pctText(kMaxTolerancePct) + " %");
+    const std::span<const std::string_view> members = groupMembers(entry.name);
+    const std::string_view self[] = {entry.name};
+    const std::string_view group = members.empty() ? std::string_view() : entry.name;
+    const std::span<const std::string_view> named =
+        members.empty() ? std::span<const std::string_view>(self) : members;
+    for (const std::string_view member : named) {
+      const std::size_t index = fieldIndex(member);
+      Named& n = byField[index];
+      if (n.named) {
+        const std::string_view through = !group.empty() ? group : n.group;
+        return refuse("--tol: " + std::string(member) + " is named twice" +
+                      (through.empty() ? std::string()
+                                       : " (the group " + std::string(through) + " names it)"));
+      }
+      n.named = true;
+      n.group = group;
+      n.draw.field = kParamFields[index].field;
+      n.draw.stream = group == kVaractorGroup ? kVaractorStream : static_cast<std::uint32_t>(index);
+      n.draw.fraction = entry.pct / kPercent;
+    }
+  }
+  for (std::size_t i = 0; i < kParamFields.size(); ++i) {
+    if (!byField[i].named) continue;
+    plan.columns.push_back(kParamFields[i].name);
+    plan.draws.push_back(byField[i].draw);
+  }
+  return plan;
+}
+
+double drawDeviation(std::uint64_t seed, std::uint64_t sample, std::uint32_t stream,
+                     SpreadDistribution dist, double fraction) {
+  const PhiloxKey key = {static_cast<std::uint32_t>(seed),
+                         static_cast<std::uint32_t>(seed >> kWordBits)};
+  for (std::uint32_t attempt = 0;; ++attempt) {
+    const PhiloxCounter counter = {static_cast<std::uint32_t>(sample),
+                                   static_cast<std::uint32_t>(sample >> kWordBits), stream,
+                                   attempt};
+    const std::array<double, 2> u = uniformPair(philox4x32(counter, key));
+    if (dist == SpreadDistribution::Uniform) return fraction * (2 * u[0] - 1);
+    // Box and Muller's transform (Ann. Math. Stat. 29, 1958); 1 - u lies
+    // in (0, 1], so the logarithm is finite.
+    const double z = std::sqrt(-2 * std::log(1 - u[0])) * std::cos(2 * std::numbers::pi * u[1]);
+    if (std::fabs(z) <= kNormalSigmas) return fraction * z / kNormalSigmas;
+  }
+}
+
+ExitStatus ToleranceResult::status() const {
+  if (error) return ExitStatus::Usage;
+  return nominal.bandComputed ? ExitStatus::Done : ExitStatus::Failed;
+}
+
+ToleranceResult runTolerance(const ToleranceRequest& request, const SampleSink& sink) {
+  ToleranceResult result;
+  const TolerancePlan plan = planTolerance(request);
+  if (plan.error) {
+    result.error = plan.error;
+    return result;
+  }
+  result.columns = plan.columns;
+  result.nominal = runEnter(request.nominal);
+  result.samples = request.samples;
+
+  std::vector<std::array<float, 3>> fres(static_cast<std::size_t>(request.samples));
+  SampleRunner(request, plan, fres, sink).run(threadsFor(request.threads));
+
+  std::int64_t covered = 0;
+  for (const auto& f : fres) {
+    const bool converged = convergedResult(f);
+    result.converged += converged ? 1 : 0;
+    covered += covers(request.require, converged, f) ? 1 : 0;
+  }
+  result.failed = result.samples - result.converged;
+  if (result.converged > 0) result.spread = spreadOf(fres, result.converged);
+  if (request.require) result.yield = wilsonYield(covered, result.samples);
+  return result;
+}
+
+}  // namespace tunex

@@ -1,0 +1,137 @@
+#pragma once
+// The spread of the band under the parts' tolerances (Monte Carlo): each
+// sample draws every toleranced value, rounds it to single and runs exactly
+// the Enter run, so that the Enter run of a sample's values reproduces its
+// numbers bit for bit. The draws of sample k come from the counter-based
+// generator keyed by the seed at the counter (k, parameter, attempt): they
+// depend on nothing else, and the samples may run on any number of threads.
+// The statistics are summed in sample order, so one thread and many give
+// the same bits. It prints and writes nothing: the rows go to a sink, in
+// sample order, while the samples run.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/enter_run.h"
+#include "core/exit_status.h"
+#include "core/resonator_params.h"
+#include "core/spread_statistics.h"
+
+namespace tunex {
+
+enum class SpreadDistribution {
+  Uniform,  // d uniform in [-PCT, +PCT] %
+  Normal,   // d normal with PCT as 3 sigma, a draw beyond 3 sigma drawn again
+};
+
+// "uniform", "normal", or none.
+std::optional<SpreadDistribution> spreadDistributionNamed(std::string_view name);
+std::string_view spreadDistributionName(SpreadDistribution dist);
+
+// One NAME=PCT as given: a parameter or a group (C: every fixed capacitor,
+// L: every inductor, each drawn on its own; Cv: one factor for Cv1, Cv2
+// and Cv3 together).
+struct ToleranceEntry {
+  std::string name;
+  double pct = 0;
+
+  friend bool operator==(const ToleranceEntry&, const ToleranceEntry&) = default;
+};
+
+inline constexpr std::string_view kToleranceNames[] = {
+    "C1", "C2", "C3",      "Ct",  "Cs",  "L1",  "L2", "L3", "Lt", "Lv",
+    "Ls", "Zo", "sLambda", "Cv1", "Cv2", "Cv3", "C",  "L",  "Cv"};
+inline constexpr double kMaxTolerancePct = 50;
+inline constexpr std::int64_t kMinSamples = 1, kMaxSamples = 10'000'000;
+inline constexpr std::int64_t kDefaultSamples = 10'000;
+inline constexpr std::uint64_t kDefaultSeed = 1;
+
+// Reads a tolerance list NAME=PCT[,NAME=PCT...] (PCT as a typed number)
+// onto the end of entries. On a malformed list: the line to show, entries
+// unchanged. Names and percentages are judged by planTolerance.
+std::optional<std::string> parseToleranceList(std::string_view text,
+                                              std::vector<ToleranceEntry>& entries);
+
+// A sample covers the required band when it converged and its band
+// [min(fres1, fres3), max(fres1, fres3)] contains [low, high].
+struct BandRequirement {
+  double low = 0, high = 0;  // MHz
+};
+
+struct ToleranceRequest {
+  ResonatorParams nominal;                 // the data file's record with the --set values
+  std::vector<ToleranceEntry> tolerances;  // as given, every --tol in order
+  SpreadDistribution dist = SpreadDistribution::Uniform;
+  std::uint64_t seed = kDefaultSeed;
+  std::int64_t samples = kDefaultSamples;
+  int threads = 0;  // 0: every processor; at most 512 are started
+  std::optional<BandRequirement> require;
+};
+
+// What the request draws: the toleranced parameters in the data file's
+// order (a group as its members), the columns of the sample rows. error is
+// the line for a request that cannot run (a bad name, a parameter named
+// twice directly or through a group, a percentage out of (0, 50], a sample
+// count out of 1 to 10,000,000, a bad required band).
+struct TolerancePlan {
+  std::optional<std::string> error;
+  std::vector<std::string_view> columns;
+
+  struct Draw {
+    ParamField field = nullptr;
+    std::uint32_t stream = 0;  // the generator's parameter word
+    double fraction = 0;       // PCT / 100
+  };
+  std::vector<Draw> draws;  // one per column, in column order
+};
+TolerancePlan planTolerance(const ToleranceRequest& request);
+
+// The relative deviation d of one draw: value * (1 + d). A pure function of
+// the seed, the sample (1 .. N), the stream and the distribution.
+double drawDeviation(std::uint64_t seed, std::uint64_t sample, std::uint32_t stream,
+                     SpreadDistribution dist, double fraction);
+
+// One sample, handed to the sink in sample order.
+struct SampleRow {
+  std::int64_t sample = 0;        // 1 .. N
+  std::span<const float> values;  // the drawn singles, one per column
+  bool converged = false;         // all three settings converged without a failure
+  std::array<float, 3> fres{};    // MHz, when converged
+  bool covered = false;           // false without a requirement
+};
+using SampleSink = std::function<void(const SampleRow&)>;
+
+// The six spreads, over the samples that converged.
+struct BandSpread {
+  SpreadStats fres1, fres2, fres3, center, totalMHz, totalPct;
+};
+
+struct ToleranceResult {
+  std::optional<std::string> error;  // a bad request: nothing ran
+  std::vector<std::string_view> columns;
+  EnterRun nominal;  // the Enter run of the nominal record
+  std::int64_t samples = 0;
+  std::int64_t converged = 0;
+  std::int64_t failed = 0;             // did not converge, or a Failure stopped its run
+  std::optional<BandSpread> spread;    // none when no sample converged
+  std::optional<YieldEstimate> yield;  // with a requirement, over all samples
+
+  // Usage for a bad request, Failed when the nominal circuit does not
+  // converge or fails, Done otherwise.
+  ExitStatus status() const;
+};
+
+// Runs the samples (the nominal circuit's Enter run too, whatever it gives)
+// and hands each row to sink, if one is given, in sample order on the
+// calling thread while the others compute. Only each sample's three fres
+// are kept. An exception from the sink stops the samples and comes out of
+// runTolerance.
+ToleranceResult runTolerance(const ToleranceRequest& request, const SampleSink& sink = {});
+
+}  // namespace tunex

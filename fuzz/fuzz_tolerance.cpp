@@ -1,0 +1,84 @@
+// Any tolerance list, a record as 22 raw singles and a few samples: the list
+// is read or refused in one line, a refused request runs nothing, and a run
+// hands over every sample once, in order, each the Enter run of its values;
+// the counts add up and the statistics lie within the samples' range.
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/failure.h"
+#include "core/param_fields.h"
+#include "core/tolerance_spread.h"
+#include "core/tuning_solver.h"
+
+namespace {
+
+using namespace tunex;
+
+constexpr std::size_t kRecordBytes = kParamFields.size() * sizeof(float);
+// A few samples teach as much as many, and a sample that runs to the step
+// limit takes milliseconds.
+constexpr std::int64_t kMostSamples = 4;
+
+void checkStats(const SpreadStats& s) {
+  if (!(s.min <= s.p1 && s.p1 <= s.p50 && s.p50 <= s.p99 && s.p99 <= s.max)) std::abort();
+  if (!(s.min <= s.mean && s.mean <= s.max)) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size < kRecordBytes + 2) return 0;
+  ToleranceRequest request;
+  for (std::size_t i = 0; i < kParamFields.size(); ++i)
+    std::memcpy(&(request.nominal.*kParamFields[i].field), data + i * sizeof(float), sizeof(float));
+  const std::uint8_t mode = data[kRecordBytes];
+  request.dist = mode & 1 ? SpreadDistribution::Normal : SpreadDistribution::Uniform;
+  request.samples = 1 + (mode >> 1) % kMostSamples;
+  request.threads = 1 + (mode >> 3) % 3;
+  request.seed = data[kRecordBytes + 1];
+  if (mode & 0x80) request.require = BandRequirement{100, 110};
+  const std::string_view text(reinterpret_cast<const char*>(data) + kRecordBytes + 2,
+                              size - kRecordBytes - 2);
+
+  if (const auto error = parseToleranceList(text, request.tolerances)) {
+    if (error->find('\n') != std::string::npos || !request.tolerances.empty()) std::abort();
+    return 0;
+  }
+  std::int64_t next = 1;
+  const std::vector<std::string_view> columns = planTolerance(request).columns;
+  const ToleranceResult r = runTolerance(request, [&](const SampleRow& row) {
+    if (row.sample != next++ || row.values.size() != columns.size()) std::abort();
+    ResonatorParams p = request.nominal;
+    for (std::size_t c = 0; c < columns.size(); ++c)
+      p.**paramFieldNamed(columns[c]) = row.values[c];
+    BandResult band;
+    bool converged = false;
+    try {
+      converged = TuningSolver::run(p, band).unconvergedSetting == 0;
+    } catch (const Failure&) {
+    }
+    for (const float v : row.values) converged = converged && std::isfinite(v);
+    if (converged != row.converged) std::abort();
+    if (converged && band.fres != row.fres) std::abort();
+    if (row.covered && !row.converged) std::abort();
+  });
+  if (r.error) {
+    if (next != 1 || r.error->find('\n') != std::string::npos) std::abort();
+    return 0;
+  }
+  if (next != request.samples + 1 || r.converged + r.failed != request.samples) std::abort();
+  if (r.spread) {
+    checkStats(r.spread->fres1);
+    checkStats(r.spread->fres3);
+    checkStats(r.spread->center);
+  }
+  if (r.yield && !(r.yield->lo95 <= r.yield->value && r.yield->value <= r.yield->hi95))
+    std::abort();
+  return 0;
+}
