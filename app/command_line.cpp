@@ -51,7 +51,7 @@ void checkChoice(const OptionSpec& spec, const std::string& text) {
     if (rest.substr(0, comma) == text) return;
     rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 2);
   }
-  bad("option " + std::string(spec.name) + " needs one of " + names + ", not " + inQuotes(text));
+  bad("option " + std::string(spec.name) + " needs one of " + names + ", not " + quotedText(text));
 }
 
 // Counts are whole numbers, read as integers and never through a single.
@@ -134,12 +134,12 @@ OptionValue readValue(const OptionSpec& spec, const std::string& text) {
     case ValueKind::Amount:
       v.amount = amountOf(name, text);
       if (!(v.amount >= 0))
-        bad("option " + name + " needs a number of 0 or more, not " + inQuotes(text));
+        bad("option " + name + " needs a number of 0 or more, not " + quotedText(text));
       break;
     case ValueKind::PositiveAmount:
       v.amount = amountOf(name, text);
       if (!(v.amount > 0))
-        bad("option " + name + " needs a positive number, not " + inQuotes(text));
+        bad("option " + name + " needs a positive number, not " + quotedText(text));
       break;
   }
   return v;

@@ -6,7 +6,7 @@
 #include "core/failure.h"
 #include "core/microstrip_hj_constants.h"
 #include "core/microstrip_synthesis.h"
-#include "core/number_text.h"
+#include "core/decimal_text.h"
 
 namespace tunex {
 
@@ -14,24 +14,24 @@ namespace {
 
 constexpr const char* kContext = "microstrip";
 
-std::string text(double value) { return singleText(static_cast<float>(value)); }
+std::string text(double value) { return shortestText(static_cast<float>(value)); }
 
 // The inputs a failure comes from: the first outside the model's domain,
 // or all of them when none is (a result beyond the range of a double).
 std::string failureInputs(const HjLine& line, double fMHz) {
   const std::string outside = outOfDomainInput(line, fMHz);
   if (!outside.empty()) return outside;
-  return "Er = " + singleText(line.Er) + ", h = " + singleText(line.h) +
-         " mm, t = " + singleText(line.t) + " um, w = " + singleText(line.w) +
+  return "Er = " + shortestText(line.Er) + ", h = " + shortestText(line.h) +
+         " mm, t = " + shortestText(line.t) + " um, w = " + shortestText(line.w) +
          " mm, fo = " + text(fMHz) + " MHz";
 }
 
 std::string outOfReach(const HjMicrostripRequest& r, const HjImpedanceReach& reach) {
-  return "no width gives " + singleText(*r.targetZo) + " ohm on this substrate at " +
-         singleText(r.fo) + " MHz (Er " + singleText(r.Er) + ", h " + singleText(r.h) + " mm, t " +
-         singleText(r.t) + " um): it reaches " + text(reach.lowestZo) +
-         " ohm at w/h = " + singleText(hj::kWidestSearchRatio) + " up to " + text(reach.highestZo) +
-         " ohm at w/h = " + singleText(hj::kNarrowestSearchRatio);
+  return "no width gives " + shortestText(*r.targetZo) + " ohm on this substrate at " +
+         shortestText(r.fo) + " MHz (Er " + shortestText(r.Er) + ", h " + shortestText(r.h) + " mm, t " +
+         shortestText(r.t) + " um): it reaches " + text(reach.lowestZo) +
+         " ohm at w/h = " + shortestText(hj::kWidestSearchRatio) + " up to " + text(reach.highestZo) +
+         " ohm at w/h = " + shortestText(hj::kNarrowestSearchRatio);
 }
 
 void addUnique(std::vector<std::string>& lines, const std::vector<std::string>& more) {
@@ -53,7 +53,7 @@ HjLineSweep sweepLine(const HjLine& line, float fromMHz, float toMHz, int points
     const std::size_t k = sweep.rows.size();
     notes.failure =
         reportFailure("microstrip sweep point " + std::to_string(k + 1) + " of " +
-                          std::to_string(points) + " (f " + singleText(frequencies[k]) + " MHz)",
+                          std::to_string(points) + " (f " + shortestText(frequencies[k]) + " MHz)",
                       failure);
   }
   sweep.valid = std::all_of(sweep.rows.begin(), sweep.rows.end(),
