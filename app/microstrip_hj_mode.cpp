@@ -2,6 +2,7 @@
 // one JSON object, or over frequency as CSV or a JSON points array; and the
 // substrate presets, which need no data file.
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "app/result_schema.h"
 #include "core/hj_line_run.h"
 #include "core/substrate_presets.h"
+#include "plot/line_plot.h"
 
 namespace tunex {
 
@@ -114,6 +116,21 @@ void writeSweepCsv(std::ostream& out, const HjLineSweep& sweep) {
   for (const HjLinePoint& p : sweep.rows) writeCsvRow<HjLinePoint>(out, kPointColumns, p);
 }
 
+// Draws the sweep; false (with one line) when it cannot be written.
+bool writePlot(BatchContext& context, const HjLineRun& run, const std::string& file) {
+  LinePlot plot;
+  plot.line = {run.line.Er, run.line.h, run.line.t, run.line.w, run.line.options};
+  plot.points = run.sweep->rows;
+  plot.caption = lineCaption(plot.line, plot.points);
+  try {
+    writeLinePlot(plot, file);
+    return true;
+  } catch (const std::runtime_error& e) {
+    context.message(e.what());
+    return false;
+  }
+}
+
 // --- The substrate presets --------------------------------------------------
 
 const Column<SubstratePreset> kPresetColumns[] = {
@@ -165,6 +182,7 @@ void checkLineRequest(const CommandLine& cl) {
                          " needs --model hj: the classic line has no losses or dispersion");
   }
   if (r.points && !r.freqs) throw UsageError("--points needs --freqs, the sweep it counts");
+  if (cl.input.plot && !r.freqs) throw UsageError("--plot needs --freqs, the sweep it draws");
   if (r.freqs)
     if (const auto error =
             sweepError(r.freqs->first, r.freqs->second, r.points.value_or(kDefaultLinePoints)))
@@ -187,7 +205,10 @@ ExitStatus runMicrostripHj(BatchContext& context) {
     writeSweepCsv(context.out(), *run.sweep);
   else if (run.computed)
     writeTable(context.out(), run.line);
-  return context.finish(run.notes.status());
+  ExitStatus status = run.notes.status();
+  if (cl.input.plot && run.sweep && !writePlot(context, run, *cl.input.plot))
+    status = worse(status, ExitStatus::Failed);
+  return context.finish(status);
 }
 
 ExitStatus runSubstrates(BatchOutput& output) {

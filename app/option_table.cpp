@@ -485,6 +485,18 @@ const OptionSpec kOptions[] = {
      .max = hj::kMostSweepPoints,
      .apply = [](CommandLine& c,
                  const OptionValue& v) { c.microstrip.points = static_cast<int>(v.count); }},
+    {.name = "--plot",
+     .value = "FILE",
+     .kind = ValueKind::FigureFile,
+     .commands = {C::Microstrip},
+     .help = "with --freqs, also draw Zo and eeff over frequency with the losses under them into "
+             "FILE (.png or .svg)",
+     .manual =
+         "With --freqs, also draw the line over frequency into FILE, a PNG or an SVG picture by "
+         "its extension: Zo on the left axis and eeff on the right, and under them, on the same "
+         "frequency axis, the conductor and the dielectric loss and their sum in dB/m, with the "
+         "substrate, the strip and the model in a caption.",
+     .apply = [](CommandLine& c, const OptionValue& v) { c.input.plot = v.text; }},
     // Help and version.
     {.name = "--help",
      .shortName = "-h",

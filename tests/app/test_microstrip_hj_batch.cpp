@@ -110,6 +110,8 @@ TEST(MicrostripHjCommandLine, TakesItsOptionsAndRefusesBadOnesWithOneLineNamingT
       {{"microstrip", "--dispersion", "kj"}, 2, "--dispersion needs --model hj"},
       {{"microstrip", "--freqs", "1:2"}, 2, "--freqs needs --model hj"},
       {{"microstrip", "--model", "hj", "--points", "11"}, 2, "--points needs --freqs"},
+      {{"microstrip", "--model", "hj", "--plot", "line.png"}, 2, "--plot needs --freqs"},
+      {{"microstrip", "--model", "hj", "--freqs", "1:2", "--plot", "line.pdf"}, 2, "line.pdf"},
       {{"sweep", "--tand", "0.01"}, 2, "tunex microstrip"},
       // Values the options do not take.
       {{"microstrip", "--model", "hammerstad"}, 2, "--model"},
@@ -416,6 +418,36 @@ TEST(MicrostripHjRanges, OutsideThePapersRangesTheLineIsGivenWithAWarningEach) {
       run({"microstrip", "--model", "hj", "--freqs", "1000:10000", "--points", "10", "--json"});
   EXPECT_EQ(inside.json()["valid"], true);
   EXPECT_TRUE(inside.err.empty()) << inside.err;
+}
+
+TEST(MicrostripHjPlot, DrawsTheSweepBesideItsCsvInTheFormatOfItsName) {
+  test::TempDir dir;
+  const std::vector<std::string> sweep = {"microstrip", "--model",  "hj", "--freqs",
+                                          "100:6000",   "--points", "50"};
+  const std::string csv = run(sweep).out;
+  for (const char* name : {"line.png", "line.SVG"}) {
+    SCOPED_TRACE(name);
+    std::vector<std::string> args = sweep;
+    args.insert(args.end(), {"--plot", (dir / name).string()});
+    const LineRun r = run(args);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, csv);
+    const std::string picture = test::readFile(dir / name);
+    if (std::string(name).ends_with(".png")) {
+      EXPECT_EQ(picture.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+    } else {
+      EXPECT_NE(picture.find("<svg"), std::string::npos);
+      EXPECT_NE(picture.find("</svg>"), std::string::npos);
+    }
+  }
+  // A picture that cannot be written: the CSV all the same, one line, status 1.
+  std::vector<std::string> args = sweep;
+  args.insert(args.end(), {"--plot", (dir / "missing" / "line.png").string()});
+  const LineRun r = run(args);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, csv);
+  EXPECT_EQ(lines(r.err).size(), 1u) << r.err;
+  EXPECT_NE(r.err.find("missing/line.png"), std::string::npos) << r.err;
 }
 
 TEST(MicrostripHjSubstrate, TheListNeedsNoDataFile) {
