@@ -470,7 +470,9 @@ const OptionSpec kOptions[] = {
          "CSV has LF line ends, a point as the decimal sign and the columns freq_MHz, Zo_ohm, "
          "eeff, alpha_c_dB_per_m, alpha_d_dB_per_m and q_line. With --json the object "
          "of the line at fo gains points, one object a frequency with the CSV's columns as keys. "
-         "With --zo the width is the one for the impedance at fo. Needs --model hj.",
+         "With --zo the width is the one for the impedance at fo. valid is then false where the "
+         "line at fo or at any frequency of the sweep lies outside the papers' ranges, and each "
+         "range's warning says at which frequencies. Needs --model hj.",
      .apply =
          [](CommandLine& c, const OptionValue& v) {
            c.microstrip.freqs = std::pair{v.numbers[0], v.numbers[1]};

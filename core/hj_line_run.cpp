@@ -19,7 +19,7 @@ std::string text(double value) { return shortestText(static_cast<float>(value));
 // The inputs a failure comes from: the first outside the model's domain,
 // or all of them when none is (a result beyond the range of a double).
 std::string failureInputs(const HjLine& line, double fMHz) {
-  const std::string outside = outOfDomainInput(line, fMHz);
+  std::string outside = outOfDomainInput(line, fMHz);
   if (!outside.empty()) return outside;
   return "Er = " + shortestText(line.Er) + ", h = " + shortestText(line.h) +
          " mm, t = " + shortestText(line.t) + " um, w = " + shortestText(line.w) +
