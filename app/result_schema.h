@@ -28,20 +28,24 @@ struct Field {
 
 // One value of a row as every renderer writes it.
 struct Cell {
-  enum class Kind { Null, Single, Double, Integer, Boolean };
+  enum class Kind { Null, Single, Double, Integer, Boolean, Word };
   Kind kind = Kind::Null;
   double value = 0;
   int decimals = 0;  // a Single printed with this many decimals (0: shortest text)
 
+  // A Word's text: a name such as a model's, written as it stands.
+  std::string_view text;
+
   static Cell null() { return {}; }
   static Cell single(float v, int decimals = 0) {
-    return {Kind::Single, static_cast<double>(v), decimals};
+    return {Kind::Single, static_cast<double>(v), decimals, {}};
   }
   static Cell single(std::optional<float> v) { return v ? single(*v) : null(); }
-  static Cell real(double v) { return {Kind::Double, v, 0}; }
+  static Cell real(double v) { return {Kind::Double, v, 0, {}}; }
   static Cell real(std::optional<double> v) { return v ? real(*v) : null(); }
-  static Cell integer(long long v) { return {Kind::Integer, static_cast<double>(v), 0}; }
-  static Cell boolean(bool v) { return {Kind::Boolean, v ? 1.0 : 0.0, 0}; }
+  static Cell integer(long long v) { return {Kind::Integer, static_cast<double>(v), 0, {}}; }
+  static Cell boolean(bool v) { return {Kind::Boolean, v ? 1.0 : 0.0, 0, {}}; }
+  static Cell word(std::string_view w) { return {Kind::Word, 0, 0, w}; }
 };
 
 // A column of a result's rows: the field, and how a row gives its cell.
