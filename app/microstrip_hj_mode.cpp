@@ -149,7 +149,7 @@ std::string presetTable() {
   for (const SubstratePreset& s : substratePresets()) {
     rows.emplace_back();
     for (const Column<SubstratePreset>& c : kPresetColumns)
-      rows.back().push_back(cellText(c.cell(s)));
+      rows.back().push_back(tableText(c.cell(s)));
   }
   std::vector<std::size_t> widths(std::size(kPresetColumns), 0);
   for (const auto& row : rows)

@@ -38,6 +38,13 @@ std::string cellText(const Cell& cell) {
   return {};
 }
 
+std::string tableText(const Cell& cell) {
+  constexpr int kTableDigits = 8;
+  if (cell.kind == Cell::Kind::Double && std::isfinite(cell.value))
+    return significantText(cell.value, kTableDigits);
+  return cellText(cell);
+}
+
 nlohmann::ordered_json jsonSingle(float value) {
   if (!std::isfinite(value)) return nullptr;
   return shortestDouble(value);

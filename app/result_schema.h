@@ -58,6 +58,10 @@ struct Column {
 // The text of a cell in CSV and text tables: singles as their shortest exact
 // text (or fixed decimals), an empty text for a missing value.
 std::string cellText(const Cell& cell);
+// The text of a cell in a table for the eye: a double with eight
+// significant digits, as many as a single's shortest text has at most;
+// everything else as cellText writes it.
+std::string tableText(const Cell& cell);
 // The JSON value of a cell: a single as the double nearest its shortest
 // text, so that it prints as that text; null for a missing value.
 nlohmann::ordered_json cellJson(const Cell& cell);
@@ -92,7 +96,7 @@ void writeTextRows(std::ostream& out, std::span<const Column<Row>> columns, cons
   for (const Column<Row>& c : columns) {
     std::string label(c.field.textLabel());
     label.resize(std::max(labelWidth, label.size() + 1), ' ');
-    out << label << cellText(c.cell(row));
+    out << label << tableText(c.cell(row));
     if (!c.field.unit.empty()) out << ' ' << c.field.unit;
     out << '\n';
   }

@@ -10,6 +10,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -258,9 +259,15 @@ TEST(MicrostripHjOutput, TheTableHasTheClassicRowsThenTheModelsOwnInOneColumn) {
     EXPECT_EQ(rows[i][11], ' ');  // every value starts in one column
     EXPECT_NE(rows[i][12], ' ');
   }
-  EXPECT_EQ(rows[6], "Zo          " + j["Zo"].dump() + " ohm");
-  EXPECT_EQ(rows[16], "alpha       " + j["alpha_dB_per_m"].dump() + " dB/m");
-  EXPECT_EQ(rows[18], "Q           " + j["q_line"].dump());
+  // The table gives the JSON's doubles to eight significant digits.
+  auto eight = [](const nlohmann::ordered_json& v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.8g", v.get<double>());
+    return std::string(text);
+  };
+  EXPECT_EQ(rows[6], "Zo          " + eight(j["Zo"]) + " ohm");
+  EXPECT_EQ(rows[16], "alpha       " + eight(j["alpha_dB_per_m"]) + " dB/m");
+  EXPECT_EQ(rows[18], "Q           " + eight(j["q_line"]));
   EXPECT_EQ(rows[24], "dispersion  kj");
 }
 
