@@ -36,6 +36,25 @@ float numberOf(const std::string& option, std::string_view text) {
   return entry.value;
 }
 
+// A model's quantity (a loss tangent, a resistivity) as a value prompt
+// reads it, but in double precision: a single would move its digits.
+double amountOf(const std::string& option, std::string_view text) {
+  static_cast<void>(numberOf(option, text));  // the syntax and range of every other number
+  return parseNumber(text).value + 0.0;
+}
+
+// One of the names a Choice lists, e.g. "kj, hj, none".
+void checkChoice(const OptionSpec& spec, const std::string& text) {
+  const std::string names = spec.choices ? spec.choices() : std::string();
+  std::string_view rest = names;
+  while (!rest.empty()) {
+    const auto comma = rest.find(", ");
+    if (rest.substr(0, comma) == text) return;
+    rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 2);
+  }
+  bad("option " + std::string(spec.name) + " needs one of " + names + ", not " + quotedText(text));
+}
+
 // Counts are whole numbers, read as integers and never through a single.
 long long countOf(const OptionSpec& spec, const std::string& text) {
   long long value = 0;
@@ -115,24 +134,9 @@ std::vector<double> realList(const OptionSpec& spec, const std::string& text, ch
   return values;
 }
 
-// One number that passes the test, else the option needs what `needs` says.
-double realWhere(const OptionSpec& spec, const std::string& text, bool (*passes)(double),
-                 const std::string& needs) {
-  const std::optional<double> value = realIn(spec, text);
-  if (!value || !passes(*value))
-    bad("option " + std::string(spec.name) + " needs " + needs + ", not " + quotedText(text));
-  return *value;
-}
-
 std::vector<double> readReals(const OptionSpec& spec, const std::string& text) {
   const std::string form(spec.value);
   switch (spec.kind) {
-    case ValueKind::PositiveReal:
-      return {realWhere(
-          spec, text, [](double x) { return x > 0; }, "a number above 0")};
-    case ValueKind::NonNegativeReal:
-      return {realWhere(
-          spec, text, [](double x) { return x >= 0; }, "a number of 0 or more")};
     case ValueKind::Reals:
       return realList(spec, text, ',', static_cast<std::size_t>(spec.min),
                       static_cast<std::size_t>(spec.max), form);
@@ -187,8 +191,17 @@ OptionValue readValue(const OptionSpec& spec, const std::string& text) {
       if (!isFigureFile(text))
         bad("option " + name + " writes a .png or an .svg file, not " + quotedText(text));
       break;
-    case ValueKind::PositiveReal:
-    case ValueKind::NonNegativeReal:
+    case ValueKind::Choice: checkChoice(spec, text); break;
+    case ValueKind::Amount:
+      v.amount = amountOf(name, text);
+      if (!(v.amount >= 0))
+        bad("option " + name + " needs a number of 0 or more, not " + quotedText(text));
+      break;
+    case ValueKind::PositiveAmount:
+      v.amount = amountOf(name, text);
+      if (!(v.amount > 0))
+        bad("option " + name + " needs a positive number, not " + quotedText(text));
+      break;
     case ValueKind::Reals:
     case ValueKind::FrequencyRange:
     case ValueKind::LineLoss: v.reals = readReals(spec, text); break;
@@ -434,6 +447,13 @@ void checkRequests(const CommandLine& cl) {
     if (const char* problem = leesonProblem(*losses.leeson))
       bad("option --leeson: " + std::string(problem));
   }
+}
+
+std::vector<ParamSetting> recordSettings(const CommandLine& cl) {
+  std::vector<ParamSetting> sets;
+  if (cl.microstrip.substrate) sets.push_back({&ResonatorParams::Er, cl.microstrip.substrate->Er});
+  sets.insert(sets.end(), cl.sets.begin(), cl.sets.end());
+  return sets;
 }
 
 void applySettings(const std::vector<ParamSetting>& sets, ResonatorParams& p) {

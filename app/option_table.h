@@ -80,12 +80,18 @@ enum class ValueKind {
   Range,       // FROM:TO, two numbers as at a value prompt
   Triple,      // A,B,C, three numbers as at a value prompt
   FigureFile,  // a file name ending in .png or .svg
+
+  // A name among those that `choices` lists.
+  Choice,
+  // A number as at a value prompt kept in double precision, for a model's
+  // quantity (a loss tangent, a resistivity) whose digits a single would
+  // move: 0 or more, or above 0.
+  Amount,
+  PositiveAmount,
   // Numbers read in double precision, in the syntax of a value prompt:
-  PositiveReal,     // one number above 0
-  NonNegativeReal,  // one number of 0 or more
-  Reals,            // A,B,C[,D]: from min to max numbers, separated by commas
-  FrequencyRange,   // FROM:TO in MHz, 0 < FROM < TO
-  LineLoss,         // LC[,LD] in dB, each 0 or more, or the word "microstrip"
+  Reals,           // A,B,C[,D]: from min to max numbers, separated by commas
+  FrequencyRange,  // FROM:TO in MHz, 0 < FROM < TO
+  LineLoss,        // LC[,LD] in dB, each 0 or more, or the word "microstrip"
 };
 
 // The word of --line-loss that takes the line's losses from the microstrip
@@ -96,6 +102,7 @@ struct OptionValue {
   std::string text;  // as given
   long long count = 0;
   float number = 0;
+  double amount = 0;  // an Amount or PositiveAmount
   std::array<float, 3> numbers{};
   std::vector<double> reals;  // the real kinds' numbers, in the order given
   ParamSetting setting;
@@ -110,6 +117,9 @@ struct OptionSpec {
   std::string_view help;       // the help line (wrapped as needed)
   std::string_view manual;     // the manual page's paragraph; empty: the help line
   long long min = 0, max = 0;  // the bounds of a Count, the numbers of Reals
+
+  // The names a Choice takes, as a message lists them: "kj, hj, none".
+  std::string (*choices)() = nullptr;
   bool repeatable = false;
   std::string_view excludes = {};  // an option of the same commands it cannot be given with
   void (*apply)(CommandLine&, const OptionValue&) = nullptr;

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Whole batch processes, start to exit: the report against a 1001-point
-# sweep of the same data file, and the width and quarter-wave length of a
-# 50-ohm line on its substrate. Prints the mean wall time of each over RUNS
-# runs (default 200). Usage: bench/measure_batch.sh path/to/tunex [RUNS]
+# sweep of the same data file, the width and quarter-wave length of a
+# 50-ohm line on its substrate, and that line as it is built over 10,000
+# frequencies as CSV (goal: under 5 times the report). Prints the mean wall
+# time of each over RUNS runs (default 200).
+# Usage: bench/measure_batch.sh path/to/tunex [RUNS]
 set -euo pipefail
 tunex="$(realpath "$1")"
 runs="${2:-200}"
@@ -22,7 +24,10 @@ mean_ms() {
 report=$(mean_ms "$tunex" report)
 sweep=$(mean_ms "$tunex" sweep --points 1001)
 line=$(mean_ms "$tunex" microstrip --zo 50 --degrees 90)
+frequencies=$(mean_ms "$tunex" microstrip --model hj --tand 0.02 --rough 1 --freqs 1:6000 --points 10000)
 echo "tunex report:              $report ms"
 echo "tunex sweep --points 1001: $sweep ms"
 echo "tunex microstrip --zo 50 --degrees 90: $line ms"
-echo "ratio: $(echo "scale=2; $sweep / $report" | bc)"
+echo "tunex microstrip --model hj --freqs 1:6000 --points 10000: $frequencies ms"
+echo "ratio sweep / report: $(echo "scale=2; $sweep / $report" | bc)"
+echo "ratio 10,000 frequencies / report: $(echo "scale=2; $frequencies / $report" | bc)"

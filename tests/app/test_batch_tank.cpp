@@ -132,8 +132,8 @@ TEST(TankOptions, BadValuesAreStatusTwoWithOneLineNamingWhatIsWrong) {
   const std::string record = test::recordFile(dir.path(), lineCircuit());
   const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
       // A Q of 0 or below, a negative resistance or loss, numbers that are none.
-      {{"tank", "--ql", "0"}, "--ql needs a number above 0"},
-      {{"tank", "--qc", "-50"}, "--qc needs a number above 0"},
+      {{"tank", "--ql", "0"}, "--ql needs a positive number"},
+      {{"tank", "--qc", "-50"}, "--qc needs a positive number"},
       {{"tank", "--ql", "1e400"}, "1e400 is out of range"},
       {{"tank", "--ql", "eighty"}, "\"eighty\""},
       {{"tank", "--rs", "-0.1"}, "--rs needs a number of 0 or more"},
@@ -156,7 +156,7 @@ TEST(TankOptions, BadValuesAreStatusTwoWithOneLineNamingWhatIsWrong) {
       {{"tank", "--ql", "80", "--tand", "0.02"}, "--tand is the microstrip model's"},
       {{"tank", "--ql", "80", "--line-loss", "0.1", "--rough", "1"}, "--rough"},
       {{"tank", record, "--line-loss", "microstrip", "--set", "l=0"}, "length l, which is 0 mm"},
-      {{"tank", "--line-loss", "microstrip", "--rho", "0"}, "--rho needs a number above 0"},
+      {{"tank", "--line-loss", "microstrip", "--rho", "0"}, "--rho needs a positive number"},
       {{"tank", "--line-loss", "microstrip", "--tand", "-0.01"}, "--tand needs a number of 0"},
       // The setting of an export, and the options that pick it.
       {{"spice", "--setting", "0"}, "--setting needs a whole number from 1 to 3"},
@@ -169,7 +169,7 @@ TEST(TankOptions, BadValuesAreStatusTwoWithOneLineNamingWhatIsWrong) {
       {{"touchstone", "--freqs", "0:10"}, "0 < FROM < TO"},
       {{"touchstone", "--freqs", "80:70"}, "0 < FROM < TO"},
       {{"touchstone", "--points", "1"}, "--points needs a whole number from 2 to 100000"},
-      {{"touchstone", "--ref", "0"}, "--ref needs a number above 0"},
+      {{"touchstone", "--ref", "0"}, "--ref needs a positive number"},
       // Options of other commands.
       {{"spice", "--leeson", "6,0,1e4"}, "not an option of tunex spice"},
       {{"touchstone", "--json"}, "not an option of tunex touchstone"},
