@@ -11,6 +11,8 @@
 namespace tunex {
 
 enum class StandardSeries { E12, E24, E96 };
+// The names of the series, in the enum's order.
+inline constexpr std::string_view kStandardSeriesNames[] = {"E12", "E24", "E96"};
 
 // "E12", "E24", "E96" (exact case), or none.
 std::optional<StandardSeries> standardSeriesNamed(std::string_view name);

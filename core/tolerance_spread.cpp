@@ -32,9 +32,6 @@ constexpr double kNormalSigmas = 3;
 constexpr std::int64_t kBlockSamples = 1024;
 // Blocks of rows that may wait for the sink, per computing thread.
 constexpr int kBlocksInFlightPerThread = 2;
-// More threads than this are not started: beyond it the rows waiting for
-// their turn would cost more memory than the threads gain.
-constexpr std::int64_t kMostThreads = 512;
 constexpr int kWordBits = 32;
 
 constexpr std::string_view kCapacitorGroup = "C";
@@ -117,8 +114,8 @@ class SampleRunner {
         blocks_((request.samples + kBlockSamples - 1) / kBlockSamples) {}
 
   void run(int threads) {
-    const int workers =
-        static_cast<int>(std::clamp<std::int64_t>(threads, 1, std::min(blocks_, kMostThreads)));
+    const int workers = static_cast<int>(
+        std::clamp<std::int64_t>(threads, 1, std::min<std::int64_t>(blocks_, kMostThreads)));
     if (!sink_) {
       std::vector<std::thread> started = startWorkers(workers - 1);
       work();
@@ -331,13 +328,13 @@ BandSpread spreadOf(const std::vector<std::array<float, 3>>& fres, std::int64_t 
 }  // namespace
 
 std::optional<SpreadDistribution> spreadDistributionNamed(std::string_view name) {
-  if (name == "uniform") return SpreadDistribution::Uniform;
-  if (name == "normal") return SpreadDistribution::Normal;
+  for (const SpreadDistribution dist : {SpreadDistribution::Uniform, SpreadDistribution::Normal})
+    if (name == spreadDistributionName(dist)) return dist;
   return std::nullopt;
 }
 
 std::string_view spreadDistributionName(SpreadDistribution dist) {
-  return dist == SpreadDistribution::Normal ? "normal" : "uniform";
+  return kSpreadDistributionNames[static_cast<std::size_t>(dist)];
 }
 
 std::optional<std::string> parseToleranceList(std::string_view text,
@@ -374,10 +371,9 @@ TolerancePlan planTolerance(const ToleranceRequest& request) {
     return refuse("--samples needs a whole number from " + std::to_string(kMinSamples) + " to " +
                   std::to_string(kMaxSamples));
   if (request.threads < 0) return refuse("--threads needs a whole number of at least 1");
-  if (request.require &&
-      !(std::isfinite(request.require->low) && std::isfinite(request.require->high) &&
-        request.require->low < request.require->high))
-    return refuse("--require needs FLO:FHI, two frequencies with FLO below FHI");
+  if (request.require && !(request.require->low > 0 && std::isfinite(request.require->high) &&
+                           request.require->low < request.require->high))
+    return refuse("--require needs FLO:FHI, two frequencies above 0 MHz with FLO below FHI");
 
   struct Named {
     TolerancePlan::Draw draw;

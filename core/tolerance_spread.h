@@ -30,6 +30,8 @@ enum class SpreadDistribution {
   Normal,   // d normal with PCT as 3 sigma, a draw beyond 3 sigma drawn again
 };
 
+// The names of the distributions, in the enum's order.
+inline constexpr std::string_view kSpreadDistributionNames[] = {"uniform", "normal"};
 // "uniform", "normal", or none.
 std::optional<SpreadDistribution> spreadDistributionNamed(std::string_view name);
 std::string_view spreadDistributionName(SpreadDistribution dist);
@@ -51,6 +53,9 @@ inline constexpr double kMaxTolerancePct = 50;
 inline constexpr std::int64_t kMinSamples = 1, kMaxSamples = 10'000'000;
 inline constexpr std::int64_t kDefaultSamples = 10'000;
 inline constexpr std::uint64_t kDefaultSeed = 1;
+// More threads than this are not started: beyond it the rows waiting for
+// their turn would cost more memory than the threads gain.
+inline constexpr int kMostThreads = 512;
 
 // Reads a tolerance list NAME=PCT[,NAME=PCT...] (PCT as a typed number)
 // onto the end of entries. On a malformed list: the line to show, entries
@@ -62,6 +67,8 @@ std::optional<std::string> parseToleranceList(std::string_view text,
 // [min(fres1, fres3), max(fres1, fres3)] contains [low, high].
 struct BandRequirement {
   double low = 0, high = 0;  // MHz
+
+  friend bool operator==(const BandRequirement&, const BandRequirement&) = default;
 };
 
 struct ToleranceRequest {
@@ -70,8 +77,10 @@ struct ToleranceRequest {
   SpreadDistribution dist = SpreadDistribution::Uniform;
   std::uint64_t seed = kDefaultSeed;
   std::int64_t samples = kDefaultSamples;
-  int threads = 0;  // 0: every processor; at most 512 are started
+  int threads = 0;  // 0: every processor; at most kMostThreads are started
   std::optional<BandRequirement> require;
+
+  friend bool operator==(const ToleranceRequest&, const ToleranceRequest&) = default;
 };
 
 // What the request draws: the toleranced parameters in the data file's
