@@ -12,6 +12,8 @@ namespace tunex {
 ExitStatus runReport(BatchContext& context, const CalendarDate& today);
 ExitStatus runSweep(BatchContext& context);
 ExitStatus runMicrostrip(BatchContext& context);
+ExitStatus runDesign(BatchContext& context);
+ExitStatus runTolerance(BatchContext& context);
 // The list of examples goes to the main output; with a NAME the -o file is
 // the data file written, not an output stream.
 ExitStatus runExamples(BatchOutput& output);

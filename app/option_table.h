@@ -6,10 +6,12 @@
 // option.
 
 #include <array>
+#include <cstdint>
 #include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/command_line.h"
 
@@ -23,7 +25,8 @@ class CommandSet {
   }
   // The subcommands that compute on a circuit.
   static constexpr CommandSet circuit() {
-    return {Command::Report, Command::Sweep, Command::Microstrip};
+    return {Command::Report, Command::Sweep, Command::Microstrip, Command::Design,
+            Command::Tolerance};
   }
   static constexpr CommandSet batch() { return circuit() | CommandSet{Command::Examples}; }
   static constexpr CommandSet all() { return batch() | CommandSet{Command::Interactive}; }
@@ -70,6 +73,12 @@ enum class ValueKind {
   Range,       // FROM:TO, two numbers as at a value prompt
   Triple,      // A,B,C, three numbers as at a value prompt
   FigureFile,  // a file name ending in .png or .svg
+  Choice,      // one of the option's choices, exact case
+  NameList,    // A,B,...: names between commas, none empty (judged by the command)
+  Seed,        // a whole number from 0 to 2^64 - 1, read as an unsigned 64-bit integer
+  // NAME=PCT[,NAME=PCT...], PCT as at a value prompt (names and bounds
+  // judged by the command)
+  ToleranceList,
 };
 
 struct OptionValue {
@@ -78,6 +87,9 @@ struct OptionValue {
   float number = 0;
   std::array<float, 3> numbers{};
   ParamSetting setting;
+  std::vector<std::string> names;
+  std::uint64_t seed = 0;
+  std::vector<ToleranceEntry> tolerances;
 };
 
 struct OptionSpec {
@@ -91,6 +103,7 @@ struct OptionSpec {
   long long min = 0, max = 0;  // the bounds of a Count
   bool repeatable = false;
   std::string_view excludes = {};  // an option of the same commands it cannot be given with
+  std::span<const std::string_view> choices = {};  // the names a Choice takes
   void (*apply)(CommandLine&, const OptionValue&) = nullptr;
 };
 
