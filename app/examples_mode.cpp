@@ -6,11 +6,10 @@
 #include "app/batch_json.h"
 #include "app/batch_modes.h"
 #include "app/result_schema.h"
+#include "core/decimal_text.h"
 #include "core/enter_run.h"
 #include "core/example_resonators.h"
 #include "core/file_failure.h"
-#include "core/microstrip_synthesis.h"
-#include "core/number_text.h"
 #include "core/param_file.h"
 #include "core/replacing_file.h"
 
@@ -25,7 +24,7 @@ std::string bandText(const EnterRun& run) {
   std::string text;
   for (const SettingOutcome& s : run.settings) {
     if (!text.empty()) text += ", ";
-    text += s.converged ? decimalText(s.resonance.f, 2) : "no conv.";
+    text += s.converged ? fixedText(s.resonance.f, 2) : "no conv.";
   }
   return text + " MHz";
 }

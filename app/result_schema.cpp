@@ -1,11 +1,8 @@
 #include "app/result_schema.h"
 
-#include <charconv>
 #include <cmath>
-#include <system_error>
 
-#include "core/microstrip_synthesis.h"
-#include "core/number_text.h"
+#include "core/decimal_text.h"
 
 namespace tunex {
 
@@ -31,13 +28,9 @@ std::string cellText(const Cell& cell) {
     case Cell::Kind::Null: return {};
     case Cell::Kind::Single: {
       const float v = static_cast<float>(cell.value);
-      return cell.decimals > 0 ? decimalText(v, cell.decimals) : singleText(v);
+      return cell.decimals > 0 ? fixedText(v, cell.decimals) : shortestText(v);
     }
-    case Cell::Kind::Double: {
-      char text[32];
-      const auto [end, error] = std::to_chars(text, text + sizeof text, cell.value);
-      return error == std::errc() ? std::string(text, end) : "nan";
-    }
+    case Cell::Kind::Double: return shortestText(cell.value);
     case Cell::Kind::Integer: return std::to_string(static_cast<long long>(cell.value));
     case Cell::Kind::Boolean: return cell.value != 0 ? "true" : "false";
   }
@@ -46,11 +39,7 @@ std::string cellText(const Cell& cell) {
 
 nlohmann::ordered_json jsonSingle(float value) {
   if (!std::isfinite(value)) return nullptr;
-  // The double nearest the single's shortest text prints as that text.
-  const std::string text = singleText(value);
-  double shortest = 0;
-  std::from_chars(text.data(), text.data() + text.size(), shortest);
-  return shortest;
+  return shortestDouble(value);
 }
 
 nlohmann::ordered_json cellJson(const Cell& cell) {

@@ -1,6 +1,5 @@
 // tunex sweep: the tuning curve as CSV (the summary on standard error) or
 // one JSON object, and the plot.
-#include <charconv>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
@@ -10,7 +9,9 @@
 #include "app/batch_json.h"
 #include "app/batch_modes.h"
 #include "app/result_schema.h"
+#include "core/decimal_text.h"
 #include "core/sweep_run.h"
+#include "plot/tuning_caption.h"
 #include "plot/tuning_plot.h"
 
 namespace tunex {
@@ -85,12 +86,7 @@ std::vector<Column<SummaryRow>> summaryColumns(bool byVolts) {
 }
 
 // A summary figure: six significant digits, "." as the point in any locale.
-std::string figure(double value) {
-  char text[32];
-  const auto [end, error] =
-      std::to_chars(text, text + sizeof text, value, std::chars_format::general, kSummaryDigits);
-  return error == std::errc() ? std::string(text, end) : "?";
-}
+std::string figure(double value) { return significantText(value, kSummaryDigits); }
 
 // The summary as a few lines for the designer.
 void writeSummary(std::ostream& err, const SweepResult& r) {
@@ -154,7 +150,6 @@ nlohmann::ordered_json sweepJson(const SweepResult& r, const std::vector<std::st
 // Draws the curve; false (with one line) when it cannot be written.
 bool writePlot(BatchContext& context, const SweepResult& r, const std::string& file) {
   TuningPlot plot;
-  plot.params = r.params;
   plot.points = r.points;
   plot.byVolts = r.byVolts;
   for (int i = 0; i < 3; ++i) {
@@ -163,6 +158,7 @@ bool writePlot(BatchContext& context, const SweepResult& r, const std::string& f
     marker.converged = r.enter.settings[i].converged;
     marker.fres = r.enter.settings[i].resonance.f;
   }
+  plot.caption = tuningCaption(r.params, plot);
   try {
     writeTuningPlot(plot, file);
     return true;

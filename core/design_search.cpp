@@ -9,11 +9,11 @@
 #include <variant>
 
 #include "core/circuit_constants.h"
+#include "core/decimal_text.h"
 #include "core/failure.h"
 #include "core/param_fields.h"
 #include "core/param_file.h"
 #include "core/quoted_text.h"
-#include "core/number_text.h"
 
 namespace tunex {
 
@@ -510,7 +510,7 @@ std::string text(const char* format, double value) {
   return buffer;
 }
 
-std::string mhzText(double f) { return singleText(static_cast<float>(f)) + " MHz"; }
+std::string mhzText(double f) { return shortestText(static_cast<float>(f)) + " MHz"; }
 
 std::string percentText(double share) { return text("%.3g", share * kPercent) + " %"; }
 
@@ -524,7 +524,7 @@ std::string valuesText(const std::vector<Varied>& varied, const ResonatorParams&
   std::string out;
   for (const Varied& v : varied) {
     if (!out.empty()) out += ' ';
-    out += std::string(v.name) + "=" + singleText(p.*v.field);
+    out += std::string(v.name) + "=" + shortestText(p.*v.field);
   }
   return out;
 }
@@ -606,7 +606,7 @@ std::optional<std::string> startValueError(std::string_view name, float value) {
     return "--vary: " + n + " is 0, which gives the search no scale; start it from a value " +
            "with --set " + n + "=VALUE";
   if (!(value > 0) || std::isinf(value))
-    return "--vary: " + n + " is " + singleText(value) + "; the search starts from a " +
+    return "--vary: " + n + " is " + shortestText(value) + "; the search starts from a " +
            "positive value, so give one with --set " + n + "=VALUE";
   return std::nullopt;
 }
@@ -627,7 +627,7 @@ void fillAnswer(DesignResult& r, const DesignRequest& request, const std::vector
   r.saved = c.saved;
   r.savedCheck = c.savedCheck;
   for (const Varied& v : varied)
-    r.setArguments.push_back(std::string(v.name) + "=" + singleText(c.params.*v.field));
+    r.setArguments.push_back(std::string(v.name) + "=" + shortestText(c.params.*v.field));
 }
 
 bool isPart(std::string_view name) { return name != "Zo" && name != "sLambda"; }

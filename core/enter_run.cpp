@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "core/decimal_text.h"
 #include "core/failure.h"
-#include "core/number_text.h"
 
 namespace tunex {
 
@@ -53,7 +53,7 @@ EnterRun runEnter(const ResonatorParams& p) {
     for (int i = 0; i < 3; ++i)
       if (run.settings[i].reached) at = i;
     run.failure = reportFailure("setting " + std::to_string(at + 1) + " (" + settingName(at) +
-                                    " = " + singleText(cv[at]) + " pF)",
+                                    " = " + shortestText(cv[at]) + " pF)",
                                 f);
   }
   return run;

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "core/decimal_text.h"
 #include "core/failure.h"
 #include "core/microstrip_constants.h"
 #include "core/microstrip_synthesis.h"
-#include "core/number_text.h"
 
 namespace tunex {
 
@@ -15,15 +15,15 @@ constexpr const char* kContext = "microstrip";
 
 std::string outOfReach(const ResonatorParams& p, float targetZo, const WidthSynthesis& s) {
   const ImpedanceReach& r = s.reach;
-  std::string narrowEnd = "w/h = " + singleText(microstrip::kNarrowestSearchRatio);
+  std::string narrowEnd = "w/h = " + shortestText(microstrip::kNarrowestSearchRatio);
   if (r.limitedByThickness)
-    narrowEnd = "w = " + singleText(r.narrowestW) +
+    narrowEnd = "w = " + shortestText(r.narrowestW) +
                 " mm, the narrowest strip the equations take under this thickness";
-  return "no width gives " + singleText(targetZo) + " ohm on this substrate (Er " +
-         singleText(p.Er) + ", h " + singleText(s.line.used.h) + " mm, t " +
-         singleText(s.line.used.t) + " um): it reaches " + singleText(r.lowestZo) +
-         " ohm at w/h = " + singleText(microstrip::kWidestSearchRatio) + " up to " +
-         singleText(r.highestZo) + " ohm at " + narrowEnd;
+  return "no width gives " + shortestText(targetZo) + " ohm on this substrate (Er " +
+         shortestText(p.Er) + ", h " + shortestText(s.line.used.h) + " mm, t " +
+         shortestText(s.line.used.t) + " um): it reaches " + shortestText(r.lowestZo) +
+         " ohm at w/h = " + shortestText(microstrip::kWidestSearchRatio) + " up to " +
+         shortestText(r.highestZo) + " ohm at " + narrowEnd;
 }
 
 std::string stepWarning(float targetZo, const WidthSynthesis& s) {
@@ -31,10 +31,10 @@ std::string stepWarning(float targetZo, const WidthSynthesis& s) {
   std::string where =
       j.betweenEquations
           ? " at w/h = 1, where the narrow-strip equations give way to the wide-strip ones"
-          : " between the adjacent widths " + singleText(j.narrowW) + " and " +
-                singleText(j.wideW) + " mm";
-  return "no width gives " + singleText(targetZo) + " ohm: Zo steps from " +
-         singleText(j.narrowZo) + " to " + singleText(j.wideZo) + " ohm" + where +
+          : " between the adjacent widths " + shortestText(j.narrowW) + " and " +
+                shortestText(j.wideW) + " mm";
+  return "no width gives " + shortestText(targetZo) + " ohm: Zo steps from " +
+         shortestText(j.narrowZo) + " to " + shortestText(j.wideZo) + " ohm" + where +
          "; the nearest width is given";
 }
 
@@ -53,7 +53,7 @@ std::string failureInputs(const ResonatorParams& p) {
                           {"l", p.l, " mm", p.l < 0}, {"fo", p.fo, " MHz", !(p.fo > 0)}};
   std::string named, all;
   for (const Input& in : inputs) {
-    const std::string text = std::string(in.name) + " = " + singleText(in.value) + in.unit;
+    const std::string text = std::string(in.name) + " = " + shortestText(in.value) + in.unit;
     if (in.impossible) named += (named.empty() ? "" : ", ") + text;
     all += (all.empty() ? "" : ", ") + text;
   }
@@ -104,10 +104,10 @@ LineResult computeLine(const ResonatorParams& params, const LineRequest& request
   o.computed = true;
   o.valid = lineRatioValid(o.line.used.w, o.line.used.h);
   if (!o.valid)
-    o.notes.warnings.push_back("w/h = " + singleText(o.line.widthRatio) + " lies outside " +
-                               singleText(static_cast<float>(microstrip::kLowestValidRatio)) +
+    o.notes.warnings.push_back("w/h = " + shortestText(o.line.widthRatio) + " lies outside " +
+                               shortestText(static_cast<float>(microstrip::kLowestValidRatio)) +
                                " < w/h < " +
-                               singleText(static_cast<float>(microstrip::kHighestValidRatio)) +
+                               shortestText(static_cast<float>(microstrip::kHighestValidRatio)) +
                                ", where the line equations are stated to hold");
   return o;
 }

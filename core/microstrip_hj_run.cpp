@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/checked_math.h"
+#include "core/decimal_text.h"
 #include "core/failure.h"
 #include "core/microstrip_synthesis.h"
 
@@ -98,7 +99,7 @@ HjMicrostripResult runHjMicrostrip(const HjMicrostripRequest& request) {
   if (result.nearestWidth)
     result.warnings.push_back("no width that a single holds gives " + number(*request.targetZo) +
                               " ohm within 0.01 ohm at " + number(fo) + " MHz: the nearest, " +
-                              decimalText(result.w, result.wDecimals) + " mm, gives " +
+                              fixedText(result.w, result.wDecimals) + " mm, gives " +
                               number(result.Zo) + " ohm");
   return result;
 }

@@ -7,35 +7,15 @@
 #include <string_view>
 
 #include "core/checked_math.h"
-#include "core/digit_scan.h"
+#include "core/decimal_text.h"
 #include "core/microstrip_synthesis.h"
+#include "core/single_search.h"
 
 namespace tunex {
 
 using namespace hj;
 
 namespace {
-
-// Positive singles are ordered as their bit patterns: halving the interval
-// of patterns takes a bisection to the last bit in about 30 steps.
-using SingleBits = std::uint32_t;
-SingleBits bitsOf(float v) {
-  SingleBits b = 0;
-  std::memcpy(&b, &v, sizeof b);
-  return b;
-}
-float singleOf(SingleBits b) {
-  float v = 0;
-  std::memcpy(&v, &b, sizeof v);
-  return v;
-}
-
-// A printed width or length read back as a single, as a user's tool reads it.
-float readBack(const std::string& text) {
-  const bool negative = text.starts_with('-');
-  return digitsToSingle(std::string_view(text).substr(negative ? 1 : 0), DigitRadix::Decimal,
-                        negative);
-}
 
 // The fewest decimals (from 4) whose text of w reads back to a width within
 // the tolerance of the target, and whose own text reads back to it again,
@@ -44,8 +24,8 @@ void choosePrintedWidth(HjWidthSynthesis& result, float w, const HjLine& line, d
                         double targetZo) {
   HjLine printedLine = line;
   for (int decimals = kFewestDecimals; decimals <= kMostDecimals; ++decimals) {
-    const float printed = readBack(decimalText(w, decimals));
-    if (!(printed > 0) || readBack(decimalText(printed, decimals)) != printed) continue;
+    const float printed = readBack(fixedText(w, decimals));
+    if (!(printed > 0) || readBack(fixedText(printed, decimals)) != printed) continue;
     printedLine.w = printed;
     const HjLinePoint point = evaluateHjLine(printedLine, fMHz);
     if (printed == w || std::fabs(point.Zo - targetZo) <= kImpedanceTolerance) {
@@ -105,7 +85,7 @@ HjLengthSynthesis synthesizeHjLength(double sLambda, double fMHz, double eeff) {
   result.l = toSingle(lengthForWavelengths(sLambda, fMHz, eeff));
   result.decimals = kFewestDecimals;
   while (result.decimals < kMostDecimals &&
-         readBack(decimalText(result.l, result.decimals)) != result.l)
+         readBack(fixedText(result.l, result.decimals)) != result.l)
     ++result.decimals;
   result.sLambda = wavelengthsOnLine(result.l, fMHz, eeff);
   result.degrees = result.sLambda * kDegreesPerWavelength;

@@ -1,37 +1,23 @@
 #include "core/microstrip_synthesis.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 #include "core/checked_math.h"
-#include "core/digit_scan.h"
+#include "core/decimal_text.h"
 #include "core/failure.h"
 #include "core/microstrip_constants.h"
+#include "core/single_search.h"
 
 namespace tunex {
 
 using namespace microstrip;
 
 namespace {
-
-// Positive singles are ordered as their bit patterns: halving the interval
-// of patterns takes a bisection to the last bit in about 30 steps.
-using SingleBits = std::uint32_t;
-SingleBits bitsOf(float v) {
-  SingleBits b = 0;
-  std::memcpy(&b, &v, sizeof b);
-  return b;
-}
-float singleOf(SingleBits b) {
-  float v = 0;
-  std::memcpy(&v, &b, sizeof v);
-  return v;
-}
 
 float ratioOf(float w, float h) { return toSingle(checkedDivide(w, h)); }
 
@@ -52,20 +38,13 @@ float narrowestDefinedWidth(float below, float above, float h, float t) {
   return singleOf(hi);
 }
 
-// The printed text read back as a single, as a user's tool reads it.
-float readBack(const std::string& text) {
-  const bool negative = text.starts_with('-');
-  return digitsToSingle(std::string_view(text).substr(negative ? 1 : 0), DigitRadix::Decimal,
-                        negative);
-}
-
 // The fewest decimals (from 4) whose text of w reads back to a width that
 // gives `aimZo` within the tolerance, and whose own text reads back to it
 // again, so that what is printed is what the line was computed for.
 void choosePrintedWidth(WidthSynthesis& result, float w, double aimZo, float Er, float h, float t) {
   for (int decimals = kFewestDecimals; decimals <= kMostDecimals; ++decimals) {
-    const float printed = readBack(decimalText(w, decimals));
-    if (!(printed > 0) || readBack(decimalText(printed, decimals)) != printed) continue;
+    const float printed = readBack(fixedText(w, decimals));
+    if (!(printed > 0) || readBack(fixedText(printed, decimals)) != printed) continue;
     if (printed != w && !definedAt(printed, h, t)) continue;
     const MicrostripLine line = analyzeMicrostrip({Er, h, t, printed});
     if (printed == w || std::fabs(line.Zo - aimZo) <= kImpedanceTolerance) {
@@ -144,27 +123,11 @@ LengthSynthesis synthesizeLength(double sLambda, float fo, float velocityFactor)
   result.l = physicalLength(sLambda, fo, velocityFactor);
   result.decimals = kFewestDecimals;
   while (result.decimals < kMostDecimals &&
-         readBack(decimalText(result.l, result.decimals)) != result.l)
+         readBack(fixedText(result.l, result.decimals)) != result.l)
     ++result.decimals;
   result.sLambda = electricalLength(result.l, fo, velocityFactor);
   result.degrees = electricalDegrees(result.sLambda);
   return result;
-}
-
-std::string decimalText(float value, int decimals) {
-  // The largest single has 39 digits before the point.
-  char text[2 + 39 + 1 + kMostDecimals];
-#if TUNEX_FLOAT_FROM_CHARS
-  const auto [end, error] =
-      std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
-  if (error != std::errc()) return "nan";
-  return {text, end};
-#else
-  // The same text: to_chars with a precision is defined as printf's.
-  const int length = std::snprintf(text, sizeof text, "%.*f", decimals, double{value});
-  if (length < 0 || length >= int(sizeof text)) return "nan";
-  return {text, std::size_t(length)};
-#endif
 }
 
 }  // namespace tunex

@@ -4,12 +4,10 @@
 // length. The width is searched over w/h from 0.001 to 1000, within the
 // part of that range where the equations are defined, by bisection over the
 // singles themselves, and it comes with the number of decimals of a mm that
-// it must be printed with: that text, read back as a single, is the width
-// whose line is returned, so the impedance shown is the one a reader of the
-// printed width gets. Pure functions; they print nothing and check no
+// it must be printed with (by fixedText): that text, read back as a single,
+// is the width whose line is returned, so the impedance shown is the one a
+// reader of the printed width gets. Pure functions; they print nothing and check no
 // validity range. A calculation error throws Failure.
-
-#include <string>
 
 #include "core/microstrip_line.h"
 
@@ -64,9 +62,5 @@ struct LengthSynthesis {
 // The length that is sLambda wavelengths long at fo (MHz) on a line with
 // this velocity factor. fo = 0 is a division by zero.
 LengthSynthesis synthesizeLength(double sLambda, float fo, float velocityFactor);
-
-// The text of a synthesized width or length: `decimals` digits after the
-// point, "." as the point whatever the locale.
-std::string decimalText(float value, int decimals);
 
 }  // namespace tunex

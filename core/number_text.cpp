@@ -1,13 +1,11 @@
 #include "core/number_text.h"
 
-#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
-#include <system_error>
+#include <string>
 
-#include "core/digit_scan.h"
+#include "core/decimal_text.h"
 
 namespace tunex {
 namespace {
@@ -29,19 +27,18 @@ struct Decimal {
 };
 
 // |v| rounded to seven significant digits, a tie away from zero, from the
-// exact decimal expansion of the single (glibc prints it exactly, so the
-// eighth digit seen here has not been rounded already).
+// exact decimal expansion of the single (written in full, so the eighth
+// digit seen here has not been rounded already).
 Decimal roundedDecimal(float v) {
-  char text[kExactDigits + 16];
-  std::snprintf(text, sizeof text, "%.*e", kExactDigits, std::fabs(static_cast<double>(v)));
+  const std::string text = scientificText(std::fabs(static_cast<double>(v)), kExactDigits);
   // text is "d.ddd...e+XX"
   std::string digits;
   digits.push_back(text[0]);
-  const char* p = text + 2;
-  for (; *p != 'e'; ++p)
-    if (digits.size() < kSignificantDigits + 1) digits.push_back(*p);
+  std::size_t p = 2;
+  for (; text[p] != 'e'; ++p)
+    if (digits.size() < kSignificantDigits + 1) digits.push_back(text[p]);
   Decimal d;
-  d.exponent = std::atoi(p + 1);
+  d.exponent = std::atoi(text.c_str() + p + 1);
 
   // Looking at the eighth digit alone is round-half-away on the magnitude.
   const bool up = digits[kSignificantDigits] >= '5';
@@ -106,23 +103,6 @@ std::string numberText(float v) {
     text += exponentText(d.exponent);
   }
   return text;
-}
-
-std::string singleText(float value) {
-  char text[48];
-#if TUNEX_FLOAT_FROM_CHARS
-  const auto [end, error] = std::to_chars(text, text + sizeof text, value);
-  if (error != std::errc()) return "nan";
-  return {text, end};
-#else
-  // Without to_chars: the fewest significant digits that read back.
-  if (std::isnan(value)) return "nan";
-  for (int digits = 1;; ++digits) {
-    std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
-    if (std::strtof(text, nullptr) == value || digits >= std::numeric_limits<float>::max_digits10)
-      return text;
-  }
-#endif
 }
 
 }  // namespace tunex

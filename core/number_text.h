@@ -8,8 +8,4 @@ namespace tunex {
 
 std::string numberText(float v);
 
-// The shortest text that reads back to the same single, "." as the point in
-// any locale: what the command line's outputs and messages write.
-std::string singleText(float value);
-
 }  // namespace tunex

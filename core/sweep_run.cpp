@@ -2,14 +2,14 @@
 
 #include <string>
 
+#include "core/decimal_text.h"
 #include "core/failure.h"
-#include "core/number_text.h"
 
 namespace tunex {
 
 namespace {
 
-std::string point(float v) { return singleText(v); }
+std::string point(float v) { return shortestText(v); }
 
 }  // namespace
 

@@ -1,13 +1,12 @@
 #include "display/format_using.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "core/decimal_text.h"
 #include "core/failure.h"
 
 namespace tunex {
@@ -58,40 +57,10 @@ bool findField(std::string_view t, std::size_t from, Field& field) {
 }
 
 // The decimal digits of a finite value's magnitude: digits[0] is the
-// leading digit, worth 10^exponent. Kept in place, not on the heap: every
-// step of the Enter run formats its values.
-struct Decimal {
-  std::array<char, kSignificantDigits> digits{};  // kSignificantDigits digits, or one "0"
-  int count = 0;
-  int exponent = 0;
-};
+// leading digit, worth 10^exponent; kSignificantDigits of them, or one "0".
+using Decimal = RoundedDigits;
 
-Decimal decimalOf(double magnitude) {
-  Decimal d;
-  if (magnitude == 0) {
-    d.digits[0] = '0';
-    d.count = 1;
-    return d;
-  }
-  // d.ddddddddddddddde+XX
-  char buf[64];
-#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
-  // The same digits as printf's "%.15e" (to_chars is defined as printf in
-  // the C locale), several times faster.
-  const char* end = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific,
-                                  kSignificantDigits - 1)
-                        .ptr;
-#else
-  const char* end = buf + std::snprintf(buf, sizeof buf, "%.*e", kSignificantDigits - 1, magnitude);
-#endif
-  d.digits[0] = buf[0];
-  std::copy(buf + 2, buf + 1 + kSignificantDigits, d.digits.begin() + 1);
-  d.count = kSignificantDigits;
-  const char* exponent = buf + 2 + kSignificantDigits;  // after the "e"
-  if (*exponent == '+') ++exponent;
-  std::from_chars(exponent, end, d.exponent);
-  return d;
-}
+Decimal decimalOf(double magnitude) { return roundedDigits(magnitude, kSignificantDigits); }
 
 // The digit of `d` worth 10^power (0 outside the written digits).
 int digitAt(const Decimal& d, int power) {

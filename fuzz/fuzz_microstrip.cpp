@@ -12,6 +12,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/decimal_text.h"
 #include "core/failure.h"
 #include "core/microstrip_line.h"
 #include "core/microstrip_synthesis.h"
@@ -36,7 +37,7 @@ void checkWidth(float Er, float h, float t, float target) {
   }
   switch (r.outcome) {
     case WidthOutcome::Found: {
-      if (r.decimals < 4 || readBack(decimalText(r.w, r.decimals)) != r.w) std::abort();
+      if (r.decimals < 4 || readBack(fixedText(r.w, r.decimals)) != r.w) std::abort();
       const MicrostripLine line = analyzeMicrostrip({Er, h, t, r.w});
       if (line.Zo != r.line.Zo || !(std::fabs(line.Zo - double{target}) <= 0.01)) std::abort();
       break;
@@ -54,7 +55,7 @@ void checkWidth(float Er, float h, float t, float target) {
 void checkLength(double sLambda, float fo, float velocityFactor) {
   try {
     const LengthSynthesis r = synthesizeLength(sLambda, fo, velocityFactor);
-    if (std::isfinite(r.l) && readBack(decimalText(r.l, r.decimals)) != r.l) std::abort();
+    if (std::isfinite(r.l) && readBack(fixedText(r.l, r.decimals)) != r.l) std::abort();
   } catch (const Failure&) {
   }
 }

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/decimal_text.h"
 #include "core/digit_scan.h"
 #include "core/failure.h"
 #include "core/microstrip_hj.h"
@@ -44,7 +45,7 @@ void checkWidth(const HjLine& line, double fMHz, float target) {
     check(!(target >= r.reach.lowestZo && target <= r.reach.highestZo));
     return;
   }
-  const std::string text = decimalText(r.w, r.decimals);
+  const std::string text = fixedText(r.w, r.decimals);
   check(r.decimals >= 4 && digitsToSingle(text, DigitRadix::Decimal, false) == r.w);
   HjLine printed = line;
   printed.w = r.w;

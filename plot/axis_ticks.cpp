@@ -1,9 +1,13 @@
 #include "plot/axis_ticks.h"
 
+#include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/decimal_text.h"
 
 namespace tunex {
 
@@ -20,11 +24,14 @@ constexpr double kFlatMargin = 0.1;
 // Data within this fraction of a step of a tick lies on it, so that a value
 // such as 0.3 with step 0.1 needs no extra interval for its rounding.
 constexpr double kOnTick = 1e-9;
+// Fixed labels longer than this would crowd their axis, and push a plot's
+// area off the page for values far from 1.
+constexpr std::size_t kLongestFixedLabel = 12;
+// Nudges a power of ten that log10 lands just below onto its exponent.
+constexpr double kExponentNudge = 1e-9;
 // Powers of ten well inside the range of a double, so that steps and their
 // multiples stay finite and nonzero.
 constexpr double kMaxStepExponent = 300;
-// Enough characters for any label of a finite double in fixed notation.
-constexpr int kLabelChars = 400;
 
 // mantissa * 10^exponent, and k of those, correctly rounded: 3 * 0.1 is 0.3,
 // not 0.30000000000000004.
@@ -69,14 +76,24 @@ AxisTicks chooseTicks(double lo, double hi, int maxIntervals) {
     }
 }
 
-std::string tickLabel(double value, int decimals) {
-  std::array<char, kLabelChars> text{};
-  const auto [end, error] = std::to_chars(text.data(), text.data() + text.size(), value,
-                                          std::chars_format::fixed, decimals);
-  std::string label(text.data(), error == std::errc() ? end : text.data());
-  if (label.starts_with('-') && label.find_first_not_of("-0.") == std::string::npos)
-    label.erase(0, 1);
-  return label;
+std::vector<std::string> tickLabels(const AxisTicks& ticks) {
+  std::vector<std::string> labels;
+  bool fits = true;
+  for (const double v : ticks.values) {
+    labels.push_back(tickText(v, ticks.decimals));
+    fits = fits && labels.back().size() <= kLongestFixedLabel;
+  }
+  if (fits) return labels;
+  const auto exponent = [](double v) {
+    return static_cast<int>(std::floor(std::log10(v) + kExponentNudge));
+  };
+  const int digits = std::clamp(
+      exponent(std::max(std::fabs(ticks.from), std::fabs(ticks.to))) - exponent(ticks.step) + 1, 1,
+      RoundedDigits::kMaxDigits);
+  labels.clear();
+  for (const double v : ticks.values)
+    labels.push_back(v == 0 ? "0" : scientificText(v, digits - 1));
+  return labels;
 }
 
 }  // namespace tunex

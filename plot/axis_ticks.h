@@ -23,8 +23,10 @@ struct AxisTicks {
 // or maxIntervals below 2.
 AxisTicks chooseTicks(double lo, double hi, int maxIntervals);
 
-// value with exactly `decimals` digits after the point, "." whatever the
-// locale, and no minus sign on a value that rounds to zero.
-std::string tickLabel(double value, int decimals);
+// The labels of the ticks: fixed with the step's decimals, no minus on
+// zero; where one of them would run longer than a dozen characters (values
+// far from 1), all in scientific notation with the digits that tell the
+// ticks apart, and zero as "0".
+std::vector<std::string> tickLabels(const AxisTicks& ticks);
 
 }  // namespace tunex

@@ -1,89 +1,114 @@
 #include "plot/tuning_plot.h"
 
-#include <cairo-svg.h>
-#include <cairo.h>
-
 #include <algorithm>
-#include <cctype>
-#include <memory>
-#include <string>
+#include <cmath>
+#include <cstddef>
+#include <optional>
 
-#include "core/replacing_file.h"
-#include "plot/plot_drawing.h"
-#include "plot/plot_layout.h"
+#include "core/decimal_text.h"
+#include "plot/chart_style.h"
 
 namespace tunex {
 
 namespace {
 
-struct SurfaceDeleter {
-  void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
-};
-struct ContextDeleter {
-  void operator()(cairo_t* cr) const { cairo_destroy(cr); }
-};
-using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
-using Context = std::unique_ptr<cairo_t, ContextDeleter>;
+constexpr std::size_t kSettings = 3;
+// Decimals of a resonance frequency, as the result table shows it.
+constexpr int kFresDecimals = 2;
+// Sweeps of up to this many points show each point as a dot.
+constexpr std::size_t kMaxDottedPoints = 40;
+// The frequency axis reaches this fraction of the curve's span beyond it,
+// room for the labels of the settings at its ends.
+constexpr double kFrequencyMargin = 0.1;
+// Kvco is drawn from zero. A spread of Kvco that moves f over the whole
+// sweep by less than this fraction of f (the resolution of a single) is
+// rounding and is drawn as flat.
+constexpr double kKvcoResolution = 1e-6;
 
-cairo_status_t writeToFile(void* closure, const unsigned char* data, unsigned int length) {
-  return static_cast<ReplacingFile*>(closure)->tryWrite(data, length) ? CAIRO_STATUS_SUCCESS
-                                                                      : CAIRO_STATUS_WRITE_ERROR;
+constexpr double kCurveWidth = 2.5, kKvcoWidth = 2.2, kKvcoDash = 10, kGapWidth = 2;
+constexpr chart::Colour kFrequencyCurve{0.05, 0.25, 0.65};
+constexpr chart::Colour kKvcoCurve{0.8, 0.35, 0.0};
+constexpr chart::Colour kNotConverged{0.8, 0.0, 0.0};
+
+double xOf(const SweepPoint& p, bool byVolts) { return byVolts ? p.volts : p.Cv; }
+
+chart::Series frequencySeries(const TuningPlot& plot) {
+  chart::Series s;
+  s.legend = "resonance frequency f";
+  s.stroke = {kFrequencyCurve, kCurveWidth, 0};
+  s.dots = plot.points.size() <= kMaxDottedPoints;
+  for (const SweepPoint& p : plot.points)
+    s.points.push_back({xOf(p, plot.byVolts), p.resonance.converged
+                                                  ? std::optional<double>(p.resonance.f)
+                                                  : std::nullopt});
+  return s;
 }
 
-// Draws the plot on surface; the reason when cairo could not.
-std::string draw(cairo_surface_t* surface, const TuningPlot& plot) {
-  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS)
-    return cairo_status_to_string(cairo_surface_status(surface));
-  const Context cr(cairo_create(surface));
-  drawTuningPlot(cr.get(), plot);
-  return cairo_status(cr.get()) == CAIRO_STATUS_SUCCESS
-             ? std::string()
-             : cairo_status_to_string(cairo_status(cr.get()));
+chart::Series kvcoSeries(const TuningPlot& plot) {
+  chart::Series s;
+  s.legend = "Kvco";
+  s.axis = chart::Side::Right;
+  s.stroke = {kKvcoCurve, kKvcoWidth, kKvcoDash};
+  for (const SweepPoint& p : plot.points)
+    s.points.push_back({p.volts, p.resonance.converged ? p.slope : std::nullopt});
+  return s;
 }
 
-// An opaque picture: a plot has no use for transparency.
-std::string writePng(const TuningPlot& plot, ReplacingFile& out) {
-  const Surface surface(
-      cairo_image_surface_create(CAIRO_FORMAT_RGB24, plot::kWidth, plot::kHeight));
-  std::string reason = draw(surface.get(), plot);
-  if (!reason.empty()) return reason;
-  const cairo_status_t status = cairo_surface_write_to_png_stream(surface.get(), writeToFile, &out);
-  return status == CAIRO_STATUS_SUCCESS ? std::string() : cairo_status_to_string(status);
-}
-
-// Sized in pixels, so that the page is as large as the PNG.
-std::string writeSvg(const TuningPlot& plot, ReplacingFile& out) {
-  const Surface surface(
-      cairo_svg_surface_create_for_stream(writeToFile, &out, plot::kWidth, plot::kHeight));
-  cairo_svg_surface_set_document_unit(surface.get(), CAIRO_SVG_UNIT_PX);
-  std::string reason = draw(surface.get(), plot);
-  cairo_surface_finish(surface.get());
-  if (reason.empty() && cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
-    reason = cairo_status_to_string(cairo_surface_status(surface.get()));
-  return reason;
+chart::MarkerSet settingMarkers(const TuningPlot& plot) {
+  chart::MarkerSet set;
+  set.legend = "Enter settings Cv1, Cv2, Cv3";
+  set.along = 0;
+  set.ink = chart::kInk;
+  set.missingInk = kNotConverged;
+  for (std::size_t i = 0; i < kSettings; ++i) {
+    const PlotMarker& m = plot.settings[i];
+    const std::string name = "Cv" + std::to_string(i + 1) + ": ";
+    set.markers.push_back(m.converged ? chart::Marker{m.x, m.fres, name + frequencyText(m.fres)}
+                                      : chart::Marker{m.x, std::nullopt, name + "no conv."});
+  }
+  return set;
 }
 
 }  // namespace
 
-std::optional<PlotFormat> plotFormatOf(const std::filesystem::path& file) {
-  std::string extension = file.extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  if (extension == ".png") return PlotFormat::Png;
-  if (extension == ".svg") return PlotFormat::Svg;
-  return std::nullopt;
+std::string frequencyText(float fres) { return tickText(fres, kFresDecimals) + " MHz"; }
+
+std::string pointsText(std::size_t count) {
+  return std::to_string(count) + (count == 1 ? " point" : " points");
+}
+
+chart::Chart tuningChart(const TuningPlot& plot) {
+  chart::Chart c;
+  c.title = plot.byVolts ? "Tuning curve: resonance frequency and Kvco against tuning voltage"
+                         : "Tuning curve: resonance frequency against varactor capacitance";
+  c.xTitle = plot.byVolts ? "Tuning voltage V (V)" : "Varactor capacitance Cv (pF)";
+  c.caption = plot.caption;
+
+  chart::Panel& panel = c.panels.emplace_back();
+  panel.left = {"Resonance frequency f (MHz)", chart::kInk, {false, kFrequencyMargin, 0}};
+  panel.series.push_back(frequencySeries(plot));
+  if (plot.byVolts) {
+    panel.right = chart::YAxis{"Kvco = df/dV (MHz/V)", kKvcoCurve, {true, 0, kKvcoResolution}};
+    panel.series.push_back(kvcoSeries(plot));
+  }
+  panel.markers.push_back(settingMarkers(plot));
+
+  chart::GapMarks gaps;
+  for (const SweepPoint& p : plot.points)
+    if (!p.resonance.converged) gaps.x.push_back(xOf(p, plot.byVolts));
+  if (!gaps.x.empty()) {
+    gaps.legend =
+        "not converged: " + std::to_string(gaps.x.size()) + " of " + pointsText(plot.points.size());
+    gaps.stroke = {kNotConverged, kGapWidth, 0};
+    panel.gaps.push_back(gaps);
+  }
+  panel.emptyMessage =
+      plot.points.empty() ? "No points to plot" : "No point of the sweep converged";
+  return c;
 }
 
 void writeTuningPlot(const TuningPlot& plot, const std::filesystem::path& file) {
-  const std::optional<PlotFormat> format = plotFormatOf(file);
-  if (!format)
-    throw FileFailure(FailureCode::IllegalFunctionCall, file, "a plot is a .png or .svg file");
-  ReplacingFile out(file);
-  const std::string reason = *format == PlotFormat::Png ? writePng(plot, out) : writeSvg(plot, out);
-  // A write error of the file itself is the better reason than cairo's;
-  // commit() gives it.
-  if (!reason.empty() && !out.failed()) throw FileFailure(FailureCode::DeviceIoError, file, reason);
-  out.commit();
+  writeChart(tuningChart(plot), file);
 }
 
 }  // namespace tunex

@@ -1,16 +1,17 @@
 #pragma once
-// The tuning curve as a picture: f against Cv, or against the tuning voltage
+// The tuning curve as a chart: f against Cv, or against the tuning voltage
 // with Kvco on a second axis, the Enter run's three settings marked and
-// labelled, and the main circuit values in a caption. PNG or SVG by the
-// file's extension, drawn with cairo. It calculates nothing.
+// labelled, and the caption the caller writes. It calculates nothing.
 
 #include <array>
+#include <cstddef>
 #include <filesystem>
-#include <optional>
+#include <string>
 #include <vector>
 
-#include "core/resonator_params.h"
 #include "core/tuning_sweep.h"
+#include "plot/chart.h"
+#include "plot/chart_file.h"
 
 namespace tunex {
 
@@ -22,24 +23,25 @@ struct PlotMarker {
 };
 
 struct TuningPlot {
-  ResonatorParams params;
   std::vector<SweepPoint> points;
   bool byVolts = false;
   std::array<PlotMarker, 3> settings;
+  std::vector<std::string> caption;  // lines under the chart
 };
 
-enum class PlotFormat { Png, Svg };
+// A resonance frequency as the result table shows it: "104.32 MHz".
+std::string frequencyText(float fres);
+// A number of sweep points: "1 point", "101 points".
+std::string pointsText(std::size_t count);
 
-// The format of a file name's extension (".png", ".svg", any case), or none.
-std::optional<PlotFormat> plotFormatOf(const std::filesystem::path& file);
+// Points that did not converge are gaps in the curve, marked at the bottom
+// of the area; settings outside the sweep's range are not marked.
+chart::Chart tuningChart(const TuningPlot& plot);
 
-// Writes the plot, 1200 x 800 pixels, in the format of file's extension,
-// through a ReplacingFile: a failed write leaves no partial file and an
-// earlier file as it was, and an earlier file's mode carries over. Points that did not converge
-// are gaps in the curve; settings outside the sweep's range are not marked
-// (the caption lists all three). Throws FileFailure, whose text is one line
-// naming the file, when it cannot be written or the extension is neither
-// .png nor .svg.
+// Writes tuningChart(plot) to file as writeChart does: PNG or SVG by the
+// extension, through the one writer, so a failed write leaves no partial
+// file and an earlier file as it was; FileFailure, one line naming the
+// file, when it cannot be written.
 void writeTuningPlot(const TuningPlot& plot, const std::filesystem::path& file);
 
 }  // namespace tunex

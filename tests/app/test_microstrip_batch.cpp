@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "core/decimal_text.h"
 #include "core/microstrip_line.h"
-#include "core/number_text.h"
 #include "display/key_event.h"
 #include "display/screen.h"
 #include "screens/microstrip_panel.h"
@@ -35,9 +35,9 @@ struct LineRun {
 LineRun runLine(const ResonatorParams& p, LineTargets targets = {}, bool json = false) {
   test::TempDir dir;
   std::vector<std::string> args = {"microstrip", test::recordFile(dir.path(), p)};
-  if (targets.zo) args.insert(args.end(), {"--zo", singleText(*targets.zo)});
-  if (targets.degrees) args.insert(args.end(), {"--degrees", singleText(*targets.degrees)});
-  if (targets.sLambda) args.insert(args.end(), {"--slambda", singleText(*targets.sLambda)});
+  if (targets.zo) args.insert(args.end(), {"--zo", shortestText(*targets.zo)});
+  if (targets.degrees) args.insert(args.end(), {"--degrees", shortestText(*targets.degrees)});
+  if (targets.sLambda) args.insert(args.end(), {"--slambda", shortestText(*targets.sLambda)});
   if (json) args.push_back("--json");
   const test::BatchRun batch = test::runBatchArgs(args);
   return {batch.status, batch.out, batch.err};

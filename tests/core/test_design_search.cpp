@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "core/decimal_text.h"
 #include "core/design_search.h"
 #include "core/param_fields.h"
 #include "core/param_file.h"
 #include "core/parse_number.h"
-#include "core/number_text.h"
 #include "core/tuning_solver.h"
 #include "tests/support/reference_circuit.h"
 
@@ -184,7 +184,7 @@ TEST(DesignSearch, TheSetArgumentsTypeInTheFoundSinglesExactly) {
       ASSERT_EQ(typed.kind, EntryKind::Number) << argument;
       EXPECT_EQ(typed.value, r.params.**paramFieldNamed(c.vary[j])) << argument;
       // The shortest such text: one digit fewer no longer reads back.
-      EXPECT_EQ(argument.substr(eq + 1), singleText(typed.value));
+      EXPECT_EQ(argument.substr(eq + 1), shortestText(typed.value));
     }
   }
 }
@@ -211,8 +211,8 @@ TEST(DesignSearch, ABandBeyondTheVaractorsReachGivesTheNearestBandAndItsValues) 
   EXPECT_LT(band.fres[2] / band.fres[0], 1.1);
   for (const char* part : {"100 MHz", "200 MHz", "nearest", "Lt=", "Cs="})
     EXPECT_NE(r.message.find(part), std::string::npos) << part << " in: " << r.message;
-  EXPECT_NE(r.message.find("Lt=" + singleText(r.params.Lt)), std::string::npos) << r.message;
-  EXPECT_NE(r.message.find(singleText(band.fres[0]) + " MHz"), std::string::npos) << r.message;
+  EXPECT_NE(r.message.find("Lt=" + shortestText(r.params.Lt)), std::string::npos) << r.message;
+  EXPECT_NE(r.message.find(shortestText(band.fres[0]) + " MHz"), std::string::npos) << r.message;
 }
 
 struct Refusal {

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/decimal_text.h"
 #include "core/failure.h"
 #include "core/microstrip_hj_run.h"
 #include "core/microstrip_synthesis.h"
@@ -61,9 +62,9 @@ TEST(HjWidthSynthesis, ThePrintedWidthReadBackGivesTheTargetAtTheFrequencyWithin
             continue;
           }
           EXPECT_GE(r.decimals, 4);
-          EXPECT_EQ(readSingle(decimalText(r.w, r.decimals)), r.w);
+          EXPECT_EQ(readSingle(fixedText(r.w, r.decimals)), r.w);
           HjLine printed = line;
-          printed.w = readSingle(decimalText(r.w, r.decimals));
+          printed.w = readSingle(fixedText(r.w, r.decimals));
           const HjLinePoint point = evaluateHjLine(printed, fMHz);
           EXPECT_EQ(point.Zo, r.point.Zo) << "the impedance shown is the printed width's";
           EXPECT_NEAR(point.Zo, target, 0.01);
@@ -127,7 +128,7 @@ TEST(HjWidthSynthesis, WhereTheSinglesAreTooCoarseTheNearestWidthIsGiven) {
   const HjWidthSynthesis r = synthesizeHjWidth(line, 1000, 250);
   ASSERT_EQ(r.outcome, HjWidthOutcome::NearestWidth);
   EXPECT_GT(std::fabs(r.point.Zo - 250), 0.01);
-  EXPECT_EQ(readSingle(decimalText(r.w, r.decimals)), r.w);
+  EXPECT_EQ(readSingle(fixedText(r.w, r.decimals)), r.w);
   for (float neighbour : {std::nextafter(r.w, 0.0f), std::nextafter(r.w, 1.0f)}) {
     HjLine other = line;
     other.w = neighbour;
@@ -159,7 +160,7 @@ TEST(HjLengthSynthesis, ThePrintedLengthReadsBackAndHasTheElectricalLength) {
   // In air a quarter wave at 1 GHz is c / 4 GHz = 74.9481145 mm.
   const HjLengthSynthesis air = synthesizeHjLength(0.25, 1000, 1);
   EXPECT_FLOAT_EQ(air.l, 74.9481145f);
-  EXPECT_EQ(readSingle(decimalText(air.l, air.decimals)), air.l);
+  EXPECT_EQ(readSingle(fixedText(air.l, air.decimals)), air.l);
   EXPECT_NEAR(air.degrees, 90, 1e-5);
 
   for (double sLambda : {0.01, 0.25, 1.7})
@@ -167,7 +168,7 @@ TEST(HjLengthSynthesis, ThePrintedLengthReadsBackAndHasTheElectricalLength) {
       for (double eeff : {1.9, 3.3, 6.7}) {
         const HjLengthSynthesis r = synthesizeHjLength(sLambda, fMHz, eeff);
         EXPECT_GE(r.decimals, 4);
-        EXPECT_EQ(readSingle(decimalText(r.l, r.decimals)), r.l);
+        EXPECT_EQ(readSingle(fixedText(r.l, r.decimals)), r.l);
         EXPECT_NEAR(r.sLambda, sLambda, 1e-7 * sLambda);
         EXPECT_DOUBLE_EQ(r.sLambda, double{r.l} / 1000 * fMHz * 1e6 * std::sqrt(eeff) / ref::c);
         EXPECT_DOUBLE_EQ(r.degrees, 360 * r.sLambda);

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/decimal_text.h"
 #include "core/failure.h"
 #include "core/microstrip_line.h"
 #include "core/microstrip_synthesis.h"
@@ -52,7 +53,7 @@ TEST(WidthSynthesis, ThePrintedWidthReadBackGivesTheTargetWithinOneHundredthOhm)
         continue;
       }
       EXPECT_GE(r.decimals, 4);
-      const float printed = readSingle(decimalText(r.w, r.decimals));
+      const float printed = readSingle(fixedText(r.w, r.decimals));
       EXPECT_EQ(printed, r.w);
       const MicrostripLine line = analyzeMicrostrip({s.Er, s.h, s.t, printed});
       EXPECT_EQ(line.Zo, r.line.Zo) << "the impedance shown is the printed width's";
@@ -86,13 +87,13 @@ TEST(WidthSynthesis, ATargetInTheStepAtWidthEqualHeightGetsTheNearerSide) {
   EXPECT_NEAR(narrow.jump.narrowZo, 69.269, 1e-3);
   EXPECT_NEAR(narrow.jump.wideZo, 69.053, 1e-3);
   EXPECT_EQ(narrow.w, 1.6f);
-  EXPECT_EQ(decimalText(narrow.w, narrow.decimals), "1.6000");
+  EXPECT_EQ(fixedText(narrow.w, narrow.decimals), "1.6000");
   EXPECT_EQ(narrow.line.Zo, narrow.jump.narrowZo);
 
   const WidthSynthesis wide = synthesizeWidth(4.5f, 1.6f, 30, 69.1f);
   ASSERT_EQ(wide.outcome, WidthOutcome::NearestWidth);
   EXPECT_GT(wide.w, 1.6f);
-  EXPECT_EQ(readSingle(decimalText(wide.w, wide.decimals)), wide.w)
+  EXPECT_EQ(readSingle(fixedText(wide.w, wide.decimals)), wide.w)
       << "printed with the digits that keep it on the wide side";
   EXPECT_NEAR(wide.line.Zo, 69.053, 1e-3);
 
@@ -138,7 +139,7 @@ TEST(WidthSynthesis, ANegativeHeightOrThicknessIsACalculationFailure) {
 TEST(LengthSynthesis, AQuarterWaveIsTheWavelengthOnTheLineOverFour) {
   // In air at 1 GHz: 75 mm.
   const LengthSynthesis air = synthesizeLength(0.25, 1000, 1);
-  EXPECT_EQ(decimalText(air.l, air.decimals), "75.0000");
+  EXPECT_EQ(fixedText(air.l, air.decimals), "75.0000");
   EXPECT_EQ(air.sLambda, 0.25f);
   EXPECT_EQ(air.degrees, 90);
 
@@ -146,7 +147,7 @@ TEST(LengthSynthesis, AQuarterWaveIsTheWavelengthOnTheLineOverFour) {
   const LengthSynthesis quarter = synthesizeLength(90.0 / 360, 1000, line.velocityFactor);
   EXPECT_NEAR(quarter.l, 75 * line.velocityFactor, 1e-4);
   EXPECT_GE(quarter.decimals, 4);
-  EXPECT_EQ(readSingle(decimalText(quarter.l, quarter.decimals)), quarter.l);
+  EXPECT_EQ(readSingle(fixedText(quarter.l, quarter.decimals)), quarter.l);
   EXPECT_NEAR(quarter.degrees, 90, 1e-4);
   EXPECT_EQ(quarter.sLambda, electricalLength(quarter.l, 1000, line.velocityFactor));
 }

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/number_text.h"
+#include "core/decimal_text.h"
 #include "core/standard_series.h"
 
 namespace tunex {
@@ -91,7 +91,7 @@ TEST(SingleText, TheShortestTextReadsBackToTheSameSingle) {
                           -2.5f,
                           0};
   for (const float v : values) {
-    const std::string text = singleText(v);
+    const std::string text = shortestText(v);
     EXPECT_EQ(std::strtof(text.c_str(), nullptr), v) << text;
     // With one significant digit fewer no text reads back.
     const int digits = significantDigits(text);
@@ -101,10 +101,10 @@ TEST(SingleText, TheShortestTextReadsBackToTheSameSingle) {
       EXPECT_NE(std::strtof(shorter, nullptr), v) << text << " " << shorter;
     }
   }
-  EXPECT_EQ(singleText(87.34f), "87.34");
-  EXPECT_EQ(singleText(0.1f), "0.1");
-  EXPECT_EQ(singleText(std::numeric_limits<float>::infinity()), "inf");
-  EXPECT_EQ(singleText(std::numeric_limits<float>::quiet_NaN()), "nan");
+  EXPECT_EQ(shortestText(87.34f), "87.34");
+  EXPECT_EQ(shortestText(0.1f), "0.1");
+  EXPECT_EQ(shortestText(std::numeric_limits<float>::infinity()), "inf");
+  EXPECT_EQ(shortestText(std::numeric_limits<float>::quiet_NaN()), "nan");
 }
 
 }  // namespace

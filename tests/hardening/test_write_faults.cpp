@@ -43,7 +43,7 @@ ResonatorParams circuit() {
 
 TuningPlot smallPlot() {
   TuningPlot plot;
-  plot.params = circuit();
+  plot.caption = {"a small circuit"};
   for (int i = 0; i < 20; ++i) {
     SweepPoint p;
     p.Cv = 8 + float(i);

@@ -7,6 +7,7 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "plot/axis_ticks.h"
 
@@ -84,22 +85,28 @@ TEST(AxisTicks, RefusesWhatNoAxisCanShow) {
   EXPECT_THROW(chooseTicks(0, 1, 1), std::invalid_argument);
 }
 
-TEST(AxisTicks, LabelsHaveTheStepsDecimalsAndNoMinusOnZero) {
+TEST(AxisTicks, LabelsHaveTheStepsDecimalsOrAnExponentWhereTheyWouldRunLong) {
   const struct {
-    double value;
-    int decimals;
-    const char* label;
+    double lo, hi;
+    int maxIntervals;
+    std::vector<std::string> labels;
   } cases[] = {
-      {0.30000000000000004, 1, "0.3"},
-      {74, 0, "74"},
-      {100000, 0, "100000"},
-      {-0.4, 1, "-0.4"},
-      {0.0005, 4, "0.0005"},
-      {-0.0, 1, "0.0"},
-      {-1e-17, 2, "0.00"},
-      {104.3249, 2, "104.32"},
+      {0, 1, 4, {"0.0", "0.5", "1.0"}},
+      {-0.35, 0.4, 4, {"-0.4", "-0.2", "0.0", "0.2", "0.4"}},
+      {74.19, 78.64, 4, {"74", "76", "78", "80"}},
+      {0, 2e-5, 4, {"0.000000", "0.000005", "0.000010", "0.000015", "0.000020"}},
+      // Twelve characters still fit; beyond, every label of the axis takes
+      // an exponent, with the digits that tell the ticks apart.
+      {0, 4e11, 4, {"0", "100000000000", "200000000000", "300000000000", "400000000000"}},
+      {0, 4e12, 4, {"0", "1e+12", "2e+12", "3e+12", "4e+12"}},
+      {-1e250, 1e250, 4, {"-1.0e+250", "-5.0e+249", "0", "5.0e+249", "1.0e+250"}},
+      {1e-20, 3e-20, 4, {"1.0e-20", "1.5e-20", "2.0e-20", "2.5e-20", "3.0e-20"}},
+      {1e12, 1.0004e12, 4, {"1.0000e+12", "1.0001e+12", "1.0002e+12", "1.0003e+12", "1.0004e+12"}},
   };
-  for (const auto& c : cases) EXPECT_EQ(tickLabel(c.value, c.decimals), c.label) << c.value;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.lo << ".." << c.hi);
+    EXPECT_EQ(tickLabels(chooseTicks(c.lo, c.hi, c.maxIntervals)), c.labels);
+  }
 }
 
 }  // namespace

@@ -14,7 +14,10 @@
 #include <vector>
 
 #include "core/file_failure.h"
+#include "plot/chart_layout.h"
+#include "plot/tuning_caption.h"
 #include "plot/tuning_plot.h"
+#include "tests/plot/chart_fixture.h"
 #include "tests/support/test_support.h"
 
 namespace tunex {
@@ -60,7 +63,6 @@ ResonatorParams circuit() {
 // varactor model; the settings at Cv1, Cv2, Cv3 (or their volts).
 TuningPlot smoothPlot(bool byVolts, int n = 21) {
   TuningPlot plot;
-  plot.params = circuit();
   plot.byVolts = byVolts;
   for (int k = 0; k < n; ++k) {
     const double t = n == 1 ? 0 : double(k) / (n - 1);
@@ -75,6 +77,7 @@ TuningPlot smoothPlot(bool byVolts, int n = 21) {
   const std::array<double, 3> cv = {30, 15, 8}, volts = {1, 4, 10};
   for (std::size_t i = 0; i < 3; ++i)
     plot.settings[i] = {byVolts ? volts[i] : cv[i], float(curveF(cv[i])), true};
+  plot.caption = tuningCaption(circuit(), plot);
   return plot;
 }
 
@@ -280,6 +283,89 @@ TEST_F(TuningPlotFile, IsWrittenForSweepsWithLittleOrNothingToDraw) {
       writeTuningPlot(plot, file);
       expectPlotFile(file, *plotFormatOf(file));
     }
+}
+
+TEST(TuningChart, APointThatDidNotConvergeIsAGapMarkedAtTheBottom) {
+  TuningPlot plot = smoothPlot(true, 9);
+  for (std::size_t i = 0; i < plot.points.size(); i += 2)
+    plot.points[i] = unconvergedPoint(plot.points[i].volts, plot.points[i].Cv);
+  const chart::Chart c = tuningChart(plot);
+  ASSERT_EQ(c.panels.size(), 1u);
+  const chart::Panel& p = c.panels[0];
+  ASSERT_EQ(p.series.size(), 2u);
+  const chart::Series& f = p.series[0];
+  const chart::Series& kvco = p.series[1];
+  EXPECT_EQ(kvco.axis, chart::Side::Right);
+  ASSERT_TRUE(p.right);
+  EXPECT_EQ(p.right->title, "Kvco = df/dV (MHz/V)");
+  ASSERT_EQ(f.points.size(), 9u);
+  for (std::size_t i = 0; i < 9; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(f.points[i].x, plot.points[i].volts);
+    EXPECT_EQ(f.points[i].y.has_value(), i % 2 == 1);
+    EXPECT_EQ(kvco.points[i].y.has_value(), i % 2 == 1);
+    if (i % 2 == 1) {
+      EXPECT_EQ(*f.points[i].y, plot.points[i].resonance.f);
+      EXPECT_EQ(*kvco.points[i].y, *plot.points[i].slope);
+    }
+  }
+  ASSERT_EQ(p.gaps.size(), 1u);
+  EXPECT_EQ(p.gaps[0].x, (std::vector<double>{1, 3.25, 5.5, 7.75, 10}));
+  EXPECT_EQ(p.gaps[0].legend, "not converged: 5 of 9 points");
+  EXPECT_EQ(p.emptyMessage, "No point of the sweep converged");
+
+  // In the layout: the curve is dots between the gaps.
+  const chart::ChartLayout l = chart::test::layOut(c);
+  chart::test::expectSane(l);
+  for (const chart::Polyline& line : l.panels[0].lines)
+    for (const auto& run : line.runs) EXPECT_EQ(run.size(), 1u);
+}
+
+TEST(TuningChart, MarksEachSettingWithItsFrequencyOrAsNotConverged) {
+  TuningPlot plot = smoothPlot(false);
+  plot.settings[1].converged = false;
+  const chart::Chart c = tuningChart(plot);
+  const chart::Panel& p = c.panels[0];
+  EXPECT_FALSE(p.right);
+  ASSERT_EQ(p.series.size(), 1u);
+  EXPECT_TRUE(p.gaps.empty());
+  ASSERT_EQ(p.markers.size(), 1u);
+  const chart::MarkerSet& set = p.markers[0];
+  EXPECT_EQ(set.along, 0);
+  ASSERT_EQ(set.markers.size(), 3u);
+  EXPECT_EQ(set.markers[0].label, "Cv1: 74.25 MHz");
+  EXPECT_EQ(set.markers[0].x, 30);
+  EXPECT_FALSE(set.markers[1].y);
+  EXPECT_EQ(set.markers[1].label, "Cv2: no conv.");
+  EXPECT_EQ(set.markers[2].label, "Cv3: 132.82 MHz");
+  EXPECT_EQ(c.caption, plot.caption);
+  EXPECT_EQ(c.xTitle, "Varactor capacitance Cv (pF)");
+}
+
+TEST(TuningCaption, SaysWhatWasSweptInTheUnitsOfTheMainScreen) {
+  ResonatorParams params = circuit();
+  params.L1 = 1e-5f;
+  params.L2 = 2.5e8f;
+  TuningPlot plot = smoothPlot(true, 9);
+  plot.settings[1].converged = false;
+  EXPECT_EQ(
+      tuningCaption(params, plot),
+      (std::vector<std::string>{
+          "Line: Zo = 50 \u03A9, sLambda = 0.1 at fo = 144 MHz, closed by Ct = 1000000 pF, "
+          "Lt = 100 nH",
+          "Branches: C1 = 10 pF, L1 = 1e-05 nH;  C2 = 10 pF, L2 = 2.5e+08 nH;  C3 = 20 pF, "
+          "L3 = 0 nH;  Cs = 1000 pF, Ls = 0 nH;  Lv = 1 nH",
+          "Enter settings: Cv1 = 30 pF at 1 V: fres 74.25 MHz;  Cv2 = 15 pF at 4 V: no conv.;  "
+          "Cv3 = 8 pF at 10 V: fres 132.82 MHz",
+          "Sweep: 9 points, V from 1 to 10 V"}));
+  plot.points.resize(1);
+  plot.points[0].Cv = 40;
+  plot.byVolts = false;
+  const auto lines = tuningCaption(params, plot);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[3], "Sweep: 1 point, Cv from 40 to 40 pF");
+  plot.points.clear();
+  EXPECT_EQ(tuningCaption(params, plot).size(), 3u);
 }
 
 }  // namespace
