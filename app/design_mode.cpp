@@ -1,6 +1,5 @@
 // tunex design: the values that give a target band, as text or one JSON
 // object, and the record with them as a data file.
-#include <charconv>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
@@ -11,9 +10,9 @@
 #include "app/batch_modes.h"
 #include "app/enter_run_schema.h"
 #include "app/result_schema.h"
+#include "core/decimal_text.h"
 #include "core/design_run.h"
 #include "core/file_failure.h"
-#include "core/number_text.h"
 #include "core/param_file.h"
 
 namespace tunex {
@@ -84,12 +83,7 @@ nlohmann::ordered_json designJson(const DesignRun& run, const std::vector<std::s
 }
 
 // A relative error in per cent, to three significant digits.
-std::string errorFigure(double pct) {
-  char text[32];
-  const auto [end, error] =
-      std::to_chars(text, text + sizeof text, pct, std::chars_format::general, kErrorDigits);
-  return error == std::errc() ? std::string(text, end) : "?";
-}
+std::string errorFigure(double pct) { return significantText(pct, kErrorDigits); }
 
 std::string padded(std::string text, std::size_t width) {
   text.resize(std::max(width, text.size() + 1), ' ');
@@ -103,16 +97,16 @@ std::string rightAligned(const std::string& text, std::size_t width) {
 std::string targetLine(const DesignRequest& request) {
   if (request.goal == DesignGoal::Center)
     return "target: the centre (fres1 + fres3) / 2 = " +
-           singleText(static_cast<float>(request.center)) + " MHz";
-  return "target: fres1 = " + singleText(static_cast<float>(request.f1)) +
-         " MHz at Cv1, fres3 = " + singleText(static_cast<float>(request.f3)) + " MHz at Cv3";
+           shortestText(static_cast<float>(request.center)) + " MHz";
+  return "target: fres1 = " + shortestText(static_cast<float>(request.f1)) +
+         " MHz at Cv1, fres3 = " + shortestText(static_cast<float>(request.f3)) + " MHz at Cv3";
 }
 
 void writeVaried(std::ostream& out, const std::vector<VariedValue>& varied) {
   for (const VariedValue& v : varied) {
     const std::string_view unit = unitOf(v.name);
-    out << "  " << padded(std::string(v.name), kNameWidth) << singleText(v.from) << " -> "
-        << singleText(v.to) << (unit.empty() ? "" : " ") << unit << '\n';
+    out << "  " << padded(std::string(v.name), kNameWidth) << shortestText(v.from) << " -> "
+        << shortestText(v.to) << (unit.empty() ? "" : " ") << unit << '\n';
   }
 }
 
@@ -148,7 +142,7 @@ std::string setArguments(const std::vector<VariedValue>& varied) {
   std::string text;
   for (const VariedValue& v : varied)
     text += (text.empty() ? "" : " ") + std::string("--set ") + std::string(v.name) + "=" +
-            singleText(v.to);
+            shortestText(v.to);
   return text;
 }
 

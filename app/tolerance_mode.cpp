@@ -1,6 +1,5 @@
 // tunex tolerance: the spread of the band under the parts' tolerances as a
 // table or one JSON object, every sample as a CSV row, and the figure.
-#include <charconv>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
@@ -10,8 +9,8 @@
 #include "app/batch_json.h"
 #include "app/batch_modes.h"
 #include "app/result_schema.h"
+#include "core/decimal_text.h"
 #include "core/file_failure.h"
-#include "core/number_text.h"
 #include "core/replacing_file_stream.h"
 #include "core/tolerance_run.h"
 
@@ -58,13 +57,10 @@ const Quantity kQuantities[] = {
 
 // A figure of the table: six significant digits, "." as the point.
 std::string figure(double value, int digits = kFigureDigits) {
-  char text[32];
-  const auto [end, error] =
-      std::to_chars(text, text + sizeof text, value, std::chars_format::general, digits);
-  return error == std::errc() ? std::string(text, end) : "?";
+  return significantText(value, digits);
 }
 
-std::string pctText(double pct) { return singleText(static_cast<float>(pct)); }
+std::string pctText(double pct) { return shortestText(static_cast<float>(pct)); }
 
 // --- The JSON ---------------------------------------------------------------
 
@@ -128,9 +124,10 @@ void writeToleranceText(std::ostream& out, const ToleranceRun& run) {
   out << "nominal:";
   if (r.nominal.bandComputed) {
     const BandResult& b = r.nominal.band;
-    out << " fres1 " << singleText(b.fres[0]) << ", fres2 " << singleText(b.fres[1]) << ", fres3 "
-        << singleText(b.fres[2]) << " MHz; centre " << singleText(b.center) << " MHz, total "
-        << singleText(b.total) << " MHz (" << singleText(b.totalPct) << " %)\n";
+    out << " fres1 " << shortestText(b.fres[0]) << ", fres2 " << shortestText(b.fres[1])
+        << ", fres3 " << shortestText(b.fres[2]) << " MHz; centre " << shortestText(b.center)
+        << " MHz, total " << shortestText(b.total) << " MHz (" << shortestText(b.totalPct)
+        << " %)\n";
   } else {
     out << " does not converge\n";
   }
@@ -182,10 +179,10 @@ class SampleCsv {
 
   void write(const SampleRow& row) {
     line_ = std::to_string(row.sample);
-    for (const float v : row.values) line_ += "," + singleText(v);
+    for (const float v : row.values) line_ += "," + shortestText(v);
     for (const float f : row.fres) {
       line_ += ',';
-      if (row.converged) line_ += singleText(f);
+      if (row.converged) line_ += shortestText(f);
     }
     line_ += row.covered ? ",1\n" : ",0\n";
     out_.write(line_.data(), static_cast<std::streamsize>(line_.size()));
