@@ -582,6 +582,19 @@ const OptionSpec kOptions[] = {
          "NAME=VALUE with a row's values gives its fres exactly. FILE is replaced only once "
          "complete.",
      .apply = [](CommandLine& c, const OptionValue& v) { c.tolerance.samplesCsv = v.text; }},
+    {.name = "--plot",
+     .value = "FILE",
+     .kind = ValueKind::FigureFile,
+     .commands = {C::Tolerance},
+     .help = "also draw the histograms of the band's edges into FILE (.png or .svg)",
+     .manual =
+         "Also draw the spread into FILE, a PNG or an SVG picture by its extension: the "
+         "histograms of the band's lower edge, min(fres1, fres3), and upper edge, max(fres1, "
+         "fres3), over the samples that converged, in bins of one width; the nominal "
+         "circuit's edges as dashed lines; the band of --require shaded; and the tolerances, "
+         "the nominal band, the yield with its interval and the samples that did not converge "
+         "in a caption.",
+     .apply = [](CommandLine& c, const OptionValue& v) { c.input.plot = v.text; }},
     // Help and version.
     {.name = "--help",
      .shortName = "-h",

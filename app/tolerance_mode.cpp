@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "core/file_failure.h"
 #include "core/replacing_file_stream.h"
 #include "core/tolerance_run.h"
+#include "plot/spread_plot.h"
 
 namespace tunex {
 
@@ -202,6 +204,7 @@ ExitStatus runTolerance(BatchContext& context) {
       {{"-o", cl.input.output}, {"--samples-csv", command.samplesCsv}, {"--plot", cl.input.plot}});
   ToleranceRequest request = command.request;
   request.nominal = context.params();
+  if (cl.input.plot) request.edgeBins = kSpreadPlotBins;
   const TolerancePlan plan = planTolerance(request);
   if (plan.error) {
     context.message(*plan.error);
@@ -224,7 +227,7 @@ ExitStatus runTolerance(BatchContext& context) {
     sink = [&csv](const SampleRow& row) { csv->write(row); };
   }
 
-  const ToleranceRun run = computeTolerance(context.params(), command.request, sink);
+  const ToleranceRun run = computeTolerance(context.params(), request, sink);
   if (run.notes.refusal) {
     context.message(*run.notes.refusal);
     return ExitStatus::Usage;
@@ -241,6 +244,14 @@ ExitStatus runTolerance(BatchContext& context) {
     try {
       csvFile->commit();
     } catch (const FileFailure& e) {
+      context.message(e.what());
+      status = worse(status, ExitStatus::Failed);
+    }
+  }
+  if (cl.input.plot) {
+    try {
+      writeSpreadPlot(run.request, run.result, *cl.input.plot);
+    } catch (const std::runtime_error& e) {
       context.message(e.what());
       status = worse(status, ExitStatus::Failed);
     }

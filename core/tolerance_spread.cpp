@@ -33,6 +33,8 @@ constexpr std::int64_t kBlockSamples = 1024;
 // Blocks of rows that may wait for the sink, per computing thread.
 constexpr int kBlocksInFlightPerThread = 2;
 constexpr int kWordBits = 32;
+// The bin of edges that do not spread at all: this share of the frequency.
+constexpr double kLeastEdgeBin = 1e-6;
 
 constexpr std::string_view kCapacitorGroup = "C";
 constexpr std::string_view kInductorGroup = "L";
@@ -325,6 +327,42 @@ BandSpread spreadOf(const std::vector<std::array<float, 3>>& fres, std::int64_t 
   return s;
 }
 
+// The edges' bins: a width that gives the wider spread `bins` bins, each
+// edge's bins from its smallest value. A spread of no width still has a
+// bin of some width to stand in.
+EdgeHistograms edgeHistogramsOf(const std::vector<std::array<float, 3>>& fres, int bins) {
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  double lowMin = kInfinity, lowMax = -kInfinity, highMin = kInfinity, highMax = -kInfinity;
+  for (const auto& f : fres) {
+    if (!convergedResult(f)) continue;
+    const double low = std::min(f[0], f[2]), high = std::max(f[0], f[2]);
+    lowMin = std::min(lowMin, low), lowMax = std::max(lowMax, low);
+    highMin = std::min(highMin, high), highMax = std::max(highMax, high);
+  }
+  EdgeHistograms h;
+  h.binWidth = std::max(lowMax - lowMin, highMax - highMin) / bins;
+  if (!(h.binWidth > 0)) h.binWidth = std::max(std::fabs(highMax), 1.0) * kLeastEdgeBin;
+  auto binsOver = [&](double from, double to) {
+    EdgeHistogram e;
+    e.from = from;
+    e.counts.assign(static_cast<std::size_t>(std::max(std::ceil((to - from) / h.binWidth), 1.0)),
+                    0);
+    return e;
+  };
+  h.lower = binsOver(lowMin, lowMax);
+  h.upper = binsOver(highMin, highMax);
+  auto count = [&](EdgeHistogram& e, double value) {
+    const auto bin = static_cast<std::size_t>((value - e.from) / h.binWidth);
+    ++e.counts[std::min(bin, e.counts.size() - 1)];
+  };
+  for (const auto& f : fres) {
+    if (!convergedResult(f)) continue;
+    count(h.lower, std::min(f[0], f[2]));
+    count(h.upper, std::max(f[0], f[2]));
+  }
+  return h;
+}
+
 }  // namespace
 
 std::optional<SpreadDistribution> spreadDistributionNamed(std::string_view name) {
@@ -466,6 +504,8 @@ ToleranceResult runTolerance(const ToleranceRequest& request, const SampleSink& 
   result.failed = result.samples - result.converged;
   if (result.converged > 0) result.spread = spreadOf(fres, result.converged);
   if (request.require) result.yield = wilsonYield(covered, result.samples);
+  if (request.edgeBins > 0 && result.converged > 0)
+    result.edges = edgeHistogramsOf(fres, request.edgeBins);
   return result;
 }
 

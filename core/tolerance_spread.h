@@ -79,6 +79,9 @@ struct ToleranceRequest {
   std::int64_t samples = kDefaultSamples;
   int threads = 0;  // 0: every processor; at most kMostThreads are started
   std::optional<BandRequirement> require;
+  // Bins across the wider of the band edges' spreads, for a figure of
+  // them; 0: no histograms.
+  int edgeBins = 0;
 
   friend bool operator==(const ToleranceRequest&, const ToleranceRequest&) = default;
 };
@@ -121,15 +124,28 @@ struct BandSpread {
   SpreadStats fres1, fres2, fres3, center, totalMHz, totalPct;
 };
 
+// The band's edges over the samples that converged, its lower edge
+// min(fres1, fres3) and its upper edge max(fres1, fres3), each counted in
+// bins of one width, so that their heights compare.
+struct EdgeHistogram {
+  double from = 0;                   // MHz: bin i holds [from + i w, from + (i + 1) w)
+  std::vector<std::int64_t> counts;  // the last bin holds the largest value too
+};
+struct EdgeHistograms {
+  double binWidth = 0;  // MHz
+  EdgeHistogram lower, upper;
+};
+
 struct ToleranceResult {
   std::optional<std::string> error;  // a bad request: nothing ran
   std::vector<std::string_view> columns;
   EnterRun nominal;  // the Enter run of the nominal record
   std::int64_t samples = 0;
   std::int64_t converged = 0;
-  std::int64_t failed = 0;             // did not converge, or a Failure stopped its run
-  std::optional<BandSpread> spread;    // none when no sample converged
-  std::optional<YieldEstimate> yield;  // with a requirement, over all samples
+  std::int64_t failed = 0;              // did not converge, or a Failure stopped its run
+  std::optional<BandSpread> spread;     // none when no sample converged
+  std::optional<YieldEstimate> yield;   // with a requirement, over all samples
+  std::optional<EdgeHistograms> edges;  // with edge bins, when a sample converged
 
   // Usage for a bad request, Failed when the nominal circuit does not
   // converge or fails, Done otherwise.

@@ -279,8 +279,8 @@ TEST_F(BatchTolerance, OneThreadAndManyWriteTheSameBytes) {
 
 // The nominal circuit that does not converge is status 1 with its samples
 // still counted; a sample file that cannot be made is status 1 before any
-// sample runs, with no main output left; a tolerance on a value of 0 keeps
-// it 0.
+// sample runs, with no main output left; a figure that cannot be written is
+// status 1 after the table; a tolerance on a value of 0 keeps it 0.
 TEST_F(BatchTolerance, StatusesOfTheNominalCircuitAndOfTheFiles) {
   ResonatorParams unsettled = test::referenceCircuit();
   unsettled.Lt = 0, unsettled.Ct = 10;
@@ -303,6 +303,21 @@ TEST_F(BatchTolerance, StatusesOfTheNominalCircuitAndOfTheFiles) {
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find(missing), std::string::npos) << run.err;
     EXPECT_FALSE(std::filesystem::exists(dir / "table.txt"));
+  }
+  {
+    // The figure: written beside the table; one that cannot be written is
+    // status 1 with the table still complete.
+    const test::BatchRun good =
+        tolerance(typicalCircuit(),
+                  {"--tol", "Lt=5", "--require", "76:78", "--plot", (dir / "spread.svg").string()});
+    EXPECT_EQ(good.status, 0) << good.err;
+    EXPECT_NE(test::readFile(dir / "spread.svg").find("</svg>"), std::string::npos);
+    const std::string missing = (dir / "missing" / "spread.png").string();
+    const test::BatchRun bad =
+        tolerance(typicalCircuit(), {"--tol", "Lt=5", "--require", "76:78", "--plot", missing});
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_NE(bad.err.find(missing), std::string::npos) << bad.err;
+    EXPECT_EQ(bad.out, good.out);
   }
   {
     const test::BatchRun run = tolerance(

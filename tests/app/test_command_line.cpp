@@ -267,7 +267,10 @@ TEST(CommandLine, HelpAndManualPageListTheTablesOptionsOfEachCommand) {
       section = manual.substr(0, manual.find(".SS"));
     }
     for (const OptionSpec& option : optionSpecs()) {
-      const bool takes = option.commands.has(command.command);
+      // A name may have a row for each of several commands.
+      bool takes = false;
+      for (const OptionSpec& row : optionSpecs())
+        takes = takes || (row.name == option.name && row.commands.has(command.command));
       const std::string name(option.name);
       EXPECT_EQ(help.find("  " + name) != std::string::npos ||
                     help.find(", " + name) != std::string::npos,
