@@ -60,9 +60,10 @@ constexpr std::string_view kToleranceExamples[] = {
     "that design's band with the coil and the capacitors within 5 % and the varactor's curve "
     "within 10 %: 78.68 % of 10000 boards cover the WLAN band (95 % interval 77.87 % to 79.47 "
     "%)",
-    "tunex tolerance --example wlan-2g4 --tol Lv=2,Cs=5 --tol Cv=5 --dist normal --samples "
-    "1000000 --samples-csv rows.csv --json|a million samples of the example with normal "
-    "tolerances, the statistics as JSON and every sample's values and band in rows.csv",
+    "tunex tolerance --example wlan-2g4 --tol Lv=2,Cs=5,Cv=5 --dist normal --json|the "
+    "example's spread with normal tolerances (PCT as 3 sigma), the statistics as JSON",
+    "tunex tolerance wlan.dat --tol L=5,C=5,Cv=10 --samples-csv rows.csv --plot spread.png|"
+    "every sample's values and band in rows.csv, and the histograms of the band's edges",
 };
 
 void dataFileOperand(CommandLine& c, const std::string& file) { c.input.dataFile = file; }
@@ -177,7 +178,9 @@ const CommandSpec kCommands[] = {
      "three settings converged (percentiles interpolate linearly between the sorted values); "
      "the number of samples that did not converge; and with --require the yield, the share of "
      "all samples that cover the required band, with its 95 % Wilson score interval. The "
-     "nominal circuit's band is given beside the table. With --json one object instead: "
+     "nominal circuit's band is given above the table. The draws come from the counter-based "
+     "generator Philox4x32-10 (see --seed): a sample's draws depend only on the seed, its "
+     "number and the parameter. With --json one object instead: "
      "params, tolerances (each with name and pct, as given), dist, seed, samples, failed, stats "
      "(fres1_MHz, fres2_MHz, fres3_MHz, center_MHz, total_MHz and total_pct, each with mean, "
      "std, min, p1, p50, p99 and max), with --require also require (low_MHz, high_MHz) and "
