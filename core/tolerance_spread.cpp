@@ -342,18 +342,27 @@ EdgeHistograms edgeHistogramsOf(const std::vector<std::array<float, 3>>& fres, i
   EdgeHistograms h;
   h.binWidth = std::max(lowMax - lowMin, highMax - highMin) / bins;
   if (!(h.binWidth > 0)) h.binWidth = std::max(std::fabs(highMax), 1.0) * kLeastEdgeBin;
+  // The bin a value lies in, counted from `from`: the last of `bins` for
+  // one beyond them, the first for one that is no number (edges at an
+  // infinite frequency share one bin).
+  auto binOf = [&](double value, double from, std::size_t bins) {
+    const double at = (value - from) / h.binWidth;
+    if (!(at >= 0)) return std::size_t{0};
+    return at < static_cast<double>(bins) ? static_cast<std::size_t>(at) : bins - 1;
+  };
+  const auto mostBins = static_cast<std::size_t>(bins) + 1;
   auto binsOver = [&](double from, double to) {
+    const double span = std::ceil((to - from) / h.binWidth);
     EdgeHistogram e;
     e.from = from;
-    e.counts.assign(static_cast<std::size_t>(std::max(std::ceil((to - from) / h.binWidth), 1.0)),
-                    0);
+    e.counts.assign(
+        span >= 1 ? static_cast<std::size_t>(std::min(span, static_cast<double>(mostBins))) : 1, 0);
     return e;
   };
   h.lower = binsOver(lowMin, lowMax);
   h.upper = binsOver(highMin, highMax);
   auto count = [&](EdgeHistogram& e, double value) {
-    const auto bin = static_cast<std::size_t>((value - e.from) / h.binWidth);
-    ++e.counts[std::min(bin, e.counts.size() - 1)];
+    ++e.counts[binOf(value, e.from, e.counts.size())];
   };
   for (const auto& f : fres) {
     if (!convergedResult(f)) continue;

@@ -71,7 +71,7 @@ std::vector<std::string> spreadCaption(const ToleranceRequest& request,
                     " (95 % interval " + pct(y.lo95, kIntervalDigits) + " % to " +
                     pct(y.hi95, kIntervalDigits) + " %)");
   } else {
-    lines.push_back("Yield: no band required");
+    lines.emplace_back("Yield: no band required");
   }
 
   std::string counted = "Not converged: " + std::to_string(result.failed) + " of " +
