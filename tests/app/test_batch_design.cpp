@@ -194,6 +194,23 @@ TEST(BatchDesign, AnUnreachableBandIsStatusOneWithTheNearestBandOnStandardError)
   EXPECT_NE(line.find(std::to_string(static_cast<int>(nearest.band.fres[0]))), std::string::npos);
 }
 
+// A data file that cannot be written: status 1 and one line naming it, the
+// output complete, and no folder made for it.
+TEST(BatchDesign, AWriteThatFailsIsStatusOneWithTheOutputComplete) {
+  test::TempDir dir;
+  const std::string data = test::recordFile(dir.path(), test::referenceCircuit());
+  const std::string missing = (dir / "missing" / "found.dat").string();
+  const std::vector<std::string> args = {"design", data, "--band", "300:320", "--vary", "Lt,Cs"};
+  std::vector<std::string> failing = args;
+  failing.insert(failing.end(), {"--write", missing});
+  const test::BatchRun run = test::runBatchArgs(failing);
+  EXPECT_EQ(run.status, 1);
+  ASSERT_EQ(lines(run.err).size(), 1u) << run.err;
+  EXPECT_NE(run.err.find(missing), std::string::npos) << run.err;
+  EXPECT_EQ(run.out, test::runBatchArgs(args).out);
+  EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
+}
+
 struct Refusal {
   std::vector<std::string> args;  // after the command and its data file
   std::string says;               // what the one line names
