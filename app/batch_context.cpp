@@ -97,7 +97,7 @@ BatchContext::BatchContext(const CommandLine& cl, std::ostream& out, std::ostrea
                               "lists working circuits to start from)");
     }
   }
-  applySettings(cl.sets, params_);
+  applySettings(recordSettings(cl), params_);
   for (const std::string& w : loadWarnings_) message(w);
 }
 

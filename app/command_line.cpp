@@ -36,6 +36,25 @@ float numberOf(const std::string& option, std::string_view text) {
   return entry.value;
 }
 
+// A model's quantity (a loss tangent, a resistivity) as a value prompt
+// reads it, but in double precision: a single would move its digits.
+double amountOf(const std::string& option, std::string_view text) {
+  static_cast<void>(numberOf(option, text));  // the syntax and range of every other number
+  return parseNumber(text).value + 0.0;
+}
+
+// One of the names a Choice lists, e.g. "kj, hj, none".
+void checkChoice(const OptionSpec& spec, const std::string& text) {
+  const std::string names = spec.choices ? spec.choices() : std::string();
+  std::string_view rest = names;
+  while (!rest.empty()) {
+    const auto comma = rest.find(", ");
+    if (rest.substr(0, comma) == text) return;
+    rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 2);
+  }
+  bad("option " + std::string(spec.name) + " needs one of " + names + ", not " + quotedText(text));
+}
+
 // Counts are whole numbers, read as integers and never through a single.
 long long countOf(const OptionSpec& spec, const std::string& text) {
   long long value = 0;
@@ -80,19 +99,6 @@ std::array<float, 3> numberList(const OptionSpec& spec, const std::string& text,
     start = stop + 1;
   }
   return values;
-}
-
-std::string choiceList(std::span<const std::string_view> choices) {
-  std::string list;
-  for (std::size_t i = 0; i < choices.size(); ++i)
-    list += (i == 0 ? "" : i + 1 == choices.size() ? " or " : ", ") + std::string(choices[i]);
-  return list;
-}
-
-void checkChoice(const OptionSpec& spec, const std::string& text) {
-  if (std::find(spec.choices.begin(), spec.choices.end(), text) == spec.choices.end())
-    bad("option " + std::string(spec.name) + " needs " + choiceList(spec.choices) + ", not " +
-        quotedText(text));
 }
 
 // Names between commas; which names a command takes, it judges itself.
@@ -153,6 +159,16 @@ OptionValue readValue(const OptionSpec& spec, const std::string& text) {
         bad("option " + name + " writes a .png or an .svg file, not " + quotedText(text));
       break;
     case ValueKind::Choice: checkChoice(spec, text); break;
+    case ValueKind::Amount:
+      v.amount = amountOf(name, text);
+      if (!(v.amount >= 0))
+        bad("option " + name + " needs a number of 0 or more, not " + quotedText(text));
+      break;
+    case ValueKind::PositiveAmount:
+      v.amount = amountOf(name, text);
+      if (!(v.amount > 0))
+        bad("option " + name + " needs a positive number, not " + quotedText(text));
+      break;
     case ValueKind::NameList: v.names = nameList(spec, text); break;
     case ValueKind::Seed: v.seed = seedOf(spec, text); break;
     case ValueKind::ToleranceList:
@@ -375,6 +391,13 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
   Parser parser;
   CommandLine cl = parser.run(args);
   return cl;
+}
+
+std::vector<ParamSetting> recordSettings(const CommandLine& cl) {
+  std::vector<ParamSetting> sets;
+  if (cl.microstrip.substrate) sets.push_back({&ResonatorParams::Er, cl.microstrip.substrate->Er});
+  sets.insert(sets.end(), cl.sets.begin(), cl.sets.end());
+  return sets;
 }
 
 void applySettings(const std::vector<ParamSetting>& sets, ResonatorParams& p) {

@@ -106,6 +106,11 @@ struct CommandLine {
 // one-line message for a bad argument.
 CommandLine parseCommandLine(const std::vector<std::string>& args);
 
+// What a batch subcommand sets in the record after loading it: the Er of a
+// --substrate preset, then the --set values in the order given, so that a
+// typed Er wins over the preset's wherever it stands on the line.
+std::vector<ParamSetting> recordSettings(const CommandLine& cl);
+
 // Applies the --set values to a loaded record, in the order given.
 void applySettings(const std::vector<ParamSetting>& sets, ResonatorParams& p);
 

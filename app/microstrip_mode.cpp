@@ -51,6 +51,8 @@ nlohmann::ordered_json lineJson(const ResonatorParams& params, const LineResult&
 }  // namespace
 
 ExitStatus runMicrostrip(BatchContext& context) {
+  if (context.commandLine().microstrip.model == LineModel::HammerstadJensen)
+    return runMicrostripHj(context);
   const LineResult o = computeLine(context.params(), context.commandLine().microstrip);
   context.tell(o.notes);
   if (context.commandLine().input.json)

@@ -1,8 +1,12 @@
 #include "app/option_table.h"
 
 #include "core/design_search.h"
+#include "core/line_run.h"
+#include "core/microstrip_hj.h"
+#include "core/microstrip_hj_constants.h"
 #include "core/param_fields.h"
 #include "core/standard_series.h"
+#include "core/substrate_presets.h"
 #include "core/tolerance_spread.h"
 #include "core/tuning_sweep.h"
 
@@ -36,6 +40,12 @@ constexpr std::string_view kMicrostripExamples[] = {
     "tunex microstrip --set Er=4.5 --set h=1.6 --set t=35 --set fo=1000 --zo 50 --degrees 90|50 "
     "ohm on 1.6 mm FR-4 with 35 um copper: w 2.9701 mm (49.999607 ohm), and the quarter wave at "
     "1 GHz on it: l 40.697044 mm",
+    "tunex microstrip --model hj --substrate ro4350b --set h=0.508 --set t=35 --set fo=2400 "
+    "--rough 1 --zo 50 --degrees 90|the same on 0.508 mm RO4350B at 2.4 GHz by the line as it "
+    "is built, with its dispersion and its losses: w 1.0728 mm, l 18.617191 mm, Q 108",
+    "tunex microstrip --model hj --substrate fr4 --freqs 10:6000 --points 600 > line.csv|Zo, "
+    "eeff, the losses and Q of the data file's line on FR-4 from 10 MHz to 6 GHz",
+    "tunex microstrip --substrates|the substrate presets with their Er and tan delta",
 };
 
 constexpr std::string_view kExamplesExamples[] = {
@@ -122,12 +132,14 @@ const CommandSpec kCommands[] = {
      "range the numbers are still given, with a warning. With --json one object instead, with "
      "the keys Er, h, t, w, l, fo, Zo, eeff, vf, wh, sLambda, degrees, valid (false outside the "
      "range), targetZo, targetDegrees or targetSLambda for the targets given, params and "
-     "warnings.",
+     "warnings. With --model hj the line as it is built instead: the Hammerstad-Jensen line "
+     "with its dispersion and its losses in double precision at fo, and with --freqs over "
+     "frequency.",
      kMicrostripExamples,
      "0 when the line was written (also with a warning); 1 when the calculation fails (a "
-     "negative h or t, say) or no width in the search range reaches the impedance of --zo, or "
-     "the output could not be written; 2 for a bad command line or a data file named on it that "
-     "cannot be read."},
+     "negative h or t, say; standard error names the input) or no width in the search range "
+     "reaches the impedance of --zo, or the output could not be written; 2 for a bad command "
+     "line or a data file named on it that cannot be read."},
     {C::Examples, "examples", "", "[NAME]", exampleOperand,
      "the example resonators: list them, or write one as a data file",
      "Without NAME, lists the example resonators that come with the program, one a line: its "
@@ -390,8 +402,10 @@ const OptionSpec kOptions[] = {
          "more as it takes for the printed width, read back, to give OHM within 0.01 ohm; Zo is "
          "then the impedance of the printed width. At w/h = 1 the narrow-strip and the "
          "wide-strip equations differ by a few tenths of an ohm: a target in that step gets the "
-         "nearer width and a warning. A target that no width in the search range reaches is "
-         "status 1, with the range that the substrate reaches on standard error.",
+         "nearer width and a warning. With --model hj the width is the one whose impedance at "
+         "fo, with the dispersion chosen, is OHM; that impedance has no step. A target that no "
+         "width in the search range reaches is status 1, with the range that the substrate "
+         "reaches on standard error.",
      .apply = [](CommandLine& c, const OptionValue& v) { c.microstrip.targets.zo = v.number; }},
     {.name = "--degrees",
      .value = "D",
@@ -399,7 +413,8 @@ const OptionSpec kOptions[] = {
      .commands = {C::Microstrip},
      .help = "instead of l, the length of D degrees at fo",
      .manual = "Instead of the data file's l, the length that is D degrees long at fo, with the "
-               "velocity factor of the given or the found width.",
+               "velocity factor of the given or the found width (with --model hj, that of eeff "
+               "at fo).",
      .excludes = "--slambda",
      .apply = [](CommandLine& c,
                  const OptionValue& v) { c.microstrip.targets.degrees = v.number; }},
@@ -410,6 +425,154 @@ const OptionSpec kOptions[] = {
      .help = "instead of l, the length of S wavelengths at fo",
      .apply = [](CommandLine& c,
                  const OptionValue& v) { c.microstrip.targets.sLambda = v.number; }},
+    // The microstrip line as it is built.
+    {.name = "--model",
+     .value = "hj|classic",
+     .kind = ValueKind::Choice,
+     .commands = {C::Microstrip},
+     .help = "the line's equations: classic (the panel's, the default) or hj (Hammerstad-Jensen "
+             "with dispersion and losses, in double precision at fo)",
+     .manual =
+         "The equations the line is computed with. classic, the default: the microstrip panel's, "
+         "as above. hj: the line as it is built, in double precision at the record's fo: the "
+         "quasi-static line of Hammerstad and Jensen (1980) with the strip thickness of their "
+         "equations 6 to 9 (a strip with t = 0 has no correction; the panel's 0.0001 for a zero "
+         "h, t or w belongs to the classic model only), its dispersion (see --dispersion), its "
+         "conductor loss alpha_c = Rs Kr Ki / (Zo W) with the surface resistance Rs = sqrt(pi f "
+         "mu0 rho), the roughness factor Kr of Hammerstad and Bekkadal (1975) and the "
+         "current-distribution factor Ki = exp(-1.2 (Zo/eta0)^0.7), its dielectric loss alpha_d = "
+         "(pi f / c0) (Er/(Er-1)) ((eeff-1)/sqrt(eeff)) tan delta, and the line's Q = beta / (2 "
+         "alpha). The constants are c0 = 299792458 m/s, mu0 = 1.25663706212e-6 H/m (CODATA 2018) "
+         "and eta0 = mu0 c0. Where the papers leave a choice, these are the conventions taken: "
+         "the width in the dispersion equations is the physical one, u = W/h, as in the papers "
+         "(not the thickness-corrected width); the losses take the quasi-static Zo and eeff, not "
+         "those at the frequency; Ki takes the line's Zo, not the air line's; the thickness "
+         "enters through equations 6 to 9 only, with no further filling-factor term; Er is real "
+         "and the same at every frequency, and tan delta enters the dielectric loss only; for Er "
+         "= 1 the filling factors take their limits (no dielectric loss, Zo the same at every "
+         "frequency). The table gives the classic rows, with Zo and eeff (and so vf, sLambda and "
+         "degrees) those at fo, and then the quasi-static Zo and eeff, alpha_c, alpha_d and their "
+         "sum alpha in dB/m, the loss of l in dB, the skin depth, Q, tan delta, rho, the "
+         "roughness, the model and the dispersion; the JSON object adds to the classic keys "
+         "model, dispersion, Zo_static, eeff_static, alpha_c_dB_per_m, alpha_d_dB_per_m, "
+         "alpha_dB_per_m, loss_dB, q_line, skin_depth_um, tand, rho_ohm_m and rough_um. Outside "
+         "the ranges the papers state for the equations in use (those of a dispersion only where "
+         "it is chosen: 0.01 <= w/h <= 100 and Er <= 128 for the quasi-static line, 0.1 <= w/h "
+         "<= 100, Er <= 20 and h/lambda0 <= 0.13 for the dispersion of eeff, 0.1 <= w/h <= 10, Er "
+         "<= 18 and h/lambda0 <= 0.1 for that of Zo, a strip of 3 skin depths or more for Ki) the "
+         "numbers are still given, valid is false and standard error says which range.",
+     .choices = lineModelNames,
+     .apply = [](CommandLine& c,
+                 const OptionValue& v) { c.microstrip.model = *lineModelNamed(v.text); }},
+    {.name = "--substrate",
+     .value = "NAME",
+     .kind = ValueKind::Choice,
+     .commands = {C::Microstrip},
+     .help = "take Er and tan delta from a preset (--substrates lists them); --set Er=... and "
+             "--tand win over it",
+     .manual = "Take the substrate's Er (and, with --model hj, its tan delta) from the preset NAME "
+               "(--substrates lists the presets with their values). A --set Er=... or a --tand "
+               "given anywhere on the line wins over the "
+               "preset. A preset is a starting point only: the datasheet of the laminate actually "
+               "used, at the frequency of the design, wins over it (give its values with --set Er= "
+               "and --tand). Where a datasheet gives a design Dk beside a process Dk, the preset "
+               "takes the design Dk, which is the one for circuit design.",
+     .choices = substrateNames,
+     .apply = [](CommandLine& c,
+                 const OptionValue& v) { c.microstrip.substrate = substrateNamed(v.text); }},
+    {.name = "--substrates",
+     .kind = ValueKind::Flag,
+     .commands = {C::Microstrip},
+     .help = "list the substrate presets with Er, tan delta and the frequency they are stated "
+             "at (needs no data file)",
+     .manual =
+         "List the substrate presets, one a line, with Er, tan delta and the frequency they are "
+         "stated at (typical where the source states none), instead of computing a line; with "
+         "--json one object with substrates (name, Er, tand, stated_at) and warnings. No data "
+         "file is read.",
+     .apply = [](CommandLine& c, const OptionValue&) { c.microstrip.listSubstrates = true; }},
+    {.name = "--tand",
+     .value = "X",
+     .kind = ValueKind::Amount,
+     .commands = {C::Microstrip},
+     .help = "the substrate's loss tangent (default 0, or that of --substrate); needs --model hj",
+     .apply = [](CommandLine& c, const OptionValue& v) { c.microstrip.tanDelta = v.amount; }},
+    {.name = "--rho",
+     .value = "OHM_M",
+     .kind = ValueKind::PositiveAmount,
+     .commands = {C::Microstrip},
+     .help = "the conductor's resistivity in ohm m (default 1.72e-8, annealed copper); needs "
+             "--model hj",
+     .apply = [](CommandLine& c, const OptionValue& v) { c.microstrip.rho = v.amount; }},
+    {.name = "--rough",
+     .value = "UM",
+     .kind = ValueKind::Amount,
+     .commands = {C::Microstrip},
+     .help = "the strip's rms surface roughness in um (default 0, smooth); needs --model hj",
+     .manual = "The rms surface roughness of the strip in um (default 0, a smooth strip); it "
+               "raises the conductor loss by the factor Kr = 1 + (2/pi) atan(1.4 (roughness / "
+               "skin depth)^2) of Hammerstad and Bekkadal (1975). Needs --model hj.",
+     .apply = [](CommandLine& c, const OptionValue& v) { c.microstrip.roughness = v.amount; }},
+    {.name = "--dispersion",
+     .value = "kj|hj|none",
+     .kind = ValueKind::Choice,
+     .commands = {C::Microstrip},
+     .help = "the line's dispersion: kj (Kirschning-Jansen, the default), hj "
+             "(Hammerstad-Jensen) or none (quasi-static); needs --model hj",
+     .manual =
+         "How Zo and eeff change with frequency. kj, the default: eeff(f) of Kirschning and "
+         "Jansen (Electronics Letters 18, 1982) and Zo(f) of Jansen and Kirschning (AEU 37, "
+         "1983), with the normalised frequency f h in GHz mm (the 1982 paper's coefficients, "
+         "written for GHz cm, converted) and their zero-frequency values the quasi-static ones "
+         "with the thickness correction. hj: the dispersion of Hammerstad and Jensen (1980), "
+         "eeff(f) = Er - (Er - eeff)/(1 + G (f/fp)^2) and Zo(f) = Zo sqrt(eeff/eeff(f)) "
+         "(eeff(f) - 1)/(eeff - 1). none: the quasi-static line at every frequency. Needs "
+         "--model hj.",
+     .choices = dispersionNames,
+     .apply = [](CommandLine& c,
+                 const OptionValue& v) { c.microstrip.dispersion = dispersionNamed(v.text); }},
+    {.name = "--freqs",
+     .value = "FROM:TO",
+     .kind = ValueKind::Range,
+     .commands = {C::Microstrip},
+     .help = "the line over frequency, FROM to TO MHz, as CSV: "
+             "freq_MHz,Zo_ohm,eeff,alpha_c_dB_per_m,alpha_d_dB_per_m,q_line; needs --model hj",
+     .manual =
+         "The line over frequency instead of the table: FROM to TO MHz (0 < FROM < TO) in "
+         "--points points, linear, each frequency rounded to a single as fo is held, and each "
+         "row the line at that frequency exactly as a run with --set fo= at it gives it. The "
+         "CSV has LF line ends, a point as the decimal sign and the columns freq_MHz, Zo_ohm, "
+         "eeff, alpha_c_dB_per_m, alpha_d_dB_per_m and q_line. With --json the object "
+         "of the line at fo gains points, one object a frequency with the CSV's columns as keys. "
+         "With --zo the width is the one for the impedance at fo. valid is then false where the "
+         "line at fo or at any frequency of the sweep lies outside the papers' ranges, and each "
+         "range's warning says at which frequencies. Needs --model hj.",
+     .apply =
+         [](CommandLine& c, const OptionValue& v) {
+           c.microstrip.freqs = std::pair{v.numbers[0], v.numbers[1]};
+         }},
+    {.name = "--points",
+     .value = "N",
+     .kind = ValueKind::Count,
+     .commands = {C::Microstrip},
+     .help = "points of --freqs, 2 to 100000, evenly spaced with both ends included (default "
+             "101)",
+     .min = hj::kFewestSweepPoints,
+     .max = hj::kMostSweepPoints,
+     .apply = [](CommandLine& c,
+                 const OptionValue& v) { c.microstrip.points = static_cast<int>(v.count); }},
+    {.name = "--plot",
+     .value = "FILE",
+     .kind = ValueKind::FigureFile,
+     .commands = {C::Microstrip},
+     .help = "with --freqs, also draw Zo and eeff over frequency with the losses under them into "
+             "FILE (.png or .svg)",
+     .manual =
+         "With --freqs, also draw the line over frequency into FILE, a PNG or an SVG picture by "
+         "its extension: Zo on the left axis and eeff on the right, and under them, on the same "
+         "frequency axis, the conductor and the dielectric loss and their sum in dB/m, with the "
+         "substrate, the strip and the model in a caption.",
+     .apply = [](CommandLine& c, const OptionValue& v) { c.input.plot = v.text; }},
     // The design for a target.
     {.name = "--band",
      .value = "F1:F3",
@@ -466,7 +629,7 @@ const OptionSpec kOptions[] = {
          "adds snapped: series, varied (each name with from, the found value, and to, the "
          "standard one), settings, band, and error_pct, the largest error of the targets in "
          "per cent.",
-     .choices = kStandardSeriesNames,
+     .choices = standardSeriesNames,
      .apply = [](CommandLine& c,
                  const OptionValue& v) { c.design.request.snap = standardSeriesNamed(v.text); }},
     {.name = "--write",
@@ -511,7 +674,7 @@ const OptionSpec kOptions[] = {
      .commands = {C::Tolerance},
      .help = "how d is drawn: uniform in +-PCT % (the default), or normal with PCT as 3 sigma, "
              "drawn again beyond it",
-     .choices = kSpreadDistributionNames,
+     .choices = spreadDistributionNames,
      .apply =
          [](CommandLine& c, const OptionValue& v) {
            c.tolerance.request.dist = *spreadDistributionNamed(v.text);

@@ -73,9 +73,16 @@ enum class ValueKind {
   Range,       // FROM:TO, two numbers as at a value prompt
   Triple,      // A,B,C, three numbers as at a value prompt
   FigureFile,  // a file name ending in .png or .svg
-  Choice,      // one of the option's choices, exact case
-  NameList,    // A,B,...: names between commas, none empty (judged by the command)
-  Seed,        // a whole number from 0 to 2^64 - 1, read as an unsigned 64-bit integer
+
+  // A name among those that `choices` lists.
+  Choice,
+  // A number as at a value prompt kept in double precision, for a model's
+  // quantity (a loss tangent, a resistivity) whose digits a single would
+  // move: 0 or more, or above 0.
+  Amount,
+  PositiveAmount,
+  NameList,  // A,B,...: names between commas, none empty (judged by the command)
+  Seed,      // a whole number from 0 to 2^64 - 1, read as an unsigned 64-bit integer
   // NAME=PCT[,NAME=PCT...], PCT as at a value prompt (names and bounds
   // judged by the command)
   ToleranceList,
@@ -85,6 +92,7 @@ struct OptionValue {
   std::string text;  // as given
   long long count = 0;
   float number = 0;
+  double amount = 0;  // an Amount or PositiveAmount
   std::array<float, 3> numbers{};
   ParamSetting setting;
   std::vector<std::string> names;
@@ -101,9 +109,11 @@ struct OptionSpec {
   std::string_view help;       // the help line (wrapped as needed)
   std::string_view manual;     // the manual page's paragraph; empty: the help line
   long long min = 0, max = 0;  // the bounds of a Count
+
+  // The names a Choice takes, as a message lists them: "kj, hj, none".
+  std::string (*choices)() = nullptr;
   bool repeatable = false;
   std::string_view excludes = {};  // an option of the same commands it cannot be given with
-  std::span<const std::string_view> choices = {};  // the names a Choice takes
   void (*apply)(CommandLine&, const OptionValue&) = nullptr;
 };
 

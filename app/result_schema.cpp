@@ -33,8 +33,16 @@ std::string cellText(const Cell& cell) {
     case Cell::Kind::Double: return shortestText(cell.value);
     case Cell::Kind::Integer: return std::to_string(static_cast<long long>(cell.value));
     case Cell::Kind::Boolean: return cell.value != 0 ? "true" : "false";
+    case Cell::Kind::Word: return std::string(cell.text);
   }
   return {};
+}
+
+std::string tableText(const Cell& cell) {
+  constexpr int kTableDigits = 8;
+  if (cell.kind == Cell::Kind::Double && std::isfinite(cell.value))
+    return significantText(cell.value, kTableDigits);
+  return cellText(cell);
 }
 
 nlohmann::ordered_json jsonSingle(float value) {
@@ -50,6 +58,7 @@ nlohmann::ordered_json cellJson(const Cell& cell) {
       return std::isfinite(cell.value) ? nlohmann::ordered_json(cell.value) : nullptr;
     case Cell::Kind::Integer: return static_cast<long long>(cell.value);
     case Cell::Kind::Boolean: return cell.value != 0;
+    case Cell::Kind::Word: return std::string(cell.text);
   }
   return nullptr;
 }

@@ -28,20 +28,24 @@ struct Field {
 
 // One value of a row as every renderer writes it.
 struct Cell {
-  enum class Kind { Null, Single, Double, Integer, Boolean };
+  enum class Kind { Null, Single, Double, Integer, Boolean, Word };
   Kind kind = Kind::Null;
   double value = 0;
   int decimals = 0;  // a Single printed with this many decimals (0: shortest text)
 
+  // A Word's text: a name such as a model's, written as it stands.
+  std::string_view text;
+
   static Cell null() { return {}; }
   static Cell single(float v, int decimals = 0) {
-    return {Kind::Single, static_cast<double>(v), decimals};
+    return {Kind::Single, static_cast<double>(v), decimals, {}};
   }
   static Cell single(std::optional<float> v) { return v ? single(*v) : null(); }
-  static Cell real(double v) { return {Kind::Double, v, 0}; }
+  static Cell real(double v) { return {Kind::Double, v, 0, {}}; }
   static Cell real(std::optional<double> v) { return v ? real(*v) : null(); }
-  static Cell integer(long long v) { return {Kind::Integer, static_cast<double>(v), 0}; }
-  static Cell boolean(bool v) { return {Kind::Boolean, v ? 1.0 : 0.0, 0}; }
+  static Cell integer(long long v) { return {Kind::Integer, static_cast<double>(v), 0, {}}; }
+  static Cell boolean(bool v) { return {Kind::Boolean, v ? 1.0 : 0.0, 0, {}}; }
+  static Cell word(std::string_view w) { return {Kind::Word, 0, 0, w}; }
 };
 
 // A column of a result's rows: the field, and how a row gives its cell.
@@ -54,6 +58,10 @@ struct Column {
 // The text of a cell in CSV and text tables: singles as their shortest exact
 // text (or fixed decimals), an empty text for a missing value.
 std::string cellText(const Cell& cell);
+// The text of a cell in a table for the eye: a double with eight
+// significant digits, as many as a single's shortest text has at most;
+// everything else as cellText writes it.
+std::string tableText(const Cell& cell);
 // The JSON value of a cell: a single as the double nearest its shortest
 // text, so that it prints as that text; null for a missing value.
 nlohmann::ordered_json cellJson(const Cell& cell);
@@ -88,7 +96,7 @@ void writeTextRows(std::ostream& out, std::span<const Column<Row>> columns, cons
   for (const Column<Row>& c : columns) {
     std::string label(c.field.textLabel());
     label.resize(std::max(labelWidth, label.size() + 1), ' ');
-    out << label << cellText(c.cell(row));
+    out << label << tableText(c.cell(row));
     if (!c.field.unit.empty()) out << ' ' << c.field.unit;
     out << '\n';
   }

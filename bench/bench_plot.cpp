@@ -1,5 +1,6 @@
 // How long the tuning curve of a 1001-point sweep takes to lay out, and to
-// write as a PNG, and how long the number texts of the batch outputs take.
+// write as a PNG, the same for the microstrip line over 10,000 frequencies,
+// and how long the number texts of the batch outputs take.
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
@@ -9,9 +10,11 @@
 #include <vector>
 
 #include "core/decimal_text.h"
+#include "core/microstrip_hj_run.h"
 #include "core/tuning_sweep.h"
 #include "plot/chart_layout.h"
 #include "plot/chart_painter.h"
+#include "plot/line_plot.h"
 #include "plot/tuning_caption.h"
 #include "plot/tuning_plot.h"
 #include "tests/support/reference_circuit.h"
@@ -64,6 +67,20 @@ void BM_TuningPlotPng1001Points(benchmark::State& state) {
   std::filesystem::remove(file);
 }
 BENCHMARK(BM_TuningPlotPng1001Points)->Unit(benchmark::kMillisecond);
+
+// 50 ohm on 1.6 mm FR-4 from 1 MHz to 6 GHz, as tunex microstrip --plot
+// draws it.
+void BM_LinePlotPng10000Frequencies(benchmark::State& state) {
+  LinePlot plot;
+  plot.line = {4.5f, 1.6f, 35, 2.9701f, {0.02, 1.72e-8, 0, Dispersion::KirschningJansen}};
+  plot.points = sweepHjLine(plot.line, 1, 6000, 10000).points;
+  plot.caption = lineCaption(plot.line, plot.points);
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / "tunex-bench-line-plot.png";
+  for (auto _ : state) writeLinePlot(plot, file);
+  std::filesystem::remove(file);
+}
+BENCHMARK(BM_LinePlotPng10000Frequencies)->Unit(benchmark::kMillisecond);
 
 std::vector<float> someSingles() {
   std::mt19937 random(7);

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Whole batch processes, start to exit: the report against a 1001-point
-# sweep of the same data file, and the width and quarter-wave length of a
-# 50-ohm line on its substrate; a two-value design against the report; a
-# tolerance spread of 100,000 samples against a 100,000-point sweep, on
-# every processor and on 1, 2, 4, 8 ... threads; and the peak memory of
-# 2,000,000 and 10,000,000 samples without rows (/usr/bin/time -v). Prints
-# the mean wall time of each over RUNS runs (default 200; the long ones run
-# RUNS / 20 times). Usage: bench/measure_batch.sh path/to/tunex [RUNS]
+# sweep of the same data file, the width and quarter-wave length of a
+# 50-ohm line on its substrate, and that line as it is built over 10,000
+# frequencies as CSV (goal: under 5 times the report); a two-value design
+# against the report; a tolerance spread of 100,000 samples against a
+# 100,000-point sweep, on every processor and on 1, 2, 4, 8 ... threads;
+# and the peak memory of 2,000,000 and 10,000,000 samples without rows
+# (/usr/bin/time -v). Prints the mean wall time of each over RUNS runs
+# (default 200; the long ones run RUNS / 20 times).
+# Usage: bench/measure_batch.sh path/to/tunex [RUNS]
 set -euo pipefail
 tunex="$(realpath "$1")"
 runs="${2:-200}"
@@ -31,10 +33,13 @@ peak_mb() {
 report=$(mean_ms "$tunex" report)
 sweep=$(mean_ms "$tunex" sweep --points 1001)
 line=$(mean_ms "$tunex" microstrip --zo 50 --degrees 90)
+frequencies=$(mean_ms "$tunex" microstrip --model hj --tand 0.02 --rough 1 --freqs 1:6000 --points 10000)
 echo "tunex report:              $report ms"
 echo "tunex sweep --points 1001: $sweep ms"
 echo "tunex microstrip --zo 50 --degrees 90: $line ms"
-echo "ratio: $(echo "scale=2; $sweep / $report" | bc)"
+echo "tunex microstrip --model hj --freqs 1:6000 --points 10000: $frequencies ms"
+echo "ratio sweep / report: $(echo "scale=2; $sweep / $report" | bc)"
+echo "ratio 10,000 frequencies / report: $(echo "scale=2; $frequencies / $report" | bc)"
 
 design=$(mean_ms "$tunex" design --band 80:86 --vary Lt,C3)
 echo "tunex design --band 80:86 --vary Lt,C3: $design ms"

@@ -13,6 +13,15 @@ namespace {
 
 constexpr const char* kContext = "microstrip";
 
+struct LineModelName {
+  LineModel model;
+  std::string_view name;
+};
+constexpr LineModelName kLineModelNames[] = {
+    {LineModel::Classic, "classic"},
+    {LineModel::HammerstadJensen, "hj"},
+};
+
 std::string outOfReach(const ResonatorParams& p, float targetZo, const WidthSynthesis& s) {
   const ImpedanceReach& r = s.reach;
   std::string narrowEnd = "w/h = " + shortestText(microstrip::kNarrowestSearchRatio);
@@ -61,6 +70,37 @@ std::string failureInputs(const ResonatorParams& p) {
 }
 
 }  // namespace
+
+std::string_view lineModelName(LineModel model) {
+  for (const LineModelName& m : kLineModelNames)
+    if (m.model == model) return m.name;
+  return "?";
+}
+
+std::optional<LineModel> lineModelNamed(std::string_view name) {
+  for (const LineModelName& m : kLineModelNames)
+    if (m.name == name) return m.model;
+  return std::nullopt;
+}
+
+std::string lineModelNames() {
+  std::string names;
+  for (const LineModelName& m : kLineModelNames) {
+    if (!names.empty()) names += ", ";
+    names += m.name;
+  }
+  return names;
+}
+
+HjLineOptions hjOptionsOf(const LineRequest& request) {
+  HjLineOptions options;
+  if (request.substrate) options.tanDelta = request.substrate->tanDelta;
+  if (request.tanDelta) options.tanDelta = *request.tanDelta;
+  if (request.rho) options.rho = *request.rho;
+  if (request.roughness) options.roughness = *request.roughness;
+  if (request.dispersion) options.dispersion = *request.dispersion;
+  return options;
+}
 
 LineResult computeLine(const ResonatorParams& params, const LineRequest& request) {
   const LineTargets& targets = request.targets;

@@ -42,6 +42,13 @@ std::string_view standardSeriesName(StandardSeries series) {
   return kStandardSeriesNames[static_cast<std::size_t>(series)];
 }
 
+std::string standardSeriesNames() {
+  std::string names;
+  for (const std::string_view name : kStandardSeriesNames)
+    names += (names.empty() ? "" : ", ") + std::string(name);
+  return names;
+}
+
 std::span<const int> standardMantissas(StandardSeries series) {
   switch (series) {
     case StandardSeries::E12: return kE12;

@@ -485,6 +485,13 @@ double drawDeviation(std::uint64_t seed, std::uint64_t sample, std::uint32_t str
   }
 }
 
+std::string spreadDistributionNames() {
+  std::string names;
+  for (const std::string_view name : kSpreadDistributionNames)
+    names += (names.empty() ? "" : ", ") + std::string(name);
+  return names;
+}
+
 ExitStatus ToleranceResult::status() const {
   if (error) return ExitStatus::Usage;
   return nominal.bandComputed ? ExitStatus::Done : ExitStatus::Failed;

@@ -35,6 +35,8 @@ inline constexpr std::string_view kSpreadDistributionNames[] = {"uniform", "norm
 // "uniform", "normal", or none.
 std::optional<SpreadDistribution> spreadDistributionNamed(std::string_view name);
 std::string_view spreadDistributionName(SpreadDistribution dist);
+// "uniform, normal", as a message lists them.
+std::string spreadDistributionNames();
 
 // One NAME=PCT as given: a parameter or a group (C: every fixed capacitor,
 // L: every inductor, each drawn on its own; Cv: one factor for Cv1, Cv2

@@ -1,7 +1,8 @@
 // The web page's program: the browser's storage as the current folder, the
 // embedded console font, the canvas frontend and the printer pane around the
 // same main loop as the desktop's; after F7 or Ctrl+C the page shows that the
-// program has ended and starts it again on request.
+// program has ended and starts it again on request. While the storage holds
+// no data file, the program starts on the first example resonator.
 #include <emscripten.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,12 +11,14 @@
 #include <cstdint>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "core/example_resonators.h"
 #include "core/exit_status.h"
 #include "core/failure.h"
 #include "core/param_file.h"
@@ -47,12 +50,26 @@ Font embeddedFont() {
   return parsePsfFont(bytes);
 }
 
+// A new browser profile, or one in which F7 was never pressed, holds no data
+// file: the program then shows a working circuit, the first example, in
+// place of the load defaults' zeros, and F7 saves it as the user's. A stored
+// file always wins, even one that does not load (the load defaults then, as
+// on the desktop).
+const ExampleResonator* exampleToStartOn(const std::filesystem::path& dataFile) {
+  ResonatorParams ignored;
+  if (ParamFile::read(ignored, dataFile).problem != LoadProblem::Missing) return nullptr;
+  return &exampleResonators().front();
+}
+
 int runOnce(Screen& screen, WebFrontend& frontend, PrinterDevice& device) {
   Printer printer(device);
   MainLoopContext context{screen, frontend, printer, &today};
   context.save = [](const ResonatorParams& p, const std::filesystem::path& file) {
     saveAndSync(p, file, page::syncStorage);
   };
+  const ExampleResonator* example = exampleToStartOn(context.dataFile);
+  if (example) context.afterLoad = [example](ResonatorParams& p) { p = example->params; };
+  page::programStarting(example ? std::string(example->name).c_str() : nullptr);
   MainLoop loop(std::move(context));
   try {
     return loop.run();

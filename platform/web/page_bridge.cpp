@@ -35,6 +35,9 @@ EM_ASYNC_JS(int, jsSyncStorage, (), {
   const error = await Module.tunexPage.syncStorage();
   return error ? 0 : 1;
 });
+EM_JS(void, jsProgramStarting, (const char* example), {
+  Module.tunexPage.programStarting(example ? UTF8ToString(example) : null);
+});
 EM_ASYNC_JS(void, jsProgramEnded, (int status), { await Module.tunexPage.programEnded(status); });
 // clang-format on
 
@@ -48,6 +51,7 @@ void saveScreenshot() { jsSaveScreenshot(); }
 void printerWrite(const char* bytes, std::size_t size) { jsPrinterWrite(bytes, size); }
 bool mountStorage(const char* folder) { return jsMountStorage(folder) != 0; }
 bool syncStorage() { return jsSyncStorage() != 0; }
+void programStarting(const char* example) { jsProgramStarting(example); }
 void programEnded(int status) { jsProgramEnded(status); }
 
 }  // namespace tunex::page

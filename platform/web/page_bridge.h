@@ -27,6 +27,9 @@ bool mountStorage(const char* folder);
 // Writes the folder back into the browser's storage; false when it refused.
 bool syncStorage();
 
+// Tells the page what the program starts on: the example of that name while
+// the storage holds no data file, or (null) the stored file.
+void programStarting(const char* example);
 // Shows that the program has ended with the status, and returns when the
 // user starts it again.
 void programEnded(int status);

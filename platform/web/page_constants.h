@@ -1,7 +1,8 @@
 #pragma once
 // The figures that the web page's script shares with the program: the
 // screen's size, the files, the input items' bits and the key modifiers'
-// bits, the exit statuses, the warning tone and the printer's line. The
+// bits, the exit statuses, the warning tone, the printer's line and the
+// example resonators (their names, descriptions and data files). The
 // page writes none of them by hand: the build writes pageConstantsScript()
 // as tunex-constants.js, which the page loads before its own script, so
 // that the object TUNEX holds them. Pure.
@@ -11,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/example_resonators.h"
 #include "core/exit_status.h"
 #include "core/param_file.h"
 #include "display/printer.h"
@@ -27,16 +29,35 @@ inline constexpr const char* kStorageFolder = "/data";
 
 namespace page_constants_detail {
 
-// A JavaScript string literal; the names here hold no quote or backslash,
-// but a literal stays one whatever they hold.
-inline std::string quoted(std::string_view text) {
+// A JavaScript string literal of the bytes: quote, backslash and control
+// characters escaped, so that a literal stays one line and one literal
+// whatever the text holds. Text keeps its UTF-8 bytes (the page is UTF-8);
+// bytes (asText false) have every byte outside printable ASCII escaped as
+// well, so that each character of the string is one byte, which the page
+// reads back with charCodeAt.
+inline std::string literal(std::string_view bytes, bool asText) {
+  constexpr unsigned char kSpace = 0x20, kDelete = 0x7F;
   std::string out = "'";
-  for (const char c : text) {
-    if (c == '\'' || c == '\\') out += '\\';
-    out += c;
+  for (const char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    const bool control = byte < kSpace || byte == kDelete;
+    const bool beyondAscii = byte > kDelete;
+    if (c == '\'' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (control || (beyondAscii && !asText)) {
+      char escape[5];
+      std::snprintf(escape, sizeof escape, "\\x%02X", static_cast<unsigned>(byte));
+      out += escape;
+    } else {
+      out += c;
+    }
   }
   return out + "'";
 }
+
+inline std::string quoted(std::string_view text) { return literal(text, true); }
+inline std::string byteString(std::string_view bytes) { return literal(bytes, false); }
 
 inline std::string number(long long n) { return std::to_string(n); }
 inline std::string number(ExitStatus status) { return number(statusCode(status)); }
@@ -75,6 +96,16 @@ inline std::string pageConstantsScript() {
        ", rampMs: " + number(warning_tone::kRampMs) +
        ", volume: " + decimal(warning_tone::kVolume) + "},\n";
   s += "  printer: {columns: " + number(Printer::kLineWidth) + "},\n";
+  // In the program's order: the first is the one a page without a stored
+  // data file starts on.
+  s += "  examples: [\n";
+  for (const ExampleResonator& example : exampleResonators()) {
+    s += "    {name: " + quoted(example.name) + ",\n";
+    s += "     description: " + quoted(example.description) + ",\n";
+    s += "     parts: " + quoted(example.parts) + ",\n";
+    s += "     dataFile: " + byteString(example.dataFile) + "},\n";
+  }
+  s += "  ],\n";
   s += "});\n";
   return s;
 }

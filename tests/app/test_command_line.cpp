@@ -130,6 +130,25 @@ TEST(CommandLine, ReadsEveryOptionAndItsValue) {
          c.command = Command::Sweep;
          c.sweep.cv = {-5.0f, 10.0f};
        }},
+      // The line as it is built: its quantities in double precision.
+      {{"microstrip", "--model", "hj", "--substrate", "fr4", "--tand", "1e-3", "--rho", "2.44e-8",
+        "--rough=0.4", "--dispersion", "none", "--freqs", "1:2e3", "--points", "11"},
+       [](CommandLine& c) {
+         c.command = Command::Microstrip;
+         c.microstrip.model = LineModel::HammerstadJensen;
+         c.microstrip.substrate = substrateNamed("fr4");
+         c.microstrip.tanDelta = 1e-3;
+         c.microstrip.rho = 2.44e-8;
+         c.microstrip.roughness = 0.4;
+         c.microstrip.dispersion = Dispersion::None;
+         c.microstrip.freqs = {1.0f, 2000.0f};
+         c.microstrip.points = 11;
+       }},
+      {{"microstrip", "--substrates", "--model=classic"},
+       [](CommandLine& c) {
+         c.command = Command::Microstrip;
+         c.microstrip.listSubstrates = true;
+       }},
       // The design: a target, the values to vary, the series and the file.
       {{"design", "d.dat", "--band", "2400:2.5D3", "--vary", "Lt,Cs", "--snap", "E96", "--write",
         "d.dat"},
@@ -267,7 +286,7 @@ TEST(CommandLine, HelpAndManualPageListTheTablesOptionsOfEachCommand) {
       section = manual.substr(0, manual.find(".SS"));
     }
     for (const OptionSpec& option : optionSpecs()) {
-      // A name may have a row for each of several commands.
+      // A name may have a row per command that takes it, with its own value.
       bool takes = false;
       for (const OptionSpec& row : optionSpecs())
         takes = takes || (row.name == option.name && row.commands.has(command.command));

@@ -280,7 +280,7 @@ TEST(MicrostripCommandLine, RefusesBadTargetsWithOneLineNamingThem) {
       {{"--report", "--slambda", "1"}, "tunex microstrip"},
       {{"--microstrip", "--report"}, "--report"},
       {{"--sweep", "--microstrip"}, "--sweep"},
-      {{"--microstrip", "--points", "5"}, "tunex sweep"},
+      {{"--microstrip", "--cv", "1:5"}, "tunex sweep"},
       {{"--microstrip="}, "--microstrip"},
   };
   for (const auto& [args, named] : cases) {

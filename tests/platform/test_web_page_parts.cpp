@@ -1,6 +1,7 @@
 // The web page's pure parts: the browser's key presses to the program's keys
 // and which of them the page takes from the browser, the input items the page
-// queues, and the save that must reach the browser's storage.
+// queues, the save that must reach the browser's storage, and the literals
+// of the constants script the build writes for the page.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "core/failure.h"
 #include "core/param_file.h"
 #include "platform/web/dom_keys.h"
+#include "platform/web/page_constants.h"
 #include "platform/web/synced_save.h"
 #include "platform/web/web_input.h"
 #include "tests/support/test_support.h"
@@ -113,6 +115,29 @@ TEST(WebInput, EveryKeyAndTheScreenshotSurviveThePagesQueue) {
   EXPECT_TRUE(web_input::isScreenshot(shot));
   EXPECT_FALSE(web_input::keyOf(shot));
   EXPECT_EQ(web_input::encode({}), 0);  // nothing for the page to queue
+}
+
+// The page reads a data file's bytes back one character each (charCodeAt);
+// a description keeps its UTF-8. Either stays one literal on one line,
+// whatever it holds.
+TEST(WebPageConstants, ALiteralHoldsTextAsItIsAndBytesOneCharacterEach) {
+  struct LiteralCase {
+    std::string_view in;
+    const char* asText;
+    const char* asBytes;
+  };
+  const LiteralCase cases[] = {
+      {"line-76", "'line-76'", "'line-76'"},
+      {"it's C:\\tunex", R"('it\'s C:\\tunex')", R"('it\'s C:\\tunex')"},
+      {"4.39,1.6\r\n", R"('4.39,1.6\x0D\x0A')", R"('4.39,1.6\x0D\x0A')"},
+      {"a\nb\x7F", R"('a\x0Ab\x7F')", R"('a\x0Ab\x7F')"},
+      {std::string_view("\0x", 2), R"('\x00x')", R"('\x00x')"},
+      {"35 \xC2\xB5m", "'35 \xC2\xB5m'", R"('35 \xC2\xB5m')"},
+  };
+  for (const LiteralCase& c : cases) {
+    EXPECT_EQ(page::page_constants_detail::quoted(c.in), c.asText) << c.asText;
+    EXPECT_EQ(page::page_constants_detail::byteString(c.in), c.asBytes) << c.asBytes;
+  }
 }
 
 class SyncedSave : public ::testing::Test {

@@ -52,5 +52,29 @@ check_failure 2 --microstrip --zo
 grep -qF 'microstrip: square root of a negative number (h = -1.6 mm)' <("$tunex" --microstrip --set h=-1.6 2>&1) ||
   fail "negative h message"
 
+# The line as it is built: a sweep of 10,000 frequencies as CSV, the presets
+# without a data file, and its failures and refusals in one line each.
+"$tunex" microstrip --model hj --substrate fr4 --freqs 1:6000 --points 10000 >sweep.csv 2>err
+status=$?
+[ "$status" = 0 ] || fail "hj sweep: exit $status ($(cat err))"
+[ "$(wc -l <sweep.csv)" = 10001 ] || fail "hj sweep: $(wc -l <sweep.csv) lines"
+head -1 sweep.csv | grep -qx 'freq_MHz,Zo_ohm,eeff,alpha_c_dB_per_m,alpha_d_dB_per_m,q_line' ||
+  fail "hj sweep header: $(head -1 sweep.csv)"
+tail -1 sweep.csv | grep -q '^6000,' || fail "hj sweep end: $(tail -1 sweep.csv)"
+mkdir nothing && (
+  cd nothing || exit 1
+  "$tunex" microstrip --substrates >list 2>err; status=$?
+  [ "$status" = 0 ] || echo "FAIL: --substrates: exit $status"
+  [ ! -s err ] || echo "FAIL: --substrates: stderr $(cat err)"
+  [ "$(wc -l <list)" = 8 ] || echo "FAIL: --substrates: $(cat list)"
+  [ ! -e tunex1.dat ] || echo "FAIL: --substrates wrote tunex1.dat"
+) | grep FAIL && failed=1
+check_failure 1 microstrip --model hj --set h=-1
+check_failure 1 microstrip --model hj --zo 5000
+check_failure 2 microstrip --tand 0.02
+check_failure 2 microstrip --model hj --rho 0
+check_failure 2 microstrip --model hj --freqs 10:1
+check_failure 2 microstrip --substrate fr5
+
 cmp -s tunex1.dat before.dat || fail "--microstrip changed the data file"
 exit "$failed"

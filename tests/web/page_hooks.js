@@ -48,6 +48,13 @@
     },
   });
 
+  window.tunexQuestions = [];
+  const confirm = window.confirm.bind(window);
+  window.confirm = message => {
+    window.tunexQuestions.push(message);
+    return confirm(message);
+  };
+
   const start = OscillatorNode.prototype.start;
   OscillatorNode.prototype.start = function (...args) {
     window.tunexBeeps += 1;

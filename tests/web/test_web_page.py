@@ -5,7 +5,8 @@ Headless Chromium, driven through chromedriver, loads build/web from a server
 on 127.0.0.1 that the test starts and stops. Keys are real key events; the
 canvas is read back and compared pixel for pixel with the PNG that the native
 program writes for the same key script with --headless. Each case has a fresh
-browser profile unless it says otherwise. What the tests read of the page
+browser profile unless it says otherwise, in which the page starts on the
+first example resonator (data/examples). What the tests read of the page
 besides its screen (frames, waiting, the ended status, beeps) comes from
 page_hooks.js, which each browser puts in before the page's scripts run.
 
@@ -19,6 +20,7 @@ Exit status 77 (skipped) in the sanitizer and fuzz builds (TUNEX_SKIP_WEB_TESTS=
 import base64
 import functools
 import http.server
+import json
 import os
 import random
 import re
@@ -48,11 +50,26 @@ from selenium.webdriver.chrome.service import Service  # noqa: E402
 from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
+from selenium.webdriver.support import expected_conditions  # noqa: E402
+from selenium.webdriver.support.ui import Select, WebDriverWait  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 with open(os.path.join(HERE, "page_hooks.js")) as hooks_file:
     PAGE_HOOKS = hooks_file.read()
 ICON = os.path.join(HERE, "..", "..", "data", "tunex.svg")
+EXAMPLES_DIR = os.path.join(HERE, "..", "..", "data", "examples")
+with open(os.path.join(EXAMPLES_DIR, "index.json")) as index_file:
+    EXAMPLES = json.load(index_file)["examples"]
+
+
+def example_file(name):
+    """The bytes of an example's data file, as the package installs it."""
+    with open(os.path.join(EXAMPLES_DIR, name + ".dat"), "rb") as f:
+        return f.read()
+
+
+# What a page whose browser stores no data file starts on.
+FIRST_EXAMPLE = example_file(EXAMPLES[0]["name"])
 
 PAGE_DIR = ""
 TUNEX = ""
@@ -298,6 +315,27 @@ class Browser:
         self.wait_for("window.tunexStatus === undefined && window.tunexIdle()",
                       "the program started again")
 
+    def notice(self):
+        return self.script("return document.getElementById('notice').textContent")
+
+    def choose_example(self, name):
+        """Chooses an example in the page's "Load an example" list."""
+        Select(self.driver.find_element(By.ID, "load-example")).select_by_value(name)
+
+    def confirmation(self):
+        """The dialog the page has opened to ask the user."""
+        return WebDriverWait(self.driver, WAIT_SECONDS).until(
+            expected_conditions.alert_is_present())
+
+    def hold_storage_syncs(self):
+        """From now on each write into the browser's storage waits in
+        window.heldSyncs until the test calls it, with an error to refuse it."""
+        self.script("""
+            const sync = Module.FS.syncfs;
+            window.heldSyncs = [];
+            Module.FS.syncfs = (populate, done) => window.heldSyncs.push(
+                error => error ? done(error) : sync.call(Module.FS, populate, done));""")
+
 
 class WebPage(unittest.TestCase):
     @classmethod
@@ -315,7 +353,7 @@ class WebPage(unittest.TestCase):
     def tearDown(self):
         self.browser.close()
 
-    def assertShowsAsNative(self, keys, data=None):
+    def assertShowsAsNative(self, keys, data):
         expected, _, _ = native_run(keys, data)
         actual = self.browser.canvas_rgb()
         if actual != expected:
@@ -336,7 +374,7 @@ class WebPage(unittest.TestCase):
 
     def test_screens_match_the_native_program_key_for_key(self):
         steps = [
-            ("", "the start screen from the load defaults"),
+            ("", "the start screen of the first example"),
             ("{F1}", "the first help page"),
             ("{Space}", "the second help page"),
             ("{Esc}", "back from help"),
@@ -344,6 +382,8 @@ class WebPage(unittest.TestCase):
             ("w2{Enter}", "a width typed into the panel"),
             ("{Esc}", "the panel's calculation"),
             ("c1{Backspace}47{Left}{Left}{Del}5{Ctrl+Left}{End}.5{Enter}{Esc}", "an edited entry"),
+            ("{Enter}", "a calculation"),
+            ("c1{Ctrl+U}0{Enter}3{Ctrl+U}0{Enter}{Esc}", "the coupling capacitors cleared"),
             ("{Enter}", "a failed calculation"),
             ("{F9}", "the screen-dump form"),
         ]
@@ -352,7 +392,7 @@ class WebPage(unittest.TestCase):
             with self.subTest(what):
                 self.browser.type(keys)
                 script += keys
-                self.assertShowsAsNative(script)
+                self.assertShowsAsNative(script, FIRST_EXAMPLE)
 
     def test_a_menu_entry_and_a_calculation_match_the_native_program(self):
         self.load_circuit(README_CIRCUIT)
@@ -365,18 +405,18 @@ class WebPage(unittest.TestCase):
         self.browser.type(keys + "{F7}")
         self.assertEqual(self.browser.script("return window.tunexStatus"), 0)
         self.assertFalse(self.browser.script("return document.getElementById('ended').hidden"))
-        _, native_saved, _ = native_run(keys + "{F7}")
+        _, native_saved, _ = native_run(keys + "{F7}", FIRST_EXAMPLE)
         self.assertEqual(self.browser.stored_data_file(), native_saved)
         self.browser.reload()
         self.assertEqual(self.browser.stored_data_file(), native_saved)
         self.assertShowsAsNative("", native_saved)
 
-        # A second profile has a storage of its own: the load defaults.
+        # A second profile has a storage of its own, which holds no file yet.
         other = Browser()
         try:
             other.open(self.server.url)
             self.assertIsNone(other.stored_data_file())
-            expected, _, _ = native_run("")
+            expected, _, _ = native_run("", FIRST_EXAMPLE)
             self.assertEqual(other.canvas_rgb(), expected)
         finally:
             other.close()
@@ -497,11 +537,131 @@ class WebPage(unittest.TestCase):
         self.assertEqual(self.browser.stored_data_file(), README_CIRCUIT)
         self.assertShowsAsNative("", README_CIRCUIT)
 
+    # --- The example resonators -------------------------------------------------
+
+    def force_example_choice(self, name):
+        """Chooses an example as a script can, whether the list is enabled or not."""
+        self.browser.script("""
+            const choice = document.getElementById('load-example');
+            choice.value = arguments[0];
+            choice.dispatchEvent(new Event('change'));""", name)
+
+    def wait_for_notice(self, text):
+        self.browser.wait_for("document.getElementById('notice').textContent.includes(%s)"
+                              % json.dumps(text), "the notice " + text)
+
+    def test_a_fresh_profile_starts_on_the_first_example_and_says_so(self):
+        first = EXAMPLES[0]
+        self.assertIsNone(self.browser.stored_data_file())
+        self.assertShowsAsNative("", FIRST_EXAMPLE)
+        notice = self.browser.notice()
+        for told in ("No tunex1.dat is stored", first["name"], first["description"]):
+            self.assertIn(told, notice)
+        # The list offers the program's examples by name and description.
+        choices = self.browser.script(
+            "return Array.from(document.querySelectorAll('#load-example option'),"
+            " o => [o.value, o.textContent])")
+        self.assertEqual(choices[1:], [[e["name"], e["name"] + " \u2014 " + e["description"]]
+                                       for e in EXAMPLES])
+        # A working circuit: its calculation is the native program's.
+        self.browser.type("{Enter}")
+        self.assertShowsAsNative("{Enter}", FIRST_EXAMPLE)
+        # F7 stores it as the user's file, and the notice goes.
+        self.browser.type("{F7}")
+        self.assertEqual(self.browser.stored_data_file(), FIRST_EXAMPLE)
+        self.assertNotIn("No tunex1.dat", self.browser.notice())
+        self.browser.restart()
+        self.assertNotIn("No tunex1.dat", self.browser.notice())
+
+    def test_a_stored_file_wins_over_the_first_example(self):
+        # Even one that does not load: the load defaults then, as on the desktop.
+        for what, data in (("a circuit", README_CIRCUIT), ("not a data file", b"4.5,1.6\r\n")):
+            with self.subTest(what):
+                self.load_circuit(data)
+                self.assertShowsAsNative("", data)
+                self.assertNotIn("No tunex1.dat", self.browser.notice())
+                self.browser.reload()
+                self.assertShowsAsNative("", data)
+                self.assertNotIn("No tunex1.dat", self.browser.notice())
+
+    def test_an_example_is_loaded_only_while_the_program_is_not_running(self):
+        name = EXAMPLES[1]["name"]
+        self.assertTrue(self.browser.script(
+            "return document.getElementById('load-example').disabled"))
+        # Chosen anyway, it changes nothing: F7 would overwrite it.
+        self.force_example_choice(name)
+        self.wait_for_notice("end it first")
+        self.assertIsNone(self.browser.stored_data_file())
+        self.browser.type("{Enter}")
+        self.assertShowsAsNative("{Enter}", FIRST_EXAMPLE)
+        # Once the program has ended it is stored, with no question while no
+        # file was, and the program starts on it.
+        self.end_with_ctrl_c()
+        self.browser.choose_example(name)
+        self.wait_for_notice("is now tunex1.dat")
+        self.assertEqual(self.browser.stored_data_file(), example_file(name))
+        self.assertEqual(self.browser.script("return window.tunexQuestions"), [])
+        self.browser.restart()
+        self.assertShowsAsNative("", example_file(name))
+        self.assertTrue(self.browser.script(
+            "return document.getElementById('load-example').disabled"))
+
+    def test_an_example_replaces_a_stored_file_only_when_the_user_agrees(self):
+        self.browser.type("c147{Enter}{Esc}{F7}")
+        saved = self.browser.stored_data_file()
+        name = EXAMPLES[2]["name"]
+        self.browser.choose_example(name)
+        question = self.browser.confirmation()
+        self.assertIn("Replace the tunex1.dat stored in this browser with the example " + name,
+                      question.text)
+        question.dismiss()
+        self.wait_for_notice("stays")
+        self.assertEqual(self.browser.stored_data_file(), saved)
+        # Agreed to, each example is stored as its data file.
+        for example in EXAMPLES:
+            with self.subTest(example["name"]):
+                self.browser.choose_example(example["name"])
+                self.browser.confirmation().accept()
+                self.wait_for_notice("The example %s is now" % example["name"])
+                self.assertEqual(self.browser.stored_data_file(), example_file(example["name"]))
+        self.assertEqual(len(self.browser.script("return window.tunexQuestions")),
+                         1 + len(EXAMPLES))
+        self.browser.restart()
+        self.assertShowsAsNative("", example_file(EXAMPLES[-1]["name"]))
+
+    def test_a_start_waits_for_an_example_being_stored(self):
+        name, other = EXAMPLES[3]["name"], EXAMPLES[4]["name"]
+        self.end_with_ctrl_c()
+        self.browser.hold_storage_syncs()
+        for refused in (True, False):
+            with self.subTest("refused by the browser" if refused else "stored"):
+                self.browser.choose_example(name)
+                self.browser.wait_for("window.heldSyncs.length === 1", "the example being stored")
+                self.browser.driver.find_element(By.ID, "restart").click()
+                time.sleep(0.3)
+                # The program does not start on a file that may yet go back,
+                # and no other replacement begins meanwhile.
+                self.assertEqual(self.browser.script("return window.tunexStatus"), 130)
+                self.force_example_choice(other)
+                self.wait_for_notice("end it first")
+                self.browser.script("window.heldSyncs.shift()(arguments[0] && new Error('no'))",
+                                    refused)
+                self.browser.wait_for("window.tunexStatus === undefined && window.tunexIdle()",
+                                      "the program started after the example was in place")
+                if refused:
+                    self.assertIsNone(self.browser.stored_data_file())
+                    self.assertShowsAsNative("", FIRST_EXAMPLE)
+                else:
+                    self.assertEqual(self.browser.stored_data_file(), example_file(name))
+                    self.assertShowsAsNative("", example_file(name))
+                self.assertEqual(self.browser.script("return window.heldSyncs.length"), 0)
+                self.end_with_ctrl_c()
+
     def test_the_page_opened_from_the_disk_runs_the_same_program(self):
         self.browser.open("file://" + os.path.join(PAGE_DIR, "index.html"))
-        self.assertShowsAsNative("")
+        self.assertShowsAsNative("", FIRST_EXAMPLE)
         self.browser.type("c147{Enter}{Esc}{Enter}")
-        self.assertShowsAsNative("c147{Enter}{Esc}{Enter}")
+        self.assertShowsAsNative("c147{Enter}{Esc}{Enter}", FIRST_EXAMPLE)
 
     def test_a_refused_key_at_a_prompt_beeps(self):
         self.browser.type("c1")

@@ -1,9 +1,10 @@
 // The page around TUNEX: the canvas and its scaling, the keyboard, the input
 // queue the program polls, sound, the printer pane, the data file in the
-// browser's storage, and the ended state. The program calls the methods of
-// Module.tunexPage (platform/web/page_bridge.cpp); everything it computes or
-// draws comes from the program itself, and the figures it shares with the
-// program (the object TUNEX) from the program's headers through
+// browser's storage and the example resonators that may replace it, and the
+// ended state. The program calls the methods of Module.tunexPage
+// (platform/web/page_bridge.cpp); everything it computes or draws comes from
+// the program itself, and the figures it shares with the program (the object
+// TUNEX, the examples among them) from the program's headers through
 // tunex-constants.js.
 'use strict';
 
@@ -28,18 +29,40 @@
   const sheets = document.getElementById('sheets');
   const openButton = document.getElementById('open-dat');
   const openFile = document.getElementById('open-file');
+  const exampleChoice = document.getElementById('load-example');
   const downloadPrn = document.getElementById('download-prn');
   const printButton = document.getElementById('print');
 
   const queue = [];
   let wake = null;
   let running = false;
+  // From the page's start, and from a click on "Start TUNEX again", until
+  // the program runs: it is about to read its data file.
+  let starting = true;
+  let noStorage = '';
+  let exampleNotice = null;
   let storageFolder = TUNEX.files.folder;
   let audio = null;
   const printed = [];
   let sheet = null;
 
-  function say(text) { notice.textContent = text; }
+  // The notice may take more lines or fewer: the picture is fitted again.
+  function say(text) {
+    notice.textContent = text;
+    fit();
+  }
+
+  // The data file may be replaced only while the program neither runs nor
+  // is about to read it, since F7 would overwrite it.
+  function mayReplaceDataFile() { return !running && !starting; }
+  const END_FIRST = 'TUNEX is running: end it first (F7 saves and ends), since F7 would ' +
+                    'overwrite ' + DATA_FILE + '.';
+  function enableDataFileControls(on) {
+    for (const control of [openButton, exampleChoice]) {
+      control.disabled = !on;
+      control.title = on ? '' : END_FIRST;
+    }
+  }
 
   // The largest whole multiple of the raster, in device pixels, that fits.
   function fit() {
@@ -217,27 +240,47 @@
     },
     storageMounted(folder, ok) {
       storageFolder = folder;
-      if (!ok) say('This browser keeps no storage for this page: F7 cannot save here.');
+      if (!ok) {
+        noStorage = 'This browser keeps no storage for this page: F7 cannot save here.';
+        say(noStorage);
+      }
     },
     // A refusal (an error) makes the program's save fail.
     syncStorage,
+    // While no data file is stored, the program starts on an example; the
+    // notice says so until the program ends.
+    programStarting(name) {
+      const example = TUNEX.examples.find(e => e.name === name);
+      if (example) {
+        exampleNotice = 'No ' + DATA_FILE + ' is stored in this browser yet, so TUNEX starts on ' +
+                        'the example ' + example.name + '. ' + example.description + '. F7 saves ' +
+                        'it as ' + DATA_FILE + '.' + (noStorage ? ' ' + noStorage : '');
+        say(exampleNotice);
+      } else {
+        clearExampleNotice();
+      }
+    },
     programEnded(status) {
       running = false;
       queue.length = 0;
+      clearExampleNotice();
       endedText.textContent =
           status === STATUS.done ? 'TUNEX has ended. Its values are saved in this browser.'
           : status === STATUS.interrupted ? 'TUNEX was stopped with Ctrl+C; nothing was saved.'
           : 'TUNEX has ended (status ' + status + ').';
       ended.hidden = false;
-      openButton.disabled = false;
+      enableDataFileControls(true);
       restart.focus();
       return new Promise(resolve => {
         restart.onclick = async () => {
           restart.onclick = null;  // one start for each end
-          // A data file being opened goes in place before the program reads it.
-          await opening;
+          starting = true;
+          enableDataFileControls(false);
+          // A data file being opened or an example being loaded goes in
+          // place before the program reads it; none is begun from now on.
+          await replacing;
           ended.hidden = true;
-          openButton.disabled = true;
+          starting = false;
           running = true;
           canvas.focus();
           resolve();
@@ -246,9 +289,17 @@
     },
   };
 
+  function clearExampleNotice() {
+    if (exampleNotice !== null && notice.textContent === exampleNotice) say(noStorage);
+    exampleNotice = null;
+  }
+
+  function storedDataFile() {
+    try { return Module.FS.readFile(dataPath()); } catch (e) { return null; }
+  }
+
   document.getElementById('download-dat').addEventListener('click', () => {
-    let bytes = null;
-    try { bytes = Module.FS.readFile(dataPath()); } catch (e) { bytes = null; }
+    const bytes = storedDataFile();
     if (!bytes) {
       say('No ' + DATA_FILE + ' has been saved in this browser yet (F7 saves it).');
       return;
@@ -256,12 +307,35 @@
     download(new Blob([bytes], {type: 'application/octet-stream'}), DATA_FILE);
   });
 
-  // Replaces the stored data file with an opened one, while the program is
-  // not running. Reading the file and storing it take a while; a start
-  // asked for meanwhile waits for "opening", so that the program never runs
-  // while its data file is replaced.
-  let opening = Promise.resolve();
-  async function replaceDataFile(file) {
+  // Puts the bytes in place of the stored data file. When the browser
+  // refuses to store them, the file goes back to what it was (or away) and
+  // the answer is false.
+  async function storeDataFile(bytes) {
+    const before = storedDataFile();
+    Module.FS.writeFile(dataPath(), bytes);
+    const refusal = await syncStorage();
+    if (!refusal) return true;
+    if (before) Module.FS.writeFile(dataPath(), before);
+    else Module.FS.unlink(dataPath());
+    return false;
+  }
+
+  // Replacing the stored data file, with an opened one or an example, is
+  // done while the program is not running. Reading a file and storing it
+  // take a while; the replacements wait for each other in "replacing", and
+  // a start asked for meanwhile waits for them all, so that the program
+  // never runs while its data file is replaced.
+  let replacing = Promise.resolve();
+  function replaceDataFile(what, replace) {
+    if (!mayReplaceDataFile()) {
+      say(END_FIRST);
+      return;
+    }
+    replacing = replacing.then(replace)
+                         .catch(error => say(what + ' could not be stored: ' + error.message));
+  }
+
+  async function storeOpenedFile(file) {
     if (file.size > TUNEX.files.maxDataBytes) {
       say(file.name + ' is too large for a data file.');
       return;
@@ -272,25 +346,50 @@
       say(file.name + ' cannot be read; the old data stays.');
       return;
     }
-    let before = null;
-    try { before = Module.FS.readFile(dataPath()); } catch (e) { before = null; }
-    Module.FS.writeFile(dataPath(), bytes);
-    if (await page.syncStorage()) {
-      if (before) Module.FS.writeFile(dataPath(), before);
-      else Module.FS.unlink(dataPath());
+    if (!(await storeDataFile(bytes))) {
       say('The browser refused to store ' + file.name + '; the old data stays.');
       return;
     }
     say(file.name + ' is now ' + DATA_FILE + '; start TUNEX to use it.');
   }
 
+  // An example's data file is written as F7 writes it; one that would
+  // replace a stored file is loaded only when the user agrees.
+  async function storeExample(example) {
+    if (storedDataFile() &&
+        !window.confirm('Replace the ' + DATA_FILE + ' stored in this browser with the example ' +
+                        example.name + '? Its values are lost unless you have downloaded it.')) {
+      say('The stored ' + DATA_FILE + ' stays.');
+      return;
+    }
+    const bytes = Uint8Array.from(example.dataFile, c => c.charCodeAt(0));
+    if (!(await storeDataFile(bytes))) {
+      say('The browser refused to store the example ' + example.name + '; the old data stays.');
+      return;
+    }
+    say('The example ' + example.name + ' is now ' + DATA_FILE + '; start TUNEX to use it.');
+  }
+
   openButton.addEventListener('click', () => openFile.click());
   openFile.addEventListener('change', () => {
     const file = openFile.files[0];
     openFile.value = '';
-    if (!file || running) return;
-    opening = opening.then(() => replaceDataFile(file))
-                     .catch(error => say(file.name + ' could not be stored: ' + error.message));
+    if (file) replaceDataFile(file.name, () => storeOpenedFile(file));
+  });
+
+  // The examples as the program has them, each with its description, and
+  // the board and parts as the option's title.
+  for (const example of TUNEX.examples) {
+    const option = document.createElement('option');
+    option.value = example.name;
+    option.textContent = example.name + ' \u2014 ' + example.description;
+    option.title = example.parts;
+    exampleChoice.appendChild(option);
+  }
+  exampleChoice.addEventListener('change', () => {
+    const example = TUNEX.examples.find(e => e.name === exampleChoice.value);
+    exampleChoice.value = '';  // the choice is a command, not a state
+    if (example) replaceDataFile('The example ' + example.name, () => storeExample(example));
   });
 
   document.getElementById('save-png').addEventListener('click', savePng);
@@ -322,11 +421,15 @@
   window.Module = {
     canvas,
     tunexPage: page,
-    onRuntimeInitialized() { running = true; },
+    onRuntimeInitialized() {
+      starting = false;
+      running = true;
+    },
     printErr(text) { console.warn(text); },
   };
   // The printer pane is as wide as the printer's line.
   document.documentElement.style.setProperty('--printer-columns', TUNEX.printer.columns);
+  enableDataFileControls(false);
   fit();
   canvas.focus();
 
