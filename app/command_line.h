@@ -11,14 +11,16 @@
 #include <string>
 #include <vector>
 
+#include "core/design_search.h"
 #include "core/line_run.h"
 #include "core/resonator_params.h"
 #include "core/sweep_run.h"
+#include "core/tolerance_spread.h"
 
 namespace tunex {
 
 // The program's commands: the interactive start and the batch subcommands.
-enum class Command { Interactive, Report, Sweep, Microstrip, Examples };
+enum class Command { Interactive, Report, Sweep, Microstrip, Examples, Design, Tolerance };
 
 // A bad command line: one line naming what is wrong, status 2.
 class UsageError : public std::invalid_argument {
@@ -66,6 +68,25 @@ struct ExamplesRequest {
   friend bool operator==(const ExamplesRequest&, const ExamplesRequest&) = default;
 };
 
+// tunex design: the search for the values that give a target (its start
+// is the loaded record), and the data file the found record goes into.
+struct DesignCommand {
+  DesignRequest request;
+  bool targetGiven = false;          // --band or --center
+  std::optional<std::string> write;  // --write FILE
+
+  friend bool operator==(const DesignCommand&, const DesignCommand&) = default;
+};
+
+// tunex tolerance: the spread of the band (its nominal circuit is the
+// loaded record), and the file of the sample rows.
+struct ToleranceCommand {
+  ToleranceRequest request;
+  std::optional<std::string> samplesCsv;  // --samples-csv FILE
+
+  friend bool operator==(const ToleranceCommand&, const ToleranceCommand&) = default;
+};
+
 struct CommandLine {
   Command command = Command::Interactive;
   bool help = false;     // -h, --help: the help of `command`
@@ -76,6 +97,8 @@ struct CommandLine {
   SweepRequest sweep;
   LineRequest microstrip;
   ExamplesRequest examples;
+  DesignCommand design;
+  ToleranceCommand tolerance;
 };
 
 // args are the arguments after the program's name. Options that take a

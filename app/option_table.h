@@ -6,10 +6,12 @@
 // option.
 
 #include <array>
+#include <cstdint>
 #include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/command_line.h"
 
@@ -23,7 +25,8 @@ class CommandSet {
   }
   // The subcommands that compute on a circuit.
   static constexpr CommandSet circuit() {
-    return {Command::Report, Command::Sweep, Command::Microstrip};
+    return {Command::Report, Command::Sweep, Command::Microstrip, Command::Design,
+            Command::Tolerance};
   }
   static constexpr CommandSet batch() { return circuit() | CommandSet{Command::Examples}; }
   static constexpr CommandSet all() { return batch() | CommandSet{Command::Interactive}; }
@@ -78,6 +81,11 @@ enum class ValueKind {
   // move: 0 or more, or above 0.
   Amount,
   PositiveAmount,
+  NameList,  // A,B,...: names between commas, none empty (judged by the command)
+  Seed,      // a whole number from 0 to 2^64 - 1, read as an unsigned 64-bit integer
+  // NAME=PCT[,NAME=PCT...], PCT as at a value prompt (names and bounds
+  // judged by the command)
+  ToleranceList,
 };
 
 struct OptionValue {
@@ -87,6 +95,9 @@ struct OptionValue {
   double amount = 0;  // an Amount or PositiveAmount
   std::array<float, 3> numbers{};
   ParamSetting setting;
+  std::vector<std::string> names;
+  std::uint64_t seed = 0;
+  std::vector<ToleranceEntry> tolerances;
 };
 
 struct OptionSpec {

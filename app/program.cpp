@@ -154,6 +154,8 @@ ExitStatus runBatch(const CommandLine& cl, std::ostream& out, std::ostream& err,
       case Command::Report: return runReport(context, today);
       case Command::Sweep: return runSweep(context);
       case Command::Microstrip: return runMicrostrip(context);
+      case Command::Design: return runDesign(context);
+      case Command::Tolerance: return runTolerance(context);
       case Command::Interactive:
       case Command::Examples: break;
     }
