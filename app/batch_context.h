@@ -5,9 +5,11 @@
 // the subcommands that compute on a circuit, the record, loaded once from
 // the data file or an example with the --set values applied.
 
+#include <initializer_list>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/command_line.h"
@@ -52,6 +54,15 @@ class BatchOutput {
   std::optional<ReplacingFileStream> file_;
   bool produced_ = false;
 };
+
+// An output file of a run and the option that names it.
+struct NamedOutput {
+  std::string_view option;  // "-o", "--write"
+  const std::optional<std::string>& file;
+};
+// Two outputs of one run in the same file would leave only the one written
+// last: throws a UsageError naming both options.
+void refuseSharedOutputs(std::initializer_list<NamedOutput> outputs);
 
 class BatchContext : public BatchOutput {
  public:

@@ -23,6 +23,8 @@ ExitStatus runSubstrates(BatchOutput& output);
 // hj, --points needs --freqs, --freqs needs 0 < FROM < TO): throws
 // UsageError with one line. Called before anything is read or computed.
 void checkLineRequest(const CommandLine& cl);
+ExitStatus runDesign(BatchContext& context);
+ExitStatus runTolerance(BatchContext& context);
 // The list of examples goes to the main output; with a NAME the -o file is
 // the data file written, not an output stream.
 ExitStatus runExamples(BatchOutput& output);

@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <sstream>
 
@@ -161,6 +162,33 @@ std::vector<double> readReals(const OptionSpec& spec, const std::string& text) {
   }
 }
 
+// Names between commas; which names a command takes, it judges itself.
+std::vector<std::string> nameList(const OptionSpec& spec, const std::string& text) {
+  std::vector<std::string> names;
+  std::size_t start = 0;
+  for (;;) {
+    const auto stop = text.find(',', start);
+    names.push_back(text.substr(start, stop == std::string::npos ? stop : stop - start));
+    if (names.back().empty())
+      bad("option " + std::string(spec.name) + " needs " + std::string(spec.value) + ", not " +
+          quotedText(text));
+    if (stop == std::string::npos) return names;
+    start = stop + 1;
+  }
+}
+
+// A seed is any 64-bit word, read as one: a single or a signed type would
+// lose the upper half of the range.
+std::uint64_t seedOf(const OptionSpec& spec, const std::string& text) {
+  std::uint64_t value = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc() || stop != end)
+    bad("option " + std::string(spec.name) + " needs a whole number from 0 to " +
+        std::to_string(std::numeric_limits<std::uint64_t>::max()) + ", not " + quotedText(text));
+  return value;
+}
+
 bool isFigureFile(const std::string& file) {
   std::string ext = file.size() > 4 ? file.substr(file.size() - 4) : "";
   std::transform(ext.begin(), ext.end(), ext.begin(),
@@ -205,6 +233,11 @@ OptionValue readValue(const OptionSpec& spec, const std::string& text) {
     case ValueKind::Reals:
     case ValueKind::FrequencyRange:
     case ValueKind::LineLoss: v.reals = readReals(spec, text); break;
+    case ValueKind::NameList: v.names = nameList(spec, text); break;
+    case ValueKind::Seed: v.seed = seedOf(spec, text); break;
+    case ValueKind::ToleranceList:
+      if (const auto error = parseToleranceList(text, v.tolerances)) bad("option " + *error);
+      break;
   }
   return v;
 }

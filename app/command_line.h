@@ -11,17 +11,30 @@
 #include <string>
 #include <vector>
 
+#include "core/design_search.h"
 #include "core/line_run.h"
 #include "core/resonator_params.h"
 #include "core/spice_run.h"
 #include "core/sweep_run.h"
 #include "core/tank_run.h"
+#include "core/tolerance_spread.h"
 #include "core/touchstone_run.h"
 
 namespace tunex {
 
 // The program's commands: the interactive start and the batch subcommands.
-enum class Command { Interactive, Report, Sweep, Microstrip, Examples, Tank, Spice, Touchstone };
+enum class Command {
+  Interactive,
+  Report,
+  Sweep,
+  Microstrip,
+  Examples,
+  Design,
+  Tolerance,
+  Tank,
+  Spice,
+  Touchstone
+};
 
 // A bad command line: one line naming what is wrong, status 2.
 class UsageError : public std::invalid_argument {
@@ -69,6 +82,25 @@ struct ExamplesRequest {
   friend bool operator==(const ExamplesRequest&, const ExamplesRequest&) = default;
 };
 
+// tunex design: the search for the values that give a target (its start
+// is the loaded record), and the data file the found record goes into.
+struct DesignCommand {
+  DesignRequest request;
+  bool targetGiven = false;          // --band or --center
+  std::optional<std::string> write;  // --write FILE
+
+  friend bool operator==(const DesignCommand&, const DesignCommand&) = default;
+};
+
+// tunex tolerance: the spread of the band (its nominal circuit is the
+// loaded record), and the file of the sample rows.
+struct ToleranceCommand {
+  ToleranceRequest request;
+  std::optional<std::string> samplesCsv;  // --samples-csv FILE
+
+  friend bool operator==(const ToleranceCommand&, const ToleranceCommand&) = default;
+};
+
 struct CommandLine {
   Command command = Command::Interactive;
   bool help = false;     // -h, --help: the help of `command`
@@ -83,6 +115,8 @@ struct CommandLine {
   LossRequest losses;
   SpiceRequest spice;
   TouchstoneRequest touchstone;
+  DesignCommand design;
+  ToleranceCommand tolerance;
 };
 
 // args are the arguments after the program's name. Options that take a

@@ -1,10 +1,13 @@
 #include "app/option_table.h"
 
+#include "core/design_search.h"
 #include "core/line_run.h"
 #include "core/microstrip_hj.h"
 #include "core/microstrip_hj_constants.h"
 #include "core/param_fields.h"
+#include "core/standard_series.h"
 #include "core/substrate_presets.h"
+#include "core/tolerance_spread.h"
 #include "core/tuning_sweep.h"
 
 namespace tunex {
@@ -54,6 +57,26 @@ constexpr std::string_view kExamplesExamples[] = {
     "open with tunex",
     "tunex sweep --example 2m-band --plot curve.png|the tuning curve of the 2 m band tank, "
     "without a data file",
+};
+
+constexpr std::string_view kDesignExamples[] = {
+    "tunex design --example wlan-2g4 --band 2380:2520 --vary sLambda,Cs --write wlan.dat|the "
+    "length of the 2.4 GHz example's line and the value of Cs that tune it from 2380 to 2520 "
+    "MHz, 20 MHz beyond the WLAN band on each side (sLambda 0.08786174, Cs 1.1928774 pF), and "
+    "the record with them as wlan.dat",
+    "tunex design --example line-76 --center 76 --vary Lt --snap E24|the coil that centres the "
+    "76 MHz example on 76 MHz (101.364876 nH), and the nearest E24 coil, 100 nH, with its band "
+    "0.549 % off",
+};
+constexpr std::string_view kToleranceExamples[] = {
+    "tunex tolerance wlan.dat --tol L=5,C=5 --tol Cv=10 --require 2400:2483.5|the spread of "
+    "that design's band with the coil and the capacitors within 5 % and the varactor's curve "
+    "within 10 %: 78.68 % of 10000 boards cover the WLAN band (95 % interval 77.87 % to 79.47 "
+    "%)",
+    "tunex tolerance --example wlan-2g4 --tol Lv=2,Cs=5,Cv=5 --dist normal --json|the "
+    "example's spread with normal tolerances (PCT as 3 sigma), the statistics as JSON",
+    "tunex tolerance wlan.dat --tol L=5,C=5,Cv=10 --samples-csv rows.csv --plot spread.png|"
+    "every sample's values and band in rows.csv, and the histograms of the band's edges",
 };
 
 // The lossy tank and its exports.
@@ -159,6 +182,57 @@ const CommandSpec kCommands[] = {
      kExamplesExamples,
      "0 when the list or the file was written; 1 when it could not be written; 2 for a bad "
      "command line, an unknown example, or a data file that is there without --force."},
+    {C::Design, "design", "", "[DATAFILE]", dataFileOperand,
+     "the values of one or two parts that give a target band",
+     "Finds the values of one or two parts that give the Enter calculation a target, starting "
+     "from the values of DATAFILE (default tunex1.dat) after --set. With --band F1:F3 --vary A,B "
+     "the values of A and B for which the resonance is F1 MHz at Cv1 and F3 MHz at Cv3 (nothing "
+     "sorts F1 and F3); with --center F --vary A the value of A for which the band's centre, "
+     "(fres1 + fres3) / 2, is F MHz. A and B are any of C1 C2 C3 Ct Cs L1 L2 L3 Lt Lv Ls Zo "
+     "sLambda. The search is a damped Gauss-Newton (Levenberg-Marquardt) iteration in the "
+     "logarithms of the values, from their start values; where several solutions exist it "
+     "gives the one it reaches. The answer is what the Enter calculation gives: the found "
+     "values, as the single-precision values the program keeps and as F7 saves them with seven "
+     "digits, give the targets within 0.01 %. Written: the varied values before and after, the "
+     "three settings (Cv, Cp, Xp, fres and steps) and the band of the Enter run with the found "
+     "values, and the --set arguments that give them from the data file. With --json one object "
+     "instead: params (all 22 after the design), varied (each name with from, its start value, "
+     "and to, the found one), target (fres1_MHz and fres3_MHz, or center_MHz), settings and "
+     "band as tunex report --json writes them, snapped with --snap, and warnings.",
+     kDesignExamples,
+     "0 when values were found; 1 when no positive values reach the target (standard error "
+     "says why and gives the nearest band the search reached, with which values), when the "
+     "Enter run of the start values does not converge, or when an output could not be written; "
+     "2 for a bad command line, a data file named on it that cannot be read, a varied value "
+     "that is 0 at the start, or values that cannot move the targets (one that moves no target, "
+     "or two that move both in the same proportion); nothing is written then."},
+    {C::Tolerance, "tolerance", "", "[DATAFILE]", dataFileOperand,
+     "the spread of the band under the parts' tolerances (Monte Carlo)",
+     "Draws the toleranced values of the circuit of DATAFILE (default tunex1.dat, after --set) "
+     "for each of many samples, each value on its own as value x (1 + d): d uniform in +-PCT % "
+     "(--dist uniform) or normal with PCT as three standard deviations, a draw beyond them "
+     "drawn again (--dist normal). Each sample's values are rounded to single and run through "
+     "exactly the Enter calculation (the three settings from 100 MHz), so that tunex report "
+     "--set with a sample's values gives its numbers bit for bit. Written: a table of fres1, "
+     "fres2, fres3, the band's centre and its total width in MHz and in per cent, each with "
+     "the mean, the standard deviation (divisor n - 1), the smallest value, the 1st "
+     "percentile, the median, the 99th percentile and the largest value over the samples whose "
+     "three settings converged (percentiles interpolate linearly between the sorted values); "
+     "the number of samples that did not converge; and with --require the yield, the share of "
+     "all samples that cover the required band, with its 95 % Wilson score interval. The "
+     "nominal circuit's band is given above the table. The draws come from the counter-based "
+     "generator Philox4x32-10 (see --seed): a sample's draws depend only on the seed, its "
+     "number and the parameter. With --json one object instead: "
+     "params, tolerances (each with name and pct, as given), dist, seed, samples, failed, stats "
+     "(fres1_MHz, fres2_MHz, fres3_MHz, center_MHz, total_MHz and total_pct, each with mean, "
+     "std, min, p1, p50, p99 and max), with --require also require (low_MHz, high_MHz) and "
+     "yield (covered, value, lo95, hi95), and warnings. No times or dates: the same command "
+     "gives the same bytes, on any number of threads.",
+     kToleranceExamples,
+     "0 when the nominal circuit converges (samples that do not are counted in the output); 1 "
+     "when the nominal circuit itself does not converge or fails, or an output (-o, "
+     "--samples-csv, --plot) could not be written; 2 for a bad command line or a data file "
+     "named on it that cannot be read; nothing is written then."},
     {C::Tank, "tank", "", "[DATAFILE]", dataFileOperand,
      "the tank with its losses: f0, unloaded Q and a phase-noise estimate of each setting",
      "Gives the tank of DATAFILE (default tunex1.dat) its losses and calculates it in double "
@@ -750,6 +824,194 @@ const OptionSpec kOptions[] = {
          "its extension: Zo on the left axis and eeff on the right, and under them, on the same "
          "frequency axis, the conductor and the dielectric loss and their sum in dB/m, with the "
          "substrate, the strip and the model in a caption.",
+     .apply = [](CommandLine& c, const OptionValue& v) { c.input.plot = v.text; }},
+    // The design for a target.
+    {.name = "--band",
+     .value = "F1:F3",
+     .kind = ValueKind::Range,
+     .commands = {C::Design},
+     .help = "the target: fres = F1 MHz at Cv1 and F3 MHz at Cv3, with two values to vary",
+     .excludes = "--center",
+     .apply =
+         [](CommandLine& c, const OptionValue& v) {
+           c.design.request.goal = DesignGoal::Band;
+           c.design.request.f1 = v.numbers[0];
+           c.design.request.f3 = v.numbers[1];
+           c.design.targetGiven = true;
+         }},
+    {.name = "--center",
+     .value = "F",
+     .kind = ValueKind::Positive,
+     .commands = {C::Design},
+     .help = "the target: the band's centre (fres1 + fres3) / 2 = F MHz, with one value to vary",
+     .apply =
+         [](CommandLine& c, const OptionValue& v) {
+           c.design.request.goal = DesignGoal::Center;
+           c.design.request.center = v.number;
+           c.design.targetGiven = true;
+         }},
+    {.name = "--vary",
+     .value = "A[,B]",
+     .kind = ValueKind::NameList,
+     .commands = {C::Design},
+     .help = "the values to find: two for --band, one for --center, of C1 C2 C3 Ct Cs L1 L2 L3 "
+             "Lt Lv Ls Zo sLambda; each starts from its value, which must not be 0",
+     .manual =
+         "The values to find, by their names in the data file: two for --band, one for "
+         "--center, any of C1 C2 C3 Ct Cs L1 L2 L3 Lt Lv Ls Zo sLambda (not the varactor's "
+         "values, not fo and not the microstrip's dimensions, which reach the circuit only "
+         "through Zo and sLambda). The search starts from each value as the data file and "
+         "--set give it and keeps it positive; a value that is 0 there gives it no scale and is "
+         "refused, as is a value whose change of 10 % either way moves no target by more than "
+         "one part in a million (Zo of a line with sLambda 0, say) and a pair that moves fres1 "
+         "and fres3 in the same proportion.",
+     .apply = [](CommandLine& c, const OptionValue& v) { c.design.request.vary = v.names; }},
+    {.name = "--snap",
+     .value = "E12|E24|E96",
+     .kind = ValueKind::Choice,
+     .commands = {C::Design},
+     .help = "also the nearest standard values of the varied parts in this series, and the "
+             "band they give",
+     .manual =
+         "Also the nearest standard values of the varied parts in the series E12, E24 or E96 "
+         "(IEC 60063): the standard values below and above each found value, every combination "
+         "tried, the one whose band comes nearest the target kept (the smallest largest "
+         "relative error); Zo and sLambda, which are not parts one buys, keep their found "
+         "values. The text adds them with their settings, band and --set arguments; the JSON "
+         "adds snapped: series, varied (each name with from, the found value, and to, the "
+         "standard one), settings, band, and error_pct, the largest error of the targets in "
+         "per cent.",
+     .choices = standardSeriesNames,
+     .apply = [](CommandLine& c,
+                 const OptionValue& v) { c.design.request.snap = standardSeriesNamed(v.text); }},
+    {.name = "--write",
+     .value = "FILE",
+     .kind = ValueKind::Text,
+     .commands = {C::Design},
+     .help = "also write the record with the found values into FILE as a data file, as F7 "
+             "saves it (FILE may be the data file read)",
+     .manual =
+         "Also write the record with the found values (not the standard ones of --snap) into "
+         "FILE as a data file, exactly as F7 saves it, when values were found. FILE may be the "
+         "data file read, since the run asks for it. It is replaced only once complete: a "
+         "failed write leaves an earlier FILE as it was, and is status 1. The band is checked "
+         "on the values as written, after the seven digits of the data file have rounded them, "
+         "and stays within 0.01 % of the target.",
+     .apply = [](CommandLine& c, const OptionValue& v) { c.design.write = v.text; }},
+
+    // The tolerance spread.
+    {.name = "--tol",
+     .value = "NAME=PCT[,NAME=PCT...]",
+     .kind = ValueKind::ToleranceList,
+     .commands = {C::Tolerance},
+     .help = "a tolerance of +-PCT % (more than 0, at most 50) on each NAME: C1 C2 C3 Ct Cs L1 "
+             "L2 L3 Lt Lv Ls Zo sLambda Cv1 Cv2 Cv3, or the groups C, L and Cv; repeatable, at "
+             "least one",
+     .manual =
+         "A tolerance of +-PCT % (more than 0 and at most 50) on each NAME, one of C1 C2 C3 Ct "
+         "Cs L1 L2 L3 Lt Lv Ls Zo sLambda Cv1 Cv2 Cv3, or a group: C, every fixed capacitor "
+         "(C1 C2 C3 Ct Cs), and L, every inductor (L1 L2 L3 Lt Lv Ls), each drawn on its own; "
+         "Cv, one factor for Cv1, Cv2 and Cv3 together, as a diode's whole curve shifts. May be "
+         "given several times; a parameter named twice, directly or through a group, is "
+         "refused. A value that is 0 stays 0.",
+     .repeatable = true,
+     .apply =
+         [](CommandLine& c, const OptionValue& v) {
+           auto& list = c.tolerance.request.tolerances;
+           list.insert(list.end(), v.tolerances.begin(), v.tolerances.end());
+         }},
+    {.name = "--dist",
+     .value = "uniform|normal",
+     .kind = ValueKind::Choice,
+     .commands = {C::Tolerance},
+     .help = "how d is drawn: uniform in +-PCT % (the default), or normal with PCT as 3 sigma, "
+             "drawn again beyond it",
+     .choices = spreadDistributionNames,
+     .apply =
+         [](CommandLine& c, const OptionValue& v) {
+           c.tolerance.request.dist = *spreadDistributionNamed(v.text);
+         }},
+    {.name = "--samples",
+     .value = "N",
+     .kind = ValueKind::Count,
+     .commands = {C::Tolerance},
+     .help = "samples to draw, 1 to 10000000 (default 10000)",
+     .min = kMinSamples,
+     .max = kMaxSamples,
+     .apply = [](CommandLine& c, const OptionValue& v) { c.tolerance.request.samples = v.count; }},
+    {.name = "--seed",
+     .value = "S",
+     .kind = ValueKind::Seed,
+     .commands = {C::Tolerance},
+     .help = "the generator's seed, a whole number from 0 to 18446744073709551615 (default 1)",
+     .manual =
+         "The seed, a whole number from 0 to 18446744073709551615 (2^64 - 1; default 1). The "
+         "draws come from the counter-based generator Philox4x32-10 of Salmon, Moraes, Dror and "
+         "Shaw (\"Parallel random numbers: as easy as 1, 2, 3\", SC11, 2011), as the "
+         "Random123 library defines it: the key is the seed's two 32-bit halves, the counter "
+         "the sample's number (two words), the parameter's place in the data file (Cv's one "
+         "factor: 22) and the attempt (a normal draw beyond 3 sigma is drawn at the next). Two "
+         "53-bit uniform numbers come from each block; a normal draw is Box and Muller's. The "
+         "draws of a sample depend on nothing else, the statistics are summed in sample order, "
+         "and so the same seed gives the same bytes on any number of threads.",
+     .apply = [](CommandLine& c, const OptionValue& v) { c.tolerance.request.seed = v.seed; }},
+    {.name = "--threads",
+     .value = "N",
+     .kind = ValueKind::Count,
+     .commands = {C::Tolerance},
+     .help = "compute the samples on N threads, 1 to 512 (default: one per processor); the "
+             "results do not change",
+     .min = 1,
+     .max = kMostThreads,
+     .apply =
+         [](CommandLine& c, const OptionValue& v) {
+           c.tolerance.request.threads = static_cast<int>(v.count);
+         }},
+    {.name = "--require",
+     .value = "FLO:FHI",
+     .kind = ValueKind::Range,
+     .commands = {C::Tolerance},
+     .help = "the band every board must cover, FLO below FHI in MHz: gives the yield, with its "
+             "95 % interval",
+     .manual =
+         "The band every board must cover, from FLO to FHI MHz (FLO below FHI). A sample covers "
+         "it when its three settings converged and its band, from the lower to the higher of "
+         "fres1 and fres3, contains FLO to FHI. The yield is the share of all samples that "
+         "cover it (a sample that did not converge covers nothing), given with its 95 % Wilson "
+         "score interval: the range in which the yield of the whole production lies with 95 % "
+         "confidence, as far as the tolerances are right.",
+     .apply =
+         [](CommandLine& c, const OptionValue& v) {
+           c.tolerance.request.require = BandRequirement{v.numbers[0], v.numbers[1]};
+         }},
+    {.name = "--samples-csv",
+     .value = "FILE",
+     .kind = ValueKind::Text,
+     .commands = {C::Tolerance},
+     .help = "also write every sample as a CSV row into FILE: sample, the drawn values, "
+             "fres1_MHz, fres2_MHz, fres3_MHz, covered",
+     .manual =
+         "Also write every sample as a row of CSV into FILE, in sample order as the samples "
+         "run (they are not held in memory), with LF line ends: sample (1 to N), the drawn "
+         "values of the toleranced parameters by their names, in the data file's order (Cv as "
+         "Cv1, Cv2 and Cv3), fres1_MHz, fres2_MHz and fres3_MHz (empty for a sample that did "
+         "not converge), and covered (1 when it covers the band of --require, else 0). Each "
+         "value is the shortest text that reads back to the same single: tunex report --set "
+         "NAME=VALUE with a row's values gives its fres exactly. FILE is replaced only once "
+         "complete.",
+     .apply = [](CommandLine& c, const OptionValue& v) { c.tolerance.samplesCsv = v.text; }},
+    {.name = "--plot",
+     .value = "FILE",
+     .kind = ValueKind::FigureFile,
+     .commands = {C::Tolerance},
+     .help = "also draw the histograms of the band's edges into FILE (.png or .svg)",
+     .manual =
+         "Also draw the spread into FILE, a PNG or an SVG picture by its extension: the "
+         "histograms of the band's lower edge, min(fres1, fres3), and upper edge, max(fres1, "
+         "fres3), over the samples that converged, in bins of one width; the nominal "
+         "circuit's edges as dashed lines; the band of --require shaded; and the tolerances, "
+         "the nominal band, the yield with its interval and the samples that did not converge "
+         "in a caption.",
      .apply = [](CommandLine& c, const OptionValue& v) { c.input.plot = v.text; }},
     // Help and version.
     {.name = "--help",

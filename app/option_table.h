@@ -6,6 +6,7 @@
 // option.
 
 #include <array>
+#include <cstdint>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -24,7 +25,9 @@ class CommandSet {
   }
   // The subcommands that compute on a circuit.
   static constexpr CommandSet circuit() {
-    return CommandSet{Command::Report, Command::Sweep, Command::Microstrip} | tanks();
+    return CommandSet{Command::Report, Command::Sweep, Command::Microstrip, Command::Design,
+                      Command::Tolerance} |
+           tanks();
   }
   // The lossy tank's subcommands: the tank itself and its exports of one setting.
   static constexpr CommandSet tanks() { return CommandSet{Command::Tank} | exports(); }
@@ -92,6 +95,11 @@ enum class ValueKind {
   Reals,           // A,B,C[,D]: from min to max numbers, separated by commas
   FrequencyRange,  // FROM:TO in MHz, 0 < FROM < TO
   LineLoss,        // LC[,LD] in dB, each 0 or more, or the word "microstrip"
+  NameList,        // A,B,...: names between commas, none empty (judged by the command)
+  Seed,            // a whole number from 0 to 2^64 - 1, read as an unsigned 64-bit integer
+  // NAME=PCT[,NAME=PCT...], PCT as at a value prompt (names and bounds
+  // judged by the command)
+  ToleranceList,
 };
 
 // The word of --line-loss that takes the line's losses from the microstrip
@@ -106,6 +114,9 @@ struct OptionValue {
   std::array<float, 3> numbers{};
   std::vector<double> reals;  // the real kinds' numbers, in the order given
   ParamSetting setting;
+  std::vector<std::string> names;
+  std::uint64_t seed = 0;
+  std::vector<ToleranceEntry> tolerances;
 };
 
 struct OptionSpec {

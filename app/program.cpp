@@ -157,6 +157,8 @@ ExitStatus runBatch(const CommandLine& cl, std::ostream& out, std::ostream& err,
       case Command::Tank: return runTank(context);
       case Command::Spice: return runSpice(context);
       case Command::Touchstone: return runTouchstone(context);
+      case Command::Design: return runDesign(context);
+      case Command::Tolerance: return runTolerance(context);
       case Command::Interactive:
       case Command::Examples: break;
     }

@@ -32,6 +32,8 @@ struct DesignRequest {
   double center = 0;              // MHz, for Center
   std::vector<std::string> vary;  // data-file names, as given
   std::optional<StandardSeries> snap;
+
+  friend bool operator==(const DesignRequest&, const DesignRequest&) = default;
 };
 
 // The parts and line values a design may vary: not the varactor, which is

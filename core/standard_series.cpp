@@ -32,19 +32,21 @@ float standardValue(int mantissa, int exponent) {
 }  // namespace
 
 std::optional<StandardSeries> standardSeriesNamed(std::string_view name) {
-  if (name == "E12") return StandardSeries::E12;
-  if (name == "E24") return StandardSeries::E24;
-  if (name == "E96") return StandardSeries::E96;
+  for (const StandardSeries series :
+       {StandardSeries::E12, StandardSeries::E24, StandardSeries::E96})
+    if (name == standardSeriesName(series)) return series;
   return std::nullopt;
 }
 
 std::string_view standardSeriesName(StandardSeries series) {
-  switch (series) {
-    case StandardSeries::E12: return "E12";
-    case StandardSeries::E24: return "E24";
-    case StandardSeries::E96: return "E96";
-  }
-  return "";
+  return kStandardSeriesNames[static_cast<std::size_t>(series)];
+}
+
+std::string standardSeriesNames() {
+  std::string names;
+  for (const std::string_view name : kStandardSeriesNames)
+    names += (names.empty() ? "" : ", ") + std::string(name);
+  return names;
 }
 
 std::span<const int> standardMantissas(StandardSeries series) {

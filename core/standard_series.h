@@ -6,15 +6,20 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace tunex {
 
 enum class StandardSeries { E12, E24, E96 };
+// The names of the series, in the enum's order.
+inline constexpr std::string_view kStandardSeriesNames[] = {"E12", "E24", "E96"};
 
 // "E12", "E24", "E96" (exact case), or none.
 std::optional<StandardSeries> standardSeriesNamed(std::string_view name);
 std::string_view standardSeriesName(StandardSeries series);
+// "E12, E24, E96", as a message lists them.
+std::string standardSeriesNames();
 
 // The series' mantissas as whole numbers of one decade, ascending: 10 .. 82
 // for E12 and E24, 100 .. 976 for E96.

@@ -32,10 +32,9 @@ constexpr double kNormalSigmas = 3;
 constexpr std::int64_t kBlockSamples = 1024;
 // Blocks of rows that may wait for the sink, per computing thread.
 constexpr int kBlocksInFlightPerThread = 2;
-// More threads than this are not started: beyond it the rows waiting for
-// their turn would cost more memory than the threads gain.
-constexpr std::int64_t kMostThreads = 512;
 constexpr int kWordBits = 32;
+// The bin of edges that do not spread at all: this share of the frequency.
+constexpr double kLeastEdgeBin = 1e-6;
 
 constexpr std::string_view kCapacitorGroup = "C";
 constexpr std::string_view kInductorGroup = "L";
@@ -117,8 +116,8 @@ class SampleRunner {
         blocks_((request.samples + kBlockSamples - 1) / kBlockSamples) {}
 
   void run(int threads) {
-    const int workers =
-        static_cast<int>(std::clamp<std::int64_t>(threads, 1, std::min(blocks_, kMostThreads)));
+    const int workers = static_cast<int>(
+        std::clamp<std::int64_t>(threads, 1, std::min<std::int64_t>(blocks_, kMostThreads)));
     if (!sink_) {
       std::vector<std::thread> started = startWorkers(workers - 1);
       work();
@@ -328,16 +327,61 @@ BandSpread spreadOf(const std::vector<std::array<float, 3>>& fres, std::int64_t 
   return s;
 }
 
+// The edges' bins: a width that gives the wider spread `bins` bins, each
+// edge's bins from its smallest value. A spread of no width still has a
+// bin of some width to stand in.
+EdgeHistograms edgeHistogramsOf(const std::vector<std::array<float, 3>>& fres, int bins) {
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  double lowMin = kInfinity, lowMax = -kInfinity, highMin = kInfinity, highMax = -kInfinity;
+  for (const auto& f : fres) {
+    if (!convergedResult(f)) continue;
+    const double low = std::min(f[0], f[2]), high = std::max(f[0], f[2]);
+    lowMin = std::min(lowMin, low), lowMax = std::max(lowMax, low);
+    highMin = std::min(highMin, high), highMax = std::max(highMax, high);
+  }
+  EdgeHistograms h;
+  h.binWidth = std::max(lowMax - lowMin, highMax - highMin) / bins;
+  if (!(h.binWidth > 0)) h.binWidth = std::max(std::fabs(highMax), 1.0) * kLeastEdgeBin;
+  // The bin a value lies in, counted from `from`: the last of `bins` for
+  // one beyond them, the first for one that is no number (edges at an
+  // infinite frequency share one bin).
+  auto binOf = [&](double value, double from, std::size_t bins) {
+    const double at = (value - from) / h.binWidth;
+    if (!(at >= 0)) return std::size_t{0};
+    return at < static_cast<double>(bins) ? static_cast<std::size_t>(at) : bins - 1;
+  };
+  const auto mostBins = static_cast<std::size_t>(bins) + 1;
+  auto binsOver = [&](double from, double to) {
+    const double span = std::ceil((to - from) / h.binWidth);
+    EdgeHistogram e;
+    e.from = from;
+    e.counts.assign(
+        span >= 1 ? static_cast<std::size_t>(std::min(span, static_cast<double>(mostBins))) : 1, 0);
+    return e;
+  };
+  h.lower = binsOver(lowMin, lowMax);
+  h.upper = binsOver(highMin, highMax);
+  auto count = [&](EdgeHistogram& e, double value) {
+    ++e.counts[binOf(value, e.from, e.counts.size())];
+  };
+  for (const auto& f : fres) {
+    if (!convergedResult(f)) continue;
+    count(h.lower, std::min(f[0], f[2]));
+    count(h.upper, std::max(f[0], f[2]));
+  }
+  return h;
+}
+
 }  // namespace
 
 std::optional<SpreadDistribution> spreadDistributionNamed(std::string_view name) {
-  if (name == "uniform") return SpreadDistribution::Uniform;
-  if (name == "normal") return SpreadDistribution::Normal;
+  for (const SpreadDistribution dist : {SpreadDistribution::Uniform, SpreadDistribution::Normal})
+    if (name == spreadDistributionName(dist)) return dist;
   return std::nullopt;
 }
 
 std::string_view spreadDistributionName(SpreadDistribution dist) {
-  return dist == SpreadDistribution::Normal ? "normal" : "uniform";
+  return kSpreadDistributionNames[static_cast<std::size_t>(dist)];
 }
 
 std::optional<std::string> parseToleranceList(std::string_view text,
@@ -374,10 +418,9 @@ TolerancePlan planTolerance(const ToleranceRequest& request) {
     return refuse("--samples needs a whole number from " + std::to_string(kMinSamples) + " to " +
                   std::to_string(kMaxSamples));
   if (request.threads < 0) return refuse("--threads needs a whole number of at least 1");
-  if (request.require &&
-      !(std::isfinite(request.require->low) && std::isfinite(request.require->high) &&
-        request.require->low < request.require->high))
-    return refuse("--require needs FLO:FHI, two frequencies with FLO below FHI");
+  if (request.require && !(request.require->low > 0 && std::isfinite(request.require->high) &&
+                           request.require->low < request.require->high))
+    return refuse("--require needs FLO:FHI, two frequencies above 0 MHz with FLO below FHI");
 
   struct Named {
     TolerancePlan::Draw draw;
@@ -442,6 +485,13 @@ double drawDeviation(std::uint64_t seed, std::uint64_t sample, std::uint32_t str
   }
 }
 
+std::string spreadDistributionNames() {
+  std::string names;
+  for (const std::string_view name : kSpreadDistributionNames)
+    names += (names.empty() ? "" : ", ") + std::string(name);
+  return names;
+}
+
 ExitStatus ToleranceResult::status() const {
   if (error) return ExitStatus::Usage;
   return nominal.bandComputed ? ExitStatus::Done : ExitStatus::Failed;
@@ -470,6 +520,8 @@ ToleranceResult runTolerance(const ToleranceRequest& request, const SampleSink& 
   result.failed = result.samples - result.converged;
   if (result.converged > 0) result.spread = spreadOf(fres, result.converged);
   if (request.require) result.yield = wilsonYield(covered, result.samples);
+  if (request.edgeBins > 0 && result.converged > 0)
+    result.edges = edgeHistogramsOf(fres, request.edgeBins);
   return result;
 }
 

@@ -30,9 +30,13 @@ enum class SpreadDistribution {
   Normal,   // d normal with PCT as 3 sigma, a draw beyond 3 sigma drawn again
 };
 
+// The names of the distributions, in the enum's order.
+inline constexpr std::string_view kSpreadDistributionNames[] = {"uniform", "normal"};
 // "uniform", "normal", or none.
 std::optional<SpreadDistribution> spreadDistributionNamed(std::string_view name);
 std::string_view spreadDistributionName(SpreadDistribution dist);
+// "uniform, normal", as a message lists them.
+std::string spreadDistributionNames();
 
 // One NAME=PCT as given: a parameter or a group (C: every fixed capacitor,
 // L: every inductor, each drawn on its own; Cv: one factor for Cv1, Cv2
@@ -51,6 +55,9 @@ inline constexpr double kMaxTolerancePct = 50;
 inline constexpr std::int64_t kMinSamples = 1, kMaxSamples = 10'000'000;
 inline constexpr std::int64_t kDefaultSamples = 10'000;
 inline constexpr std::uint64_t kDefaultSeed = 1;
+// More threads than this are not started: beyond it the rows waiting for
+// their turn would cost more memory than the threads gain.
+inline constexpr int kMostThreads = 512;
 
 // Reads a tolerance list NAME=PCT[,NAME=PCT...] (PCT as a typed number)
 // onto the end of entries. On a malformed list: the line to show, entries
@@ -62,6 +69,8 @@ std::optional<std::string> parseToleranceList(std::string_view text,
 // [min(fres1, fres3), max(fres1, fres3)] contains [low, high].
 struct BandRequirement {
   double low = 0, high = 0;  // MHz
+
+  friend bool operator==(const BandRequirement&, const BandRequirement&) = default;
 };
 
 struct ToleranceRequest {
@@ -70,8 +79,13 @@ struct ToleranceRequest {
   SpreadDistribution dist = SpreadDistribution::Uniform;
   std::uint64_t seed = kDefaultSeed;
   std::int64_t samples = kDefaultSamples;
-  int threads = 0;  // 0: every processor; at most 512 are started
+  int threads = 0;  // 0: every processor; at most kMostThreads are started
   std::optional<BandRequirement> require;
+  // Bins across the wider of the band edges' spreads, for a figure of
+  // them; 0: no histograms.
+  int edgeBins = 0;
+
+  friend bool operator==(const ToleranceRequest&, const ToleranceRequest&) = default;
 };
 
 // What the request draws: the toleranced parameters in the data file's
@@ -112,15 +126,28 @@ struct BandSpread {
   SpreadStats fres1, fres2, fres3, center, totalMHz, totalPct;
 };
 
+// The band's edges over the samples that converged, its lower edge
+// min(fres1, fres3) and its upper edge max(fres1, fres3), each counted in
+// bins of one width, so that their heights compare.
+struct EdgeHistogram {
+  double from = 0;                   // MHz: bin i holds [from + i w, from + (i + 1) w)
+  std::vector<std::int64_t> counts;  // the last bin holds the largest value too
+};
+struct EdgeHistograms {
+  double binWidth = 0;  // MHz
+  EdgeHistogram lower, upper;
+};
+
 struct ToleranceResult {
   std::optional<std::string> error;  // a bad request: nothing ran
   std::vector<std::string_view> columns;
   EnterRun nominal;  // the Enter run of the nominal record
   std::int64_t samples = 0;
   std::int64_t converged = 0;
-  std::int64_t failed = 0;             // did not converge, or a Failure stopped its run
-  std::optional<BandSpread> spread;    // none when no sample converged
-  std::optional<YieldEstimate> yield;  // with a requirement, over all samples
+  std::int64_t failed = 0;              // did not converge, or a Failure stopped its run
+  std::optional<BandSpread> spread;     // none when no sample converged
+  std::optional<YieldEstimate> yield;   // with a requirement, over all samples
+  std::optional<EdgeHistograms> edges;  // with edge bins, when a sample converged
 
   // Usage for a bad request, Failed when the nominal circuit does not
   // converge or fails, Done otherwise.

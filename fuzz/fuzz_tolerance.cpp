@@ -24,6 +24,7 @@ constexpr std::size_t kRecordBytes = kParamFields.size() * sizeof(float);
 // A few samples teach as much as many, and a sample that runs to the step
 // limit takes milliseconds.
 constexpr std::int64_t kMostSamples = 4;
+constexpr int kFigureBins = 40;
 
 void checkStats(const SpreadStats& s) {
   if (!(s.min <= s.p1 && s.p1 <= s.p50 && s.p50 <= s.p99 && s.p99 <= s.max)) std::abort();
@@ -43,6 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   request.threads = 1 + (mode >> 3) % 3;
   request.seed = data[kRecordBytes + 1];
   if (mode & 0x80) request.require = BandRequirement{100, 110};
+  // The figure's bins cost one pass over the samples: always counted.
+  request.edgeBins = kFigureBins;
   const std::string_view text(reinterpret_cast<const char*>(data) + kRecordBytes + 2,
                               size - kRecordBytes - 2);
 
@@ -80,5 +83,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (r.yield && !(r.yield->lo95 <= r.yield->value && r.yield->value <= r.yield->hi95))
     std::abort();
+  // Every converged sample in one bar of each edge, and no more bars than
+  // the wider spread's bins and its end.
+  if (r.edges.has_value() != (r.converged > 0)) std::abort();
+  if (r.edges) {
+    for (const EdgeHistogram* e : {&r.edges->lower, &r.edges->upper}) {
+      std::int64_t total = 0;
+      for (const std::int64_t n : e->counts) total += n;
+      if (total != r.converged || e->counts.empty() ||
+          e->counts.size() > std::size_t{kFigureBins} + 1)
+        std::abort();
+    }
+  }
   return 0;
 }

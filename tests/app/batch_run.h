@@ -28,6 +28,17 @@ inline BatchRun runBatchArgs(const std::vector<std::string>& args,
   return run;
 }
 
+// As runBatchArgs, and a command line the parser refuses as the program
+// ends on it: status 2 with its one line on standard error.
+inline BatchRun runCommandArgs(const std::vector<std::string>& args,
+                               const CalendarDate& today = {2026, 3, 7}) {
+  try {
+    return runBatchArgs(args, today);
+  } catch (const UsageError& e) {
+    return {statusCode(ExitStatus::Usage), "", "tunex: " + std::string(e.what()) + "\n"};
+  }
+}
+
 // The record as a data file, as F7 writes it.
 inline std::string recordFile(const std::filesystem::path& dir, const ResonatorParams& p,
                               const char* name = "record.dat") {

@@ -25,7 +25,8 @@ struct ArgsCase {
 bool same(const CommandLine& a, const CommandLine& b) {
   return a.command == b.command && a.help == b.help && a.version == b.version &&
          a.interactive == b.interactive && a.sets == b.sets && a.input == b.input &&
-         a.sweep == b.sweep && a.microstrip == b.microstrip;
+         a.sweep == b.sweep && a.microstrip == b.microstrip && a.design == b.design &&
+         a.tolerance == b.tolerance;
 }
 
 std::string shown(const std::vector<std::string>& args) {
@@ -147,6 +148,50 @@ TEST(CommandLine, ReadsEveryOptionAndItsValue) {
        [](CommandLine& c) {
          c.command = Command::Microstrip;
          c.microstrip.listSubstrates = true;
+       }},
+      // The design: a target, the values to vary, the series and the file.
+      {{"design", "d.dat", "--band", "2400:2.5D3", "--vary", "Lt,Cs", "--snap", "E96", "--write",
+        "d.dat"},
+       [](CommandLine& c) {
+         c.command = Command::Design;
+         c.input.dataFile = "d.dat";
+         c.design.request.f1 = 2400, c.design.request.f3 = 2500;
+         c.design.request.vary = {"Lt", "Cs"};
+         c.design.request.snap = StandardSeries::E96;
+         c.design.targetGiven = true;
+         c.design.write = "d.dat";
+       }},
+      {{"design", "--center=76.5", "--vary=sLambda"},
+       [](CommandLine& c) {
+         c.command = Command::Design;
+         c.design.request.goal = DesignGoal::Center;
+         c.design.request.center = 76.5;
+         c.design.request.vary = {"sLambda"};
+         c.design.targetGiven = true;
+       }},
+      // The tolerance spread: every --tol in the order given; the seed's
+      // whole 64 bits.
+      {{"tolerance", "--tol", "L=5,Cv=1D1", "--tol=Zo=0.5", "--dist", "normal", "--samples",
+        "10000000", "--seed", "18446744073709551615", "--threads", "512", "--require",
+        "2400:2483.5", "--samples-csv", "rows.csv"},
+       [](CommandLine& c) {
+         c.command = Command::Tolerance;
+         ToleranceRequest& r = c.tolerance.request;
+         r.tolerances = {{"L", 5}, {"Cv", 10}, {"Zo", 0.5}};
+         r.dist = SpreadDistribution::Normal;
+         r.samples = 10'000'000;
+         r.seed = 18446744073709551615u;
+         r.threads = 512;
+         r.require = BandRequirement{2400, 2483.5};
+         c.tolerance.samplesCsv = "rows.csv";
+       }},
+      {{"tolerance", "--tol", "Lt=5", "--seed", "0", "--samples", "1", "--threads", "1"},
+       [](CommandLine& c) {
+         c.command = Command::Tolerance;
+         c.tolerance.request.tolerances = {{"Lt", 5}};
+         c.tolerance.request.seed = 0;
+         c.tolerance.request.samples = 1;
+         c.tolerance.request.threads = 1;
        }},
   };
   for (const auto& c : cases) {

@@ -430,6 +430,7 @@ TEST(ToleranceSpread, RequestsThatCannotRunAreRefusedWithALineNamingTheOption) {
       {"too many samples", {{"Lt", 5}}, 10'000'001, {}, "--samples"},
       {"a band upside down", {{"Lt", 5}}, 100, BandRequirement{112, 106}, "--require"},
       {"a band of no width", {{"Lt", 5}}, 100, BandRequirement{106, 106}, "--require"},
+      {"a band from 0 MHz", {{"Lt", 5}}, 100, BandRequirement{0, 106}, "above 0 MHz"},
       {"a band edge that is no number",
        {{"Lt", 5}},
        100,

@@ -1,0 +1,262 @@
+// tunex tolerance: the spread of the band under the parts' tolerances as a
+// table or one JSON object, every sample as a CSV row, and the figure.
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/batch_json.h"
+#include "app/batch_modes.h"
+#include "app/result_schema.h"
+#include "core/decimal_text.h"
+#include "core/file_failure.h"
+#include "core/replacing_file_stream.h"
+#include "core/tolerance_run.h"
+#include "plot/spread_plot.h"
+
+namespace tunex {
+
+namespace {
+
+constexpr double kPercent = 100;
+constexpr int kFigureDigits = 6;
+// The yield keeps the digits of a share of up to ten million samples, so
+// that a yield short of 100 % never reads as 100 %; its interval needs few.
+constexpr int kYieldDigits = 7;
+constexpr int kIntervalDigits = 4;
+constexpr std::size_t kLabelWidth = 11;
+constexpr std::size_t kCellWidth = 11;
+
+// --- The statistics -----------------------------------------------------------
+
+struct StatsRow {
+  const SpreadStats& s;
+};
+
+// The extremes are samples' singles and print as such; the mean, the
+// deviation and the interpolated percentiles are doubles.
+const Column<StatsRow> kStatsColumns[] = {
+    {{"mean", ""}, [](const StatsRow& r) { return Cell::real(r.s.mean); }},
+    {{"std", ""}, [](const StatsRow& r) { return Cell::real(r.s.std); }},
+    {{"min", ""}, [](const StatsRow& r) { return Cell::single(static_cast<float>(r.s.min)); }},
+    {{"p1", ""}, [](const StatsRow& r) { return Cell::real(r.s.p1); }},
+    {{"p50", ""}, [](const StatsRow& r) { return Cell::real(r.s.p50); }},
+    {{"p99", ""}, [](const StatsRow& r) { return Cell::real(r.s.p99); }},
+    {{"max", ""}, [](const StatsRow& r) { return Cell::single(static_cast<float>(r.s.max)); }},
+};
+
+struct Quantity {
+  Field field;
+  SpreadStats BandSpread::*stats;
+};
+const Quantity kQuantities[] = {
+    {{"fres1", "MHz"}, &BandSpread::fres1},    {{"fres2", "MHz"}, &BandSpread::fres2},
+    {{"fres3", "MHz"}, &BandSpread::fres3},    {{"center", "MHz"}, &BandSpread::center},
+    {{"total", "MHz"}, &BandSpread::totalMHz}, {{"total", "%"}, &BandSpread::totalPct},
+};
+
+// A figure of the table: six significant digits, "." as the point.
+std::string figure(double value, int digits = kFigureDigits) {
+  return significantText(value, digits);
+}
+
+std::string pctText(double pct) { return shortestText(static_cast<float>(pct)); }
+
+// --- The JSON ---------------------------------------------------------------
+
+nlohmann::ordered_json toleranceJson(const ToleranceRun& run,
+                                     const std::vector<std::string>& warnings) {
+  const ToleranceRequest& q = run.request;
+  const ToleranceResult& r = run.result;
+  nlohmann::ordered_json doc;
+  doc["params"] = paramsJson(q.nominal);
+  doc["tolerances"] = nlohmann::ordered_json::array();
+  for (const ToleranceEntry& t : q.tolerances)
+    doc["tolerances"].push_back({{"name", t.name}, {"pct", jsonSingle(static_cast<float>(t.pct))}});
+  doc["dist"] = spreadDistributionName(q.dist);
+  doc["seed"] = q.seed;
+  doc["samples"] = r.samples;
+  doc["failed"] = r.failed;
+  nlohmann::ordered_json stats = nullptr;
+  if (r.spread) {
+    stats = nlohmann::ordered_json::object();
+    for (const Quantity& quantity : kQuantities)
+      stats[quantity.field.key()] =
+          jsonObject<StatsRow>(kStatsColumns, {*r.spread.*quantity.stats});
+  }
+  doc["stats"] = stats;
+  if (q.require && r.yield) {
+    doc["require"] = {{"low_MHz", jsonSingle(static_cast<float>(q.require->low))},
+                      {"high_MHz", jsonSingle(static_cast<float>(q.require->high))}};
+    doc["yield"] = {{"covered", r.yield->covered},
+                    {"value", r.yield->value},
+                    {"lo95", r.yield->lo95},
+                    {"hi95", r.yield->hi95}};
+  }
+  addNotes(doc, warnings, run.notes);
+  return doc;
+}
+
+// --- The text ---------------------------------------------------------------
+
+std::string padded(std::string text, std::size_t width) {
+  text.resize(std::max(width, text.size() + 1), ' ');
+  return text;
+}
+
+std::string rightAligned(const std::string& text, std::size_t width) {
+  return text.size() >= width ? " " + text : std::string(width - text.size(), ' ') + text;
+}
+
+std::string cellFigure(const Cell& cell) {
+  return cell.kind == Cell::Kind::Null ? "-" : figure(cell.value);
+}
+
+void writeToleranceText(std::ostream& out, const ToleranceRun& run) {
+  const ToleranceRequest& q = run.request;
+  const ToleranceResult& r = run.result;
+  out << "tolerances:";
+  for (std::size_t i = 0; i < q.tolerances.size(); ++i)
+    out << (i ? ", " : " ") << q.tolerances[i].name << " +-" << pctText(q.tolerances[i].pct)
+        << " %";
+  out << " (" << spreadDistributionName(q.dist) << "); " << r.samples << " samples, seed " << q.seed
+      << '\n';
+  out << "nominal:";
+  if (r.nominal.bandComputed) {
+    const BandResult& b = r.nominal.band;
+    out << " fres1 " << shortestText(b.fres[0]) << ", fres2 " << shortestText(b.fres[1])
+        << ", fres3 " << shortestText(b.fres[2]) << " MHz; centre " << shortestText(b.center)
+        << " MHz, total " << shortestText(b.total) << " MHz (" << shortestText(b.totalPct)
+        << " %)\n";
+  } else {
+    out << " does not converge\n";
+  }
+  out << '\n';
+  if (r.spread) {
+    out << padded("", kLabelWidth);
+    for (const Column<StatsRow>& c : kStatsColumns)
+      out << rightAligned(std::string(c.field.name), kCellWidth);
+    out << '\n';
+    for (const Quantity& quantity : kQuantities) {
+      out << padded(std::string(quantity.field.name) + " " + std::string(quantity.field.unit),
+                    kLabelWidth);
+      const StatsRow row{*r.spread.*quantity.stats};
+      for (const Column<StatsRow>& c : kStatsColumns)
+        out << rightAligned(cellFigure(c.cell(row)), kCellWidth);
+      out << '\n';
+    }
+  } else {
+    out << "no sample converged\n";
+  }
+  out << "not converged: " << r.failed << " of " << r.samples << " samples\n";
+  if (q.require && r.yield) {
+    const YieldEstimate& y = *r.yield;
+    out << "yield: " << figure(y.value * kPercent, kYieldDigits) << " % (" << y.covered << " of "
+        << r.samples << " samples cover " << pctText(q.require->low) << " to "
+        << pctText(q.require->high) << " MHz), 95 % interval "
+        << figure(y.lo95 * kPercent, kIntervalDigits) << " % to "
+        << figure(y.hi95 * kPercent, kIntervalDigits) << " %\n";
+  }
+}
+
+// --- The sample rows ----------------------------------------------------------
+
+const Field kSampleField = {"sample", ""};
+const Field kFresFields[] = {{"fres1", "MHz"}, {"fres2", "MHz"}, {"fres3", "MHz"}};
+const Field kCoveredField = {"covered", ""};
+
+// Each row is one write of a text put together once, so that ten million
+// rows stream at the pace of the samples.
+class SampleCsv {
+ public:
+  SampleCsv(std::ostream& out, const std::vector<std::string_view>& columns) : out_(out) {
+    line_ = kSampleField.key();
+    for (const std::string_view c : columns) line_ += "," + std::string(c);
+    for (const Field& f : kFresFields) line_ += "," + f.key();
+    line_ += "," + kCoveredField.key() + "\n";
+    out_ << line_;
+  }
+
+  void write(const SampleRow& row) {
+    line_ = std::to_string(row.sample);
+    for (const float v : row.values) line_ += "," + shortestText(v);
+    for (const float f : row.fres) {
+      line_ += ',';
+      if (row.converged) line_ += shortestText(f);
+    }
+    line_ += row.covered ? ",1\n" : ",0\n";
+    out_.write(line_.data(), static_cast<std::streamsize>(line_.size()));
+  }
+
+ private:
+  std::ostream& out_;
+  std::string line_;
+};
+
+}  // namespace
+
+ExitStatus runTolerance(BatchContext& context) {
+  const CommandLine& cl = context.commandLine();
+  const ToleranceCommand& command = cl.tolerance;
+  refuseSharedOutputs(
+      {{"-o", cl.input.output}, {"--samples-csv", command.samplesCsv}, {"--plot", cl.input.plot}});
+  ToleranceRequest request = command.request;
+  request.nominal = context.params();
+  if (cl.input.plot) request.edgeBins = kSpreadPlotBins;
+  const TolerancePlan plan = planTolerance(request);
+  if (plan.error) {
+    context.message(*plan.error);
+    return ExitStatus::Usage;
+  }
+
+  // The rows are written as the samples run; the file appears only once
+  // they are all in it.
+  std::optional<ReplacingFileStream> csvFile;
+  std::optional<SampleCsv> csv;
+  SampleSink sink;
+  if (command.samplesCsv) {
+    try {
+      csvFile.emplace(*command.samplesCsv);
+    } catch (const FileFailure& e) {
+      context.message(e.what());
+      return context.finish(ExitStatus::Failed);
+    }
+    csv.emplace(*csvFile, plan.columns);
+    sink = [&csv](const SampleRow& row) { csv->write(row); };
+  }
+
+  const ToleranceRun run = computeTolerance(context.params(), request, sink);
+  if (run.notes.refusal) {
+    context.message(*run.notes.refusal);
+    return ExitStatus::Usage;
+  }
+  context.tell(run.notes);
+  std::ostream& out = context.out();
+  if (cl.input.json)
+    out << toleranceJson(run, context.warningsWith(run.notes)).dump(2) << '\n';
+  else
+    writeToleranceText(out, run);
+
+  ExitStatus status = run.notes.status();
+  if (csvFile) {
+    try {
+      csvFile->commit();
+    } catch (const FileFailure& e) {
+      context.message(e.what());
+      status = worse(status, ExitStatus::Failed);
+    }
+  }
+  if (cl.input.plot) {
+    try {
+      writeSpreadPlot(run.request, run.result, *cl.input.plot);
+    } catch (const std::runtime_error& e) {
+      context.message(e.what());
+      status = worse(status, ExitStatus::Failed);
+    }
+  }
+  return context.finish(status);
+}
+
+}  // namespace tunex
