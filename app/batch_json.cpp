@@ -11,6 +11,37 @@ nlohmann::ordered_json paramsJson(const ResonatorParams& p) {
   return params;
 }
 
+namespace {
+
+struct LossesRow {
+  const TankLosses& l;
+};
+
+const Column<LossesRow> kLossColumns[] = {
+    {{"ql", ""}, [](const LossesRow& r) { return Cell::real(r.l.QL); }},
+    {{"qc", ""}, [](const LossesRow& r) { return Cell::real(r.l.QC); }},
+    {{"rs", "ohm"}, [](const LossesRow& r) { return Cell::real(r.l.Rs); }},
+    {{"line_loss_c", "dB"}, [](const LossesRow& r) { return Cell::real(r.l.Lc); }},
+    {{"line_loss_d", "dB"}, [](const LossesRow& r) { return Cell::real(r.l.Ld); }},
+};
+
+const Column<LeesonInputs> kLeesonColumns[] = {
+    {{"nf", "dB"}, [](const LeesonInputs& in) { return Cell::real(in.NFdB); }},
+    {{"p", "dBm"}, [](const LeesonInputs& in) { return Cell::real(in.PdBm); }},
+    {{"fc", "Hz"}, [](const LeesonInputs& in) { return Cell::real(in.fcHz); }},
+    {{"ratio", ""}, [](const LeesonInputs& in) { return Cell::real(in.ratio); }},
+};
+
+}  // namespace
+
+nlohmann::ordered_json lossesJson(const TankLosses& losses) {
+  return jsonObject<LossesRow>(kLossColumns, {losses});
+}
+
+nlohmann::ordered_json leesonJson(const std::optional<LeesonInputs>& inputs) {
+  return inputs ? jsonObject<LeesonInputs>(kLeesonColumns, *inputs) : nlohmann::ordered_json();
+}
+
 void addNotes(nlohmann::ordered_json& doc, const std::vector<std::string>& warnings,
               const BatchNotes& notes) {
   doc["warnings"] = warnings;

@@ -12,6 +12,9 @@ namespace tunex {
 ExitStatus runReport(BatchContext& context, const CalendarDate& today);
 ExitStatus runSweep(BatchContext& context);
 ExitStatus runMicrostrip(BatchContext& context);
+ExitStatus runTank(BatchContext& context);
+ExitStatus runSpice(BatchContext& context);
+ExitStatus runTouchstone(BatchContext& context);
 // tunex microstrip --model hj: the line as it is built, at fo or over --freqs.
 ExitStatus runMicrostripHj(BatchContext& context);
 // tunex microstrip --substrates: the presets, without a data file.

@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <limits>
 #include <map>
@@ -101,6 +102,66 @@ std::array<float, 3> numberList(const OptionSpec& spec, const std::string& text,
   return values;
 }
 
+// A number as a value prompt reads it, in double precision: none when the
+// text holds anything but one number and blanks.
+std::optional<double> realIn(const OptionSpec& spec, std::string_view text) {
+  const ParsedNumber n = parseNumber(text);
+  if (!n.found || text.substr(n.end).find_first_not_of(" \t\r\n") != std::string_view::npos)
+    return std::nullopt;
+  if (!std::isfinite(n.value))
+    bad("option " + std::string(spec.name) + ": " + std::string(text) + " is out of range");
+  return n.value + 0.0;  // no "-0"
+}
+
+// Numbers between separators, from `fewest` to `most` of them; otherwise the
+// option needs what `needs` says.
+std::vector<double> realList(const OptionSpec& spec, const std::string& text, char separator,
+                             std::size_t fewest, std::size_t most, const std::string& needs) {
+  const auto refuse = [&] {
+    bad("option " + std::string(spec.name) + " needs " + needs + ", not " + quotedText(text));
+  };
+  std::vector<double> values;
+  for (std::size_t start = 0;;) {
+    const auto stop = text.find(separator, start);
+    const std::optional<double> value =
+        realIn(spec, std::string_view(text).substr(
+                         start, stop == std::string::npos ? std::string::npos : stop - start));
+    if (!value || values.size() == most) refuse();
+    values.push_back(*value);
+    if (stop == std::string::npos) break;
+    start = stop + 1;
+  }
+  if (values.size() < fewest) refuse();
+  return values;
+}
+
+std::vector<double> readReals(const OptionSpec& spec, const std::string& text) {
+  const std::string form(spec.value);
+  switch (spec.kind) {
+    case ValueKind::Reals:
+      return realList(spec, text, ',', static_cast<std::size_t>(spec.min),
+                      static_cast<std::size_t>(spec.max), form);
+    case ValueKind::FrequencyRange: {
+      const std::string needs = form + " in MHz with 0 < FROM < TO";
+      std::vector<double> range = realList(spec, text, ':', 2, 2, needs);
+      if (!(range[0] > 0 && range[0] < range[1]))
+        bad("option " + std::string(spec.name) + " needs " + needs + ", not " + quotedText(text));
+      return range;
+    }
+    case ValueKind::LineLoss: {
+      if (text == kMicrostripLineLoss) return {};
+      const std::string needs =
+          "LC_DB[,LD_DB] in dB, each 0 or more, or " + std::string(kMicrostripLineLoss);
+      std::vector<double> losses = realList(spec, text, ',', 1, 2, needs);
+      for (const double loss : losses)
+        if (!(loss >= 0))
+          bad("option " + std::string(spec.name) + " needs " + needs + ", not " + quotedText(text));
+      return losses;
+    }
+    default: return {};
+  }
+}
+
 // Names between commas; which names a command takes, it judges itself.
 std::vector<std::string> nameList(const OptionSpec& spec, const std::string& text) {
   std::vector<std::string> names;
@@ -169,6 +230,9 @@ OptionValue readValue(const OptionSpec& spec, const std::string& text) {
       if (!(v.amount > 0))
         bad("option " + name + " needs a positive number, not " + quotedText(text));
       break;
+    case ValueKind::Reals:
+    case ValueKind::FrequencyRange:
+    case ValueKind::LineLoss: v.reals = readReals(spec, text); break;
     case ValueKind::NameList: v.names = nameList(spec, text); break;
     case ValueKind::Seed: v.seed = seedOf(spec, text); break;
     case ValueKind::ToleranceList:
@@ -390,7 +454,32 @@ std::string keyFileText(const std::string& file) {
 CommandLine parseCommandLine(const std::vector<std::string>& args) {
   Parser parser;
   CommandLine cl = parser.run(args);
+  checkRequests(cl);
   return cl;
+}
+
+void checkRequests(const CommandLine& cl) {
+  if (cl.help || cl.version) return;
+  const LossRequest& losses = cl.losses;
+  const LineLossRequest& line = losses.line;
+  if (!line.microstrip) {
+    const char* option = line.tanDelta    ? "--tand"
+                         : line.rho       ? "--rho"
+                         : line.roughness ? "--rough"
+                                          : nullptr;
+    if (option)
+      bad("option " + std::string(option) + " is the microstrip model's: it needs --line-loss " +
+          std::string(kMicrostripLineLoss));
+  }
+  constexpr std::string_view kLossOptions = "--ql, --qc, --rs or --line-loss";
+  if (cl.command == Command::Tank && !losses.anyLoss())
+    bad("tunex tank needs at least one loss: " + std::string(kLossOptions));
+  if (losses.leeson) {
+    if (!losses.anyLoss())
+      bad("option --leeson needs the tank's losses: " + std::string(kLossOptions));
+    if (const char* problem = leesonProblem(*losses.leeson))
+      bad("option --leeson: " + std::string(problem));
+  }
 }
 
 std::vector<ParamSetting> recordSettings(const CommandLine& cl) {

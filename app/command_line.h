@@ -14,13 +14,27 @@
 #include "core/design_search.h"
 #include "core/line_run.h"
 #include "core/resonator_params.h"
+#include "core/spice_run.h"
 #include "core/sweep_run.h"
+#include "core/tank_run.h"
 #include "core/tolerance_spread.h"
+#include "core/touchstone_run.h"
 
 namespace tunex {
 
 // The program's commands: the interactive start and the batch subcommands.
-enum class Command { Interactive, Report, Sweep, Microstrip, Examples, Design, Tolerance };
+enum class Command {
+  Interactive,
+  Report,
+  Sweep,
+  Microstrip,
+  Examples,
+  Design,
+  Tolerance,
+  Tank,
+  Spice,
+  Touchstone
+};
 
 // A bad command line: one line naming what is wrong, status 2.
 class UsageError : public std::invalid_argument {
@@ -97,14 +111,25 @@ struct CommandLine {
   SweepRequest sweep;
   LineRequest microstrip;
   ExamplesRequest examples;
+  // The tank's losses and Leeson's inputs: tank, sweep, spice, touchstone.
+  LossRequest losses;
+  SpiceRequest spice;
+  TouchstoneRequest touchstone;
   DesignCommand design;
   ToleranceCommand tolerance;
 };
 
 // args are the arguments after the program's name. Options that take a
 // value also accept the form --option=VALUE. Throws UsageError with a
-// one-line message for a bad argument.
+// one-line message for a bad argument, and for options that do not go
+// together (see checkRequests).
 CommandLine parseCommandLine(const std::vector<std::string>& args);
+
+// The checks between options that the table's exclusions do not make: the
+// microstrip model's options without --line-loss microstrip, a tank without
+// a loss, Leeson's inputs that the estimate does not take or that have no
+// loss to work on. Throws UsageError; a request for help passes.
+void checkRequests(const CommandLine& cl);
 
 // What a batch subcommand sets in the record after loading it: the Er of a
 // --substrate preset, then the --set values in the order given, so that a

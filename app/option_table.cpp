@@ -32,6 +32,9 @@ constexpr std::string_view kReportExamples[] = {
 constexpr std::string_view kSweepExamples[] = {
     "tunex sweep --points 1001 --cv 40:5 > curve.csv|the tuning curve from 40 pF down to 5 pF "
     "in 1001 points",
+    "tunex sweep --ql 80 --rs 0.6 --leeson 6,0,10000 --plot qu.png -o curve.csv|the tuning "
+    "curve with the unloaded Q and Leeson's estimate of the phase noise at 100 kHz at each point, "
+    "and a picture of f and Qu",
     "tunex sweep --volts 1,4,8 --plot curve.png -o curve.csv|the curve against the tuning "
     "voltage, Cv1, Cv2 and Cv3 having been measured at 1, 4 and 8 V, with Kvco and a picture of "
     "it",
@@ -76,6 +79,28 @@ constexpr std::string_view kToleranceExamples[] = {
     "every sample's values and band in rows.csv, and the histograms of the band's edges",
 };
 
+// The lossy tank and its exports.
+constexpr std::string_view kTankExamples[] = {
+    "tunex tank --example 2m-band --ql 80 --qc 400 --rs 0.6|f0, Qu and |Znode| of the 2 m band "
+    "tank at Cv1, Cv2 and Cv3, with coils of Q 80, capacitors of Q 400 and 0.6 ohm in the "
+    "varactor",
+    "tunex tank --example 2m-band --ql 80 --rs 0.6 --line-loss microstrip --tand 0.02 --leeson "
+    "6,0,10000 --json|the same with the losses of its printed track on FR-4 (tan delta 0.02) and "
+    "Leeson's estimate of the phase noise for a device of 6 dB noise figure, 0 dBm at its input "
+    "and a 10 kHz flicker corner, as JSON",
+};
+constexpr std::string_view kSpiceExamples[] = {
+    "tunex spice --example 2m-band --ql 80 --rs 0.6 -o tank.cir|the middle setting of the 2 m "
+    "band tank as a netlist; ngspice -b tank.cir prints its f0 and Qu",
+    "tunex spice --example 2m-band --ql 80 --rs 0.6 --volts 2,13.5,25 -o tank.cir|the varactor as "
+    "the junction fitted to Cv1, Cv2 and Cv3 at 2, 13.5 and 25 V, biased from the parameter "
+    "VTUNE, and a test bench that runs the three bias points",
+};
+constexpr std::string_view kTouchstoneExamples[] = {
+    "tunex touchstone --example 2m-band --ql 80 --rs 0.6 --setting 3 -o tank.s1p|S11 of the node "
+    "impedance of the 2 m band tank at Cv3, over f0 -5 % to +5 % in 1001 points",
+};
+
 void dataFileOperand(CommandLine& c, const std::string& file) { c.input.dataFile = file; }
 void exampleOperand(CommandLine& c, const std::string& name) { c.examples.name = name; }
 
@@ -115,7 +140,12 @@ const CommandSpec kCommands[] = {
      "of its largest to its smallest value, and the linearity (the largest deviation from the "
      "least-squares straight line, in MHz and in per cent of the range). With --json one object "
      "instead: params, points (the CSV's columns as keys, null for an empty field), model "
-     "(cj0_pF, vj_V, m, with --volts), summary and warnings.",
+     "(cj0_pF, vj_V, m, with --volts), summary and warnings. With the tank's losses (--ql, "
+     "--qc, --rs, --line-loss, as tunex tank takes them) every point also has f0_MHz and qu, the "
+     "lossy resonance near its fres and its unloaded Q, and with --leeson "
+     "phase_noise_100k_dBc_per_Hz, Leeson's estimate at 100 kHz from the carrier; the summary "
+     "gives the range of Qu (qu_min, qu_max), and the JSON the losses and leeson as tunex tank "
+     "writes them.",
      kSweepExamples,
      "0 when every point converged; 1 when some did not (one line says how many), when a "
      "calculation failure stopped the sweep (the rows before it are written, and standard error "
@@ -203,6 +233,75 @@ const CommandSpec kCommands[] = {
      "when the nominal circuit itself does not converge or fails, or an output (-o, "
      "--samples-csv, --plot) could not be written; 2 for a bad command line or a data file "
      "named on it that cannot be read; nothing is written then."},
+    {C::Tank, "tank", "", "[DATAFILE]", dataFileOperand,
+     "the tank with its losses: f0, unloaded Q and a phase-noise estimate of each setting",
+     "Gives the tank of DATAFILE (default tunex1.dat) its losses and calculates it in double "
+     "precision beside the Enter run, which stays as it is: a quality factor for the inductors "
+     "(--ql) and one for the fixed capacitors (--qc), each constant over frequency, the "
+     "varactor's series resistance (--rs), and the line's conductor and dielectric losses "
+     "(--line-loss); at least one must be given. For each setting Cv1, Cv2 and Cv3 it gives the "
+     "Enter run's fres; the lossy resonance f0, where the reactance of the loop round the two "
+     "sides rises through zero, nearest fres; the unloaded Q, Qu = f0 (dX/df) / (2 R) of the "
+     "loop's impedance R + jX at f0; R there; and |Znode|, the impedance between the resonator "
+     "node and ground that the active device sees. With --leeson also Leeson's estimate of the "
+     "phase noise at 1 kHz, 10 kHz, 100 kHz and 1 MHz from the carrier. The text table has a "
+     "column for each setting. With --json one object instead: params, losses (ql, qc, rs_ohm, "
+     "line_loss_c_dB, line_loss_d_dB; null where not given), settings (cv_pF, fres_MHz, f0_MHz, "
+     "qu, r_ohm, znode_ohm and phase_noise_dBc_per_Hz keyed by the offset in Hz: \"1000\", "
+     "\"10000\", \"100000\", \"1000000\"), leeson (nf_dB, p_dBm, fc_Hz, ratio) and warnings; a "
+     "value that was not reached is null. A setting whose loop no loss reaches (a Q given for "
+     "parts it does not have) has no Qu, which a warning says. The phase noise is an estimate "
+     "in the form of Leeson's 1966 paper: L(fm) = 10 log10[F k T / (2 Ps) (1 + (f0 / (2 QL "
+     "fm))^2) (1 + fc / fm)] in dBc/Hz, with T = 290 K, F the active device's noise factor, Ps "
+     "the signal power at its input, fc its flicker corner and QL the loaded Q, Qu times the "
+     "ratio. Some texts write 2 F k T / Ps, 6 dB higher, or take the power in the tank for Ps.",
+     kTankExamples,
+     "0 when every setting has its f0, also when one has no Qu (with a warning); 1 when a "
+     "setting did not converge or has no lossy resonance near fres, when the calculation failed "
+     "or the output could not be written; 2 for a bad command line (no loss, a Q of 0 or below, "
+     "a negative resistance or loss, a bad --leeson), a data file named on it that cannot be "
+     "read, or --line-loss microstrip on a line of no length."},
+    {C::Spice, "spice", "", "[DATAFILE]", dataFileOperand,
+     "the tank as an ngspice netlist, with a test bench that prints its f0 and Qu",
+     "Writes the tank of DATAFILE with its losses as an ngspice netlist: the subcircuit .subckt "
+     "TUNEX_TANK CAP LINE, whose terminal CAP is the end of the capacitive side and LINE the "
+     "line's input, both sides returning to ground 0 (joining CAP and LINE forms the resonator "
+     "node), and after it a test bench, so that ngspice -b FILE runs as written and prints f0 "
+     "and Qu. The tank is that of --setting (default 2) or of the varactor value of --cv. Its "
+     "losses are resistors with their values at f0 of the setting: a constant-Q part's "
+     "resistance follows the frequency, and fixed ones miss that law by about 0.6/Qu^2 in Qu, "
+     "as a comment says. The line is ngspice's lossless T without a line loss, the lossy line "
+     "LTRA with a conductor loss alone, and with a dielectric loss a ladder of symmetric RLGC "
+     "sections, as many as it takes to move f0 by less than 1e-8 and Qu by less than 1e-6 "
+     "(relative; a comment gives the figures). Nodes that only capacitors hold get a DC path "
+     "of 1 ohm and 1 MH to ground, which the AC analysis does not see. With --volts the "
+     "varactor is the junction diode D(CJO VJ M) fitted to the three settings, biased through "
+     "1 MH chokes from a source of the subcircuit's parameter VTUNE, and the test bench runs "
+     "the three bias points, each with the resistances of its own setting. Where the fit gives "
+     "a grading coefficient M above 0.9 or a VJ above 2 V (1/FC), which ngspice's diode clamps, "
+     "or a voltage below 0 V, where the junction conducts, the varactor is a behavioural "
+     "capacitance of the same C(V), and the netlist says so.",
+     kSpiceExamples,
+     "0 when the netlist was written; 1 when the setting (with --volts, a setting) did not "
+     "converge or has no lossy resonance, when the calculation failed or the output could not "
+     "be written (with --volts the bias points that have a resonance are written); 2 for a bad "
+     "command line, a data file named on it that cannot be read, voltages that no junction model "
+     "fits, or a line that a simulator cannot take (a negative sLambda, a Zo of 0 or below)."},
+    {C::Touchstone, "touchstone", "", "[DATAFILE]", dataFileOperand,
+     "S11 of the tank's node impedance over frequency, as a Touchstone file",
+     "Writes S11 of Znode, the impedance between the resonator node and ground (the line side "
+     "in parallel with the capacitive side, with the losses given; without any it is the "
+     "lossless tank), as a one-port Touchstone 1.1 file with the option line # MHZ S RI R 50: "
+     "the frequency in MHz, the real and the imaginary part of S11, each with 17 significant "
+     "digits. The band is that of --freqs (default f0 of the setting -5 % to +5 %) in --points "
+     "points, the tank that of --setting (default 2) or of the varactor value of --cv, S11 "
+     "against the reference impedance of --ref. Comment lines name the circuit, the losses and "
+     "the setting.",
+     kTouchstoneExamples,
+     "0 when the file was written; 1 when the setting did not converge or has no lossy "
+     "resonance (with --freqs the file is written all the same), when the calculation failed or "
+     "the output could not be written; 2 for a bad command line or a data file named on it that "
+     "cannot be read."},
 };
 
 // --- Options ----------------------------------------------------------------
@@ -211,6 +310,9 @@ constexpr CommandSet kBatch = CommandSet::batch();
 constexpr CommandSet kCircuit = CommandSet::circuit();
 constexpr CommandSet kOnCircuits = kCircuit | CommandSet{C::Interactive};
 constexpr CommandSet kAll = CommandSet::all();
+// The commands that take the tank's losses, and the exports of one setting.
+constexpr CommandSet kLossy = CommandSet::tanks() | CommandSet{C::Sweep};
+constexpr CommandSet kExports = CommandSet::exports();
 
 // Each entry names only the fields it sets; the others keep their defaults.
 #pragma GCC diagnostic push
@@ -319,7 +421,7 @@ const OptionSpec kOptions[] = {
      .apply = [](CommandLine& c, const OptionValue& v) { c.input.output = v.text; }},
     {.name = "--json",
      .kind = ValueKind::Flag,
-     .commands = kBatch,
+     .commands = kBatch.without(kExports),
      .help = "write the results as one JSON object (on status 0 and 1, never on 2)",
      .apply = [](CommandLine& c, const OptionValue&) { c.input.json = true; }},
     {.name = "--example",
@@ -384,7 +486,8 @@ const OptionSpec kOptions[] = {
          "Also draw the curve into FILE, a PNG or an SVG picture by its extension: the "
          "frequency against Cv (or against V, with Kvco on a second axis), the three settings "
          "of the data file marked with their frequencies, and the main circuit values in a "
-         "caption.",
+         "caption. With the tank's losses the second axis shows the unloaded Q instead, for Cv "
+         "and for V alike, and the caption the losses.",
      .apply = [](CommandLine& c, const OptionValue& v) { c.input.plot = v.text; }},
     // The microstrip line.
     {.name = "--zo",
@@ -425,6 +528,142 @@ const OptionSpec kOptions[] = {
      .help = "instead of l, the length of S wavelengths at fo",
      .apply = [](CommandLine& c,
                  const OptionValue& v) { c.microstrip.targets.sLambda = v.number; }},
+    // The lossy tank: tank, sweep and the exports.
+    {.name = "--ql",
+     .value = "Q",
+     .kind = ValueKind::PositiveAmount,
+     .commands = kLossy,
+     .help = "the inductors' quality factor: every L1 L2 L3 Ls Lt Lv gets R = wL/Q, constant Q",
+     .manual = "The quality factor of every inductor (L1, L2, L3, Ls, Lt, Lv), constant over "
+               "frequency: each gets the series resistance R = wL/Q. An inductance of 0 is no "
+               "inductor and has none.",
+     .apply = [](CommandLine& c, const OptionValue& v) { c.losses.QL = v.amount; }},
+    {.name = "--qc",
+     .value = "Q",
+     .kind = ValueKind::PositiveAmount,
+     .commands = kLossy,
+     .help = "the fixed capacitors' quality factor: every C1 C2 C3 Cs Ct gets R = 1/(wCQ)",
+     .manual = "The quality factor of every fixed capacitor (C1, C2, C3, Cs, Ct), constant over "
+               "frequency: each gets the series resistance R = 1/(wCQ). A capacitor of 0 pF is "
+               "the calculation's open branch of 1e-4 pF and stays lossless; the varactor takes "
+               "--rs instead.",
+     .apply = [](CommandLine& c, const OptionValue& v) { c.losses.QC = v.amount; }},
+    {.name = "--rs",
+     .value = "OHM",
+     .kind = ValueKind::Amount,
+     .commands = kLossy,
+     .help = "the varactor's series resistance, constant over frequency",
+     .apply = [](CommandLine& c, const OptionValue& v) { c.losses.Rs = v.amount; }},
+    {.name = "--line-loss",
+     .value = "LC_DB[,LD_DB]|microstrip",
+     .kind = ValueKind::LineLoss,
+     .commands = kLossy,
+     .help = "the line's conductor and dielectric loss over its length at fo in dB, or those of "
+             "the data file's microstrip line",
+     .manual =
+         "The line's conductor loss LC_DB and dielectric loss LD_DB (default 0) over its whole "
+         "length at fo, in dB: at f the conductor's grows with sqrt(f/fo) (the skin effect) and "
+         "the dielectric's with f/fo, in the exact equations of an RLGC line with R'l/Zo = 2 ac "
+         "l and G'l Zo = 2 ad l. With the word microstrip, the losses of the data file's "
+         "microstrip line (Er, h, t, w over its length l at fo) by the second microstrip model "
+         "(Hammerstad and Jensen with Kirschning and Jansen's dispersion), with its --tand, "
+         "--rho and --rough; the tank's line stays the data file's Zo and sLambda, and a "
+         "warning says so where its Zo differs by more than 1 % from the model's Zo of that "
+         "line. A line of no length l has no such losses: status 2.",
+     .apply =
+         [](CommandLine& c, const OptionValue& v) {
+           LineLossRequest& line = c.losses.line;
+           line.microstrip = v.reals.empty();
+           line.Lc = v.reals.empty() ? std::nullopt : std::optional<double>(v.reals[0]);
+           line.Ld = v.reals.size() > 1 ? std::optional<double>(v.reals[1]) : std::nullopt;
+         }},
+    {.name = "--leeson",
+     .value = "NF_DB,P_DBM,FC_HZ[,RATIO]",
+     .kind = ValueKind::Reals,
+     .commands = {C::Tank, C::Sweep},
+     .help = "also Leeson's estimate of the phase noise, for a device of noise figure NF_DB, "
+             "signal power P_DBM at its input and flicker corner FC_HZ, the loaded Q being RATIO "
+             "(default 0.5) times Qu",
+     .manual =
+         "Also Leeson's estimate of the single-sideband phase noise, for an active device of "
+         "noise figure NF_DB (0 or more), signal power P_DBM at its input and flicker corner "
+         "FC_HZ (0 or more), the loaded Q being RATIO (above 0, at most 1; default 0.5, a "
+         "matched load) times Qu: L(fm) = 10 log10[F k T / (2 Ps) (1 + (f0 / (2 QL fm))^2) (1 "
+         "+ fc / fm)] dBc/Hz with T = 290 K, the form of Leeson's 1966 paper. Some texts write "
+         "2 F k T / Ps, which is 6 dB higher, or take the power in the tank for Ps; TUNEX takes "
+         "Ps at the device's input. It is an estimate: the device's noise and its loading of "
+         "the tank are what the designer gives.",
+     .min = 3,
+     .max = 4,
+     .apply =
+         [](CommandLine& c, const OptionValue& v) {
+           LeesonInputs in{.NFdB = v.reals[0], .PdBm = v.reals[1], .fcHz = v.reals[2]};
+           if (v.reals.size() > 3) in.ratio = v.reals[3];
+           c.losses.leeson = in;
+         }},
+    {.name = "--setting",
+     .value = "N",
+     .kind = ValueKind::Count,
+     .commands = kExports,
+     .help = "the tank at setting N, 1 to 3 (Cv1, Cv2, Cv3; default 2)",
+     .min = 1,
+     .max = 3,
+     .excludes = "--cv",
+     .apply =
+         [](CommandLine& c, const OptionValue& v) {
+           c.spice.varactor.setting = c.touchstone.varactor.setting = static_cast<int>(v.count);
+         }},
+    {.name = "--cv",
+     .value = "PF",
+     .kind = ValueKind::Positive,
+     .commands = kExports,
+     .help = "the tank with the varactor at PF pF, its resonance found from 100 MHz as a sweep's "
+             "first point",
+     .excludes = "--volts",
+     .apply =
+         [](CommandLine& c, const OptionValue& v) {
+           c.spice.varactor.cv = c.touchstone.varactor.cv = v.number;
+         }},
+    {.name = "--volts",
+     .value = "V1,V2,V3",
+     .kind = ValueKind::Triple,
+     .commands = {C::Spice},
+     .help = "the tuning voltages of Cv1, Cv2, Cv3: the varactor becomes the junction diode "
+             "fitted to them, and the test bench runs the three bias points",
+     .manual =
+         "The tuning voltages at which Cv1, Cv2 and Cv3 were measured. The varactor becomes the "
+         "junction diode D(CJO VJ M) fitted exactly through the three points (as tunex sweep "
+         "--volts fits it), reverse-biased through 1 MH chokes from a source of the "
+         "subcircuit's parameter VTUNE, and the test bench runs the three bias points, each "
+         "with the resistances at its own f0. Voltages that no model with CJ0, VJ and M all "
+         "positive fits are refused with status 2.",
+     .excludes = "--setting",
+     .apply = [](CommandLine& c, const OptionValue& v) { c.spice.volts = v.numbers; }},
+    {.name = "--freqs",
+     .value = "FROM:TO",
+     .kind = ValueKind::FrequencyRange,
+     .commands = {C::Touchstone},
+     .help = "the band in MHz (default f0 of the setting -5 % to +5 %)",
+     .apply =
+         [](CommandLine& c, const OptionValue& v) {
+           c.touchstone.freqs = std::pair{v.reals[0], v.reals[1]};
+         }},
+    {.name = "--points",
+     .value = "N",
+     .kind = ValueKind::Count,
+     .commands = {C::Touchstone},
+     .help = "frequencies in the band, 2 to 100000, evenly spaced with both ends included "
+             "(default 1001)",
+     .min = kMinSweepPoints,
+     .max = kMaxSweepPoints,
+     .apply = [](CommandLine& c,
+                 const OptionValue& v) { c.touchstone.points = static_cast<int>(v.count); }},
+    {.name = "--ref",
+     .value = "OHM",
+     .kind = ValueKind::PositiveAmount,
+     .commands = {C::Touchstone},
+     .help = "the reference impedance of S11 (default 50)",
+     .apply = [](CommandLine& c, const OptionValue& v) { c.touchstone.ref = v.amount; }},
     // The microstrip line as it is built.
     {.name = "--model",
      .value = "hj|classic",
@@ -494,25 +733,38 @@ const OptionSpec kOptions[] = {
     {.name = "--tand",
      .value = "X",
      .kind = ValueKind::Amount,
-     .commands = {C::Microstrip},
-     .help = "the substrate's loss tangent (default 0, or that of --substrate); needs --model hj",
-     .apply = [](CommandLine& c, const OptionValue& v) { c.microstrip.tanDelta = v.amount; }},
+     .commands = CommandSet{C::Microstrip} | kLossy,
+     .help = "the substrate's loss tangent (default 0, or that of a substrate preset); needs "
+             "--model hj, or --line-loss microstrip for the tank",
+     .apply =
+         [](CommandLine& c, const OptionValue& v) {
+           (c.command == C::Microstrip ? c.microstrip.tanDelta : c.losses.line.tanDelta) = v.amount;
+         }},
     {.name = "--rho",
      .value = "OHM_M",
      .kind = ValueKind::PositiveAmount,
-     .commands = {C::Microstrip},
+     .commands = CommandSet{C::Microstrip} | kLossy,
      .help = "the conductor's resistivity in ohm m (default 1.72e-8, annealed copper); needs "
-             "--model hj",
-     .apply = [](CommandLine& c, const OptionValue& v) { c.microstrip.rho = v.amount; }},
+             "--model hj, or --line-loss microstrip for the tank",
+     .apply =
+         [](CommandLine& c, const OptionValue& v) {
+           (c.command == C::Microstrip ? c.microstrip.rho : c.losses.line.rho) = v.amount;
+         }},
     {.name = "--rough",
      .value = "UM",
      .kind = ValueKind::Amount,
-     .commands = {C::Microstrip},
-     .help = "the strip's rms surface roughness in um (default 0, smooth); needs --model hj",
+     .commands = CommandSet{C::Microstrip} | kLossy,
+     .help = "the strip's rms surface roughness in um (default 0, smooth); needs --model hj, or "
+             "--line-loss microstrip for the tank",
      .manual = "The rms surface roughness of the strip in um (default 0, a smooth strip); it "
                "raises the conductor loss by the factor Kr = 1 + (2/pi) atan(1.4 (roughness / "
-               "skin depth)^2) of Hammerstad and Bekkadal (1975). Needs --model hj.",
-     .apply = [](CommandLine& c, const OptionValue& v) { c.microstrip.roughness = v.amount; }},
+               "skin depth)^2) of Hammerstad and Bekkadal (1975). Needs --model hj, or for the "
+               "tank's commands --line-loss microstrip.",
+     .apply =
+         [](CommandLine& c, const OptionValue& v) {
+           (c.command == C::Microstrip ? c.microstrip.roughness : c.losses.line.roughness) =
+               v.amount;
+         }},
     {.name = "--dispersion",
      .value = "kj|hj|none",
      .kind = ValueKind::Choice,

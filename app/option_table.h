@@ -25,9 +25,13 @@ class CommandSet {
   }
   // The subcommands that compute on a circuit.
   static constexpr CommandSet circuit() {
-    return {Command::Report, Command::Sweep, Command::Microstrip, Command::Design,
-            Command::Tolerance};
+    return CommandSet{Command::Report, Command::Sweep, Command::Microstrip, Command::Design,
+                      Command::Tolerance} |
+           tanks();
   }
+  // The lossy tank's subcommands: the tank itself and its exports of one setting.
+  static constexpr CommandSet tanks() { return CommandSet{Command::Tank} | exports(); }
+  static constexpr CommandSet exports() { return {Command::Spice, Command::Touchstone}; }
   static constexpr CommandSet batch() { return circuit() | CommandSet{Command::Examples}; }
   static constexpr CommandSet all() { return batch() | CommandSet{Command::Interactive}; }
 
@@ -36,6 +40,12 @@ class CommandSet {
   friend constexpr CommandSet operator|(CommandSet a, CommandSet b) {
     CommandSet s;
     s.bits_ = a.bits_ | b.bits_;
+    return s;
+  }
+  // The commands of this set that are not in `other`.
+  constexpr CommandSet without(CommandSet other) const {
+    CommandSet s;
+    s.bits_ = bits_ & ~other.bits_;
     return s;
   }
   friend constexpr CommandSet operator&(CommandSet a, CommandSet b) {
@@ -81,12 +91,20 @@ enum class ValueKind {
   // move: 0 or more, or above 0.
   Amount,
   PositiveAmount,
-  NameList,  // A,B,...: names between commas, none empty (judged by the command)
-  Seed,      // a whole number from 0 to 2^64 - 1, read as an unsigned 64-bit integer
+  // Numbers read in double precision, in the syntax of a value prompt:
+  Reals,           // A,B,C[,D]: from min to max numbers, separated by commas
+  FrequencyRange,  // FROM:TO in MHz, 0 < FROM < TO
+  LineLoss,        // LC[,LD] in dB, each 0 or more, or the word "microstrip"
+  NameList,        // A,B,...: names between commas, none empty (judged by the command)
+  Seed,            // a whole number from 0 to 2^64 - 1, read as an unsigned 64-bit integer
   // NAME=PCT[,NAME=PCT...], PCT as at a value prompt (names and bounds
   // judged by the command)
   ToleranceList,
 };
+
+// The word of --line-loss that takes the line's losses from the microstrip
+// model.
+inline constexpr std::string_view kMicrostripLineLoss = "microstrip";
 
 struct OptionValue {
   std::string text;  // as given
@@ -94,6 +112,7 @@ struct OptionValue {
   float number = 0;
   double amount = 0;  // an Amount or PositiveAmount
   std::array<float, 3> numbers{};
+  std::vector<double> reals;  // the real kinds' numbers, in the order given
   ParamSetting setting;
   std::vector<std::string> names;
   std::uint64_t seed = 0;
@@ -108,7 +127,7 @@ struct OptionSpec {
   CommandSet commands;
   std::string_view help;       // the help line (wrapped as needed)
   std::string_view manual;     // the manual page's paragraph; empty: the help line
-  long long min = 0, max = 0;  // the bounds of a Count
+  long long min = 0, max = 0;  // the bounds of a Count, the numbers of Reals
 
   // The names a Choice takes, as a message lists them: "kj, hj, none".
   std::string (*choices)() = nullptr;

@@ -154,6 +154,9 @@ ExitStatus runBatch(const CommandLine& cl, std::ostream& out, std::ostream& err,
       case Command::Report: return runReport(context, today);
       case Command::Sweep: return runSweep(context);
       case Command::Microstrip: return runMicrostrip(context);
+      case Command::Tank: return runTank(context);
+      case Command::Spice: return runSpice(context);
+      case Command::Touchstone: return runTouchstone(context);
       case Command::Design: return runDesign(context);
       case Command::Tolerance: return runTolerance(context);
       case Command::Interactive:

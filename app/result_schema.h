@@ -7,12 +7,14 @@
 // percentage _pct, MHz/pF _MHz_per_pF), unless the field is keyed by its
 // name alone (the microstrip table's h, w, Zo).
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tunex {
 
@@ -99,6 +101,39 @@ void writeTextRows(std::ostream& out, std::span<const Column<Row>> columns, cons
     out << label << tableText(c.cell(row));
     if (!c.field.unit.empty()) out << ' ' << c.field.unit;
     out << '\n';
+  }
+}
+
+// A few rows side by side: one line a field, "label  v1  v2  v3  unit",
+// each row's values in a column of its own under its heading.
+template <class Row>
+void writeTextColumns(std::ostream& out, std::span<const Column<Row>> columns,
+                      std::span<const Row> rows, std::span<const std::string> headings,
+                      std::size_t labelWidth) {
+  std::vector<std::vector<std::string>> texts(columns.size());
+  std::vector<std::size_t> widths(rows.size());
+  for (std::size_t r = 0; r < rows.size(); ++r)
+    widths[r] = r < headings.size() ? headings[r].size() : 0;
+  for (std::size_t c = 0; c < columns.size(); ++c)
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+      texts[c].push_back(tableText(columns[c].cell(rows[r])));
+      widths[r] = std::max(widths[r], texts[c].back().size());
+    }
+  const auto pad = [](std::string text, std::size_t width) {
+    text.resize(std::max(width, text.size() + 1), ' ');
+    return text;
+  };
+  std::string line = pad("", labelWidth);
+  for (std::size_t r = 0; r < rows.size(); ++r)
+    line += pad(r < headings.size() ? headings[r] : "", widths[r] + 2);
+  while (!line.empty() && line.back() == ' ') line.pop_back();
+  out << line << '\n';
+  for (std::size_t c = 0; c < columns.size(); ++c) {
+    line = pad(std::string(columns[c].field.textLabel()), labelWidth);
+    for (std::size_t r = 0; r < rows.size(); ++r) line += pad(texts[c][r], widths[r] + 2);
+    line += columns[c].field.unit;
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    out << line << '\n';
   }
 }
 

@@ -9,6 +9,7 @@
 #include "app/batch_json.h"
 #include "app/batch_modes.h"
 #include "app/result_schema.h"
+#include "app/tank_text.h"
 #include "core/decimal_text.h"
 #include "core/sweep_run.h"
 #include "plot/tuning_caption.h"
@@ -21,41 +22,72 @@ namespace {
 constexpr int kSummaryDigits = 6;
 constexpr double kPercent = 100;
 
-Cell slopeCell(const SweepPoint& p) {
-  return p.slope ? Cell::single(static_cast<float>(*p.slope)) : Cell::null();
-}
-Cell whenConverged(const SweepPoint& p, float value) {
-  return p.resonance.converged ? Cell::single(value) : Cell::null();
-}
-
-const Column<SweepPoint> kVoltsColumn = {{"volts", "V", {}, false}, [](const SweepPoint& p) {
-                                           return Cell::single(static_cast<float>(p.volts));
-                                         }};
-const Column<SweepPoint> kPointColumns[] = {
-    {{"cv", "pF"}, [](const SweepPoint& p) { return Cell::single(p.Cv); }},
-    {{"fres", "MHz"}, [](const SweepPoint& p) { return whenConverged(p, p.resonance.f); }},
-    {{"cp", "pF"}, [](const SweepPoint& p) { return whenConverged(p, p.resonance.Cp); }},
-    {{"xp", "ohm"}, [](const SweepPoint& p) { return whenConverged(p, p.resonance.Xp); }},
+// A point of the curve, with the lossy tank at it (an empty LossyPoint
+// without losses).
+struct SweepRow {
+  const SweepPoint& point;
+  const LossyPoint& lossy;
 };
-const Column<SweepPoint> kSlopeColumn = {{"dfdcv", "MHz/pF"}, slopeCell};
-const Column<SweepPoint> kKvcoColumn = {{"kvco", "MHz/V"}, slopeCell};
-const Column<SweepPoint> kStepsColumn = {
-    {"steps", ""}, [](const SweepPoint& p) { return Cell::integer(p.resonance.steps); }};
 
-std::vector<Column<SweepPoint>> pointColumns(bool byVolts) {
-  std::vector<Column<SweepPoint>> columns;
-  if (byVolts) columns.push_back(kVoltsColumn);
+Cell slopeCell(const SweepRow& r) {
+  return r.point.slope ? Cell::single(static_cast<float>(*r.point.slope)) : Cell::null();
+}
+Cell whenConverged(const SweepRow& r, float value) {
+  return r.point.resonance.converged ? Cell::single(value) : Cell::null();
+}
+
+const Column<SweepRow> kVoltsColumn = {{"volts", "V", {}, false}, [](const SweepRow& r) {
+                                         return Cell::single(static_cast<float>(r.point.volts));
+                                       }};
+const Column<SweepRow> kPointColumns[] = {
+    {{"cv", "pF"}, [](const SweepRow& r) { return Cell::single(r.point.Cv); }},
+    {{"fres", "MHz"}, [](const SweepRow& r) { return whenConverged(r, r.point.resonance.f); }},
+    {{"cp", "pF"}, [](const SweepRow& r) { return whenConverged(r, r.point.resonance.Cp); }},
+    {{"xp", "ohm"}, [](const SweepRow& r) { return whenConverged(r, r.point.resonance.Xp); }},
+};
+const Column<SweepRow> kSlopeColumn = {{"dfdcv", "MHz/pF"}, slopeCell};
+const Column<SweepRow> kKvcoColumn = {{"kvco", "MHz/V"}, slopeCell};
+const Column<SweepRow> kStepsColumn = {
+    {"steps", ""}, [](const SweepRow& r) { return Cell::integer(r.point.resonance.steps); }};
+// With losses: the lossy tank's resonance and unloaded Q, and with
+// Leeson's inputs the estimate at tank::kSweepOffsetHz.
+const Column<SweepRow> kLossyColumns[] = {
+    {{"f0", "MHz"}, [](const SweepRow& r) { return Cell::real(r.lossy.f0MHz); }},
+    {{"qu", ""}, [](const SweepRow& r) { return Cell::real(r.lossy.qu); }},
+};
+const Column<SweepRow> kNoiseColumn = {{"phase_noise_100k", "dBc/Hz"}, [](const SweepRow& r) {
+                                         return Cell::real(r.lossy.phaseNoise100k);
+                                       }};
+
+std::vector<Column<SweepRow>> pointColumns(const SweepResult& r) {
+  std::vector<Column<SweepRow>> columns;
+  if (r.byVolts) columns.push_back(kVoltsColumn);
   columns.insert(columns.end(), std::begin(kPointColumns), std::end(kPointColumns));
-  columns.push_back(byVolts ? kKvcoColumn : kSlopeColumn);
+  columns.push_back(r.byVolts ? kKvcoColumn : kSlopeColumn);
   columns.push_back(kStepsColumn);
+  if (r.withLosses) {
+    columns.insert(columns.end(), std::begin(kLossyColumns), std::end(kLossyColumns));
+    if (r.leeson) columns.push_back(kNoiseColumn);
+  }
   return columns;
+}
+
+// The rows of the result: each point with its lossy tank.
+std::vector<SweepRow> sweepRows(const SweepResult& r) {
+  static const LossyPoint kLossless;
+  std::vector<SweepRow> rows;
+  rows.reserve(r.points.size());
+  for (std::size_t i = 0; i < r.points.size(); ++i)
+    rows.push_back({r.points[i], i < r.lossy.size() ? r.lossy[i] : kLossless});
+  return rows;
 }
 
 struct SummaryRow {
   const SweepSummary& s;
+  const QuSummary& qu;
 };
 
-std::vector<Column<SummaryRow>> summaryColumns(bool byVolts) {
+std::vector<Column<SummaryRow>> summaryColumns(bool byVolts, bool withLosses) {
   std::vector<Column<SummaryRow>> c = {
       {{"converged", ""}, [](const SummaryRow& r) { return Cell::integer(r.s.converged); }},
       {{"not_converged", ""}, [](const SummaryRow& r) { return Cell::integer(r.s.notConverged); }},
@@ -82,6 +114,10 @@ std::vector<Column<SummaryRow>> summaryColumns(bool byVolts) {
       {{"linearity", "MHz"}, [](const SummaryRow& r) { return Cell::real(r.s.linearityMHz); }});
   c.push_back(
       {{"linearity", "%"}, [](const SummaryRow& r) { return Cell::real(r.s.linearityPct); }});
+  if (withLosses) {
+    c.push_back({{"qu_min", ""}, [](const SummaryRow& r) { return Cell::real(r.qu.min); }});
+    c.push_back({{"qu_max", ""}, [](const SummaryRow& r) { return Cell::real(r.qu.max); }});
+  }
   return c;
 }
 
@@ -123,6 +159,9 @@ void writeSummary(std::ostream& err, const SweepResult& r) {
     if (s.linearityPct) err << " (" << figure(*s.linearityPct) << " % of the range)";
     err << '\n';
   }
+  if (r.qu.min)
+    err << "qu: " << figure(*r.qu.min) << " at " << figure(r.qu.minAt) << ' ' << xUnit << " to "
+        << figure(*r.qu.max) << " at " << figure(r.qu.maxAt) << ' ' << xUnit << '\n';
 }
 
 // The model as a line a circuit simulator reads.
@@ -132,16 +171,21 @@ std::string spiceLine(const JunctionModel& m) {
 }
 
 nlohmann::ordered_json sweepJson(const SweepResult& r, const std::vector<std::string>& warnings) {
-  const std::vector<Column<SweepPoint>> columns = pointColumns(r.byVolts);
+  const std::vector<Column<SweepRow>> columns = pointColumns(r);
   nlohmann::ordered_json doc;
   doc["params"] = paramsJson(r.params);
   doc["points"] = nlohmann::ordered_json::array();
-  for (const SweepPoint& pt : r.points)
-    doc["points"].push_back(jsonObject<SweepPoint>(columns, pt));
+  for (const SweepRow& row : sweepRows(r))
+    doc["points"].push_back(jsonObject<SweepRow>(columns, row));
   if (r.range.model)
     doc["model"] = {
         {"cj0_pF", r.range.model->cj0}, {"vj_V", r.range.model->vj}, {"m", r.range.model->m}};
-  doc["summary"] = jsonObject<SummaryRow>(summaryColumns(r.byVolts), {r.summary});
+  if (r.withLosses) {
+    doc["losses"] = lossesJson(r.losses);
+    doc["leeson"] = leesonJson(r.leeson);
+  }
+  doc["summary"] =
+      jsonObject<SummaryRow>(summaryColumns(r.byVolts, r.withLosses), {r.summary, r.qu});
   addNotes(doc, warnings, r.notes);
   if (r.notes.failure) doc["failure"]["point"] = r.points.size() + 1;
   return doc;
@@ -159,6 +203,10 @@ bool writePlot(BatchContext& context, const SweepResult& r, const std::string& f
     marker.fres = r.enter.settings[i].resonance.f;
   }
   plot.caption = tuningCaption(r.params, plot);
+  if (r.withLosses) {
+    for (const LossyPoint& lp : r.lossy) plot.qu.push_back(lp.qu);
+    plot.caption.push_back("Losses: " + lossesText(r.losses, r.lineFromMicrostrip));
+  }
   try {
     writeTuningPlot(plot, file);
     return true;
@@ -172,7 +220,7 @@ bool writePlot(BatchContext& context, const SweepResult& r, const std::string& f
 
 ExitStatus runSweep(BatchContext& context) {
   const CommandLine& cl = context.commandLine();
-  const SweepResult r = computeSweep(context.params(), cl.sweep);
+  const SweepResult r = computeSweep(context.params(), cl.sweep, cl.losses);
   if (r.notes.refusal) {
     context.message(*r.notes.refusal);
     return ExitStatus::Usage;
@@ -183,9 +231,9 @@ ExitStatus runSweep(BatchContext& context) {
   if (cl.input.json) {
     out << sweepJson(r, context.warningsWith(r.notes)).dump(2) << '\n';
   } else {
-    const std::vector<Column<SweepPoint>> columns = pointColumns(r.byVolts);
-    writeCsvHeader<SweepPoint>(out, columns);
-    for (const SweepPoint& pt : r.points) writeCsvRow<SweepPoint>(out, columns, pt);
+    const std::vector<Column<SweepRow>> columns = pointColumns(r);
+    writeCsvHeader<SweepRow>(out, columns);
+    for (const SweepRow& row : sweepRows(r)) writeCsvRow<SweepRow>(out, columns, row);
     writeSummary(context.err(), r);
   }
   context.tell(r.notes);

@@ -275,6 +275,22 @@ bool TankResult::complete() const {
   return true;
 }
 
+TankSetting tankSetting(const ResonatorParams& p, const TankLosses& losses,
+                        const std::optional<LeesonInputs>& leeson, float Cv, float fresMHz) {
+  TankSetting s;
+  s.cvPF = Cv;
+  s.fresMHz = fresMHz;
+  const std::optional<LossyResonance> r = lossyResonance(p, losses, Cv, fresMHz);
+  if (!r) return s;
+  s.f0MHz = r->f0MHz;
+  s.R = r->R;
+  s.qu = r->qu;
+  s.znode = r->znode;
+  if (leeson && r->qu)
+    s.phaseNoise = leesonPhaseNoiseAtOffsets(*leeson, r->f0MHz * kHzPerMHz, *r->qu);
+  return s;
+}
+
 TankResult calculateTank(const TankRequest& request) {
   if (const char* problem = lossesProblem(request.losses))
     fail(FailureCode::IllegalFunctionCall, problem);
@@ -290,19 +306,11 @@ TankResult calculateTank(const TankRequest& request) {
 
   TankResult result;
   for (int i = 0; i < 3; ++i) {
-    TankSetting& s = result.settings[i];
-    s.cvPF = varactor[i];
-    if (i >= converged) continue;
-    s.fresMHz = band.fres[i];
-    const std::optional<LossyResonance> r =
-        lossyResonance(p, request.losses, varactor[i], band.fres[i]);
-    if (!r) continue;
-    s.f0MHz = r->f0MHz;
-    s.R = r->R;
-    s.qu = r->qu;
-    s.znode = r->znode;
-    if (request.leeson && r->qu)
-      s.phaseNoise = leesonPhaseNoiseAtOffsets(*request.leeson, r->f0MHz * kHzPerMHz, *r->qu);
+    if (i < converged)
+      result.settings[i] =
+          tankSetting(p, request.losses, request.leeson, varactor[i], band.fres[i]);
+    else
+      result.settings[i].cvPF = varactor[i];
   }
   return result;
 }

@@ -103,6 +103,13 @@ struct TankResult {
   bool complete() const;
 };
 
+// One setting from the Enter run's converged frequency fresMHz for Cv (pF):
+// its lossy resonance, Qu, Re Z and |Znode| there, and with Leeson's inputs
+// the phase noise. Every optional but fresMHz is absent when no lossy
+// resonance lies near fres.
+TankSetting tankSetting(const ResonatorParams& p, const TankLosses& losses,
+                        const std::optional<LeesonInputs>& leeson, float Cv, float fresMHz);
+
 // The Enter run (which may throw Failure as on the screen), then the lossy
 // resonance of each setting that converged. Losses that lossesProblem
 // refuses, or Leeson inputs that leesonProblem refuses, are

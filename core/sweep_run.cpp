@@ -11,11 +11,58 @@ namespace {
 
 std::string point(float v) { return shortestText(v); }
 
+// The lossy tank at each converged point, and what it says.
+void addLosses(SweepResult& result, const LossRequest& request) {
+  const int total = result.range.points;
+  int noResonance = 0, noQu = 0;
+  for (const SweepPoint& pt : result.points) {
+    LossyPoint lp;
+    if (pt.resonance.converged) {
+      lp = lossyPoint(result.params, result.losses, request.leeson, pt.Cv, pt.resonance.f);
+      if (!lp.f0MHz)
+        ++noResonance;
+      else if (!lp.qu)
+        ++noQu;
+    }
+    if (lp.qu) {
+      const double x = result.byVolts ? pt.volts : double{pt.Cv};
+      QuSummary& q = result.qu;
+      if (!q.min || *lp.qu < *q.min) q.min = lp.qu, q.minAt = x;
+      if (!q.max || *lp.qu > *q.max) q.max = lp.qu, q.maxAt = x;
+    }
+    result.lossy.push_back(lp);
+  }
+  if (noResonance > 0) {
+    result.notes.warnings.push_back(std::to_string(noResonance) + " of " + std::to_string(total) +
+                                    " points have no resonance of the lossy tank near fres");
+    result.notes.incomplete = true;
+  }
+  if (noQu > 0)
+    result.notes.warnings.push_back(std::to_string(noQu) + " of " + std::to_string(total) +
+                                    " points have no Qu: no loss reaches the loop there");
+}
+
 }  // namespace
 
-SweepResult computeSweep(const ResonatorParams& params, const SweepRequest& request) {
+std::string noJunctionModel(const std::array<float, 3>& volts, const std::array<float, 3>& cv) {
+  return "no junction model C(V) = CJ0/(1+V/VJ)^M with CJ0, VJ, M > 0 passes through (V, Cv) = (" +
+         point(volts[0]) + ", " + point(cv[0]) + "), (" + point(volts[1]) + ", " + point(cv[1]) +
+         "), (" + point(volts[2]) + ", " + point(cv[2]) + ")";
+}
+
+SweepResult computeSweep(const ResonatorParams& params, const SweepRequest& request,
+                         const LossRequest& losses) {
   SweepResult result;
   result.params = params;
+  if (losses.anyLoss()) {
+    ResolvedLosses resolved = resolveLosses(params, losses);
+    result.withLosses = true;
+    result.losses = resolved.losses;
+    result.lineFromMicrostrip = resolved.lineFromMicrostrip;
+    result.leeson = losses.leeson;
+    result.notes = std::move(resolved.notes);
+    if (result.notes.refusal || result.notes.failure) return result;
+  }
   result.byVolts = request.volts.has_value();
   SweepRange& range = result.range;
   range.points = request.points;
@@ -27,11 +74,7 @@ SweepResult computeSweep(const ResonatorParams& params, const SweepRequest& requ
     const std::array<float, 3>& v = *request.volts;
     range.model = fitJunctionModel({v[0], v[1], v[2]}, {cv[0], cv[1], cv[2]});
     if (!range.model) {
-      result.notes.refusal =
-          "no junction model C(V) = CJ0/(1+V/VJ)^M with CJ0, VJ, M > 0 passes "
-          "through (V, Cv) = (" +
-          point(v[0]) + ", " + point(cv[0]) + "), (" + point(v[1]) + ", " + point(cv[1]) + "), (" +
-          point(v[2]) + ", " + point(cv[2]) + ")";
+      result.notes.refusal = noJunctionModel(v, cv);
       return result;
     }
     range.voltsFrom = v[0];
@@ -57,6 +100,7 @@ SweepResult computeSweep(const ResonatorParams& params, const SweepRequest& requ
                                     std::to_string(range.points) + " points did not converge");
     result.notes.incomplete = true;
   }
+  if (result.withLosses) addLosses(result, losses);
   return result;
 }
 

@@ -5,12 +5,15 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "core/batch_result.h"
 #include "core/enter_run.h"
+#include "core/lossy_tank.h"
 #include "core/resonator_params.h"
+#include "core/tank_run.h"
 #include "core/tuning_sweep.h"
 
 namespace tunex {
@@ -23,6 +26,13 @@ struct SweepRequest {
   friend bool operator==(const SweepRequest&, const SweepRequest&) = default;
 };
 
+// The unloaded Q over the sweep's points that have one: its least and its
+// greatest value, and where on the sweep's axis (Cv or V) they lie.
+struct QuSummary {
+  std::optional<double> min, max;
+  double minAt = 0, maxAt = 0;
+};
+
 struct SweepResult {
   ResonatorParams params;
   SweepRange range;  // as run: with the fitted model when by volts
@@ -31,9 +41,25 @@ struct SweepResult {
   SweepSummary summary;
   EnterRun enter;                    // the three settings
   std::array<double, 3> settingX{};  // where they lie on the sweep's axis: Cv_i or V_i
+  // With losses: the lossy tank at each point, beside points (empty for a
+  // point that did not converge).
+  bool withLosses = false;
+  TankLosses losses;
+  bool lineFromMicrostrip = false;
+  std::optional<LeesonInputs> leeson;
+  std::vector<LossyPoint> lossy;
+  QuSummary qu;
   BatchNotes notes;
 };
 
-SweepResult computeSweep(const ResonatorParams& params, const SweepRequest& request);
+// The refusal of tuning voltages that no junction model fits through the
+// settings' capacitances.
+std::string noJunctionModel(const std::array<float, 3>& volts, const std::array<float, 3>& cv);
+
+// With losses (any in `losses`), each converged point also gets the lossy
+// resonance near its frequency, its Qu and, with Leeson's inputs, its phase
+// noise at 100 kHz.
+SweepResult computeSweep(const ResonatorParams& params, const SweepRequest& request,
+                         const LossRequest& losses = {});
 
 }  // namespace tunex

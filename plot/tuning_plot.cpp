@@ -25,9 +25,13 @@ constexpr double kFrequencyMargin = 0.1;
 // rounding and is drawn as flat.
 constexpr double kKvcoResolution = 1e-6;
 
+// The unloaded Q's axis reaches this fraction of its span beyond it.
+constexpr double kQuMargin = 0.1;
+
 constexpr double kCurveWidth = 2.5, kKvcoWidth = 2.2, kKvcoDash = 10, kGapWidth = 2;
 constexpr chart::Colour kFrequencyCurve{0.05, 0.25, 0.65};
 constexpr chart::Colour kKvcoCurve{0.8, 0.35, 0.0};
+constexpr chart::Colour kQuCurve{0.1, 0.5, 0.2};
 constexpr chart::Colour kNotConverged{0.8, 0.0, 0.0};
 
 double xOf(const SweepPoint& p, bool byVolts) { return byVolts ? p.volts : p.Cv; }
@@ -51,6 +55,17 @@ chart::Series kvcoSeries(const TuningPlot& plot) {
   s.stroke = {kKvcoCurve, kKvcoWidth, kKvcoDash};
   for (const SweepPoint& p : plot.points)
     s.points.push_back({p.volts, p.resonance.converged ? p.slope : std::nullopt});
+  return s;
+}
+
+chart::Series quSeries(const TuningPlot& plot) {
+  chart::Series s;
+  s.legend = "unloaded Q";
+  s.axis = chart::Side::Right;
+  s.stroke = {kQuCurve, kKvcoWidth, kKvcoDash};
+  for (std::size_t i = 0; i < plot.points.size(); ++i)
+    s.points.push_back(
+        {xOf(plot.points[i], plot.byVolts), i < plot.qu.size() ? plot.qu[i] : std::nullopt});
   return s;
 }
 
@@ -79,15 +94,21 @@ std::string pointsText(std::size_t count) {
 
 chart::Chart tuningChart(const TuningPlot& plot) {
   chart::Chart c;
-  c.title = plot.byVolts ? "Tuning curve: resonance frequency and Kvco against tuning voltage"
-                         : "Tuning curve: resonance frequency against varactor capacitance";
+  const bool withQu = !plot.qu.empty();
+  const std::string against = plot.byVolts ? "tuning voltage" : "varactor capacitance";
+  c.title = withQu         ? "Tuning curve: resonance frequency and unloaded Q against " + against
+            : plot.byVolts ? "Tuning curve: resonance frequency and Kvco against " + against
+                           : "Tuning curve: resonance frequency against " + against;
   c.xTitle = plot.byVolts ? "Tuning voltage V (V)" : "Varactor capacitance Cv (pF)";
   c.caption = plot.caption;
 
   chart::Panel& panel = c.panels.emplace_back();
   panel.left = {"Resonance frequency f (MHz)", chart::kInk, {false, kFrequencyMargin, 0}};
   panel.series.push_back(frequencySeries(plot));
-  if (plot.byVolts) {
+  if (withQu) {
+    panel.right = chart::YAxis{"Unloaded Q Qu", kQuCurve, {false, kQuMargin, 0}};
+    panel.series.push_back(quSeries(plot));
+  } else if (plot.byVolts) {
     panel.right = chart::YAxis{"Kvco = df/dV (MHz/V)", kKvcoCurve, {true, 0, kKvcoResolution}};
     panel.series.push_back(kvcoSeries(plot));
   }

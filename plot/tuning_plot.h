@@ -1,11 +1,13 @@
 #pragma once
 // The tuning curve as a chart: f against Cv, or against the tuning voltage
-// with Kvco on a second axis, the Enter run's three settings marked and
-// labelled, and the caption the caller writes. It calculates nothing.
+// with Kvco on a second axis; with the tank's losses its unloaded Q on that
+// axis instead. The Enter run's three settings marked and labelled, and the
+// caption the caller writes. It calculates nothing.
 
 #include <array>
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,9 @@ struct TuningPlot {
   bool byVolts = false;
   std::array<PlotMarker, 3> settings;
   std::vector<std::string> caption;  // lines under the chart
+  // With the tank's losses, its unloaded Q at each point (none where it has
+  // none), on the second axis in place of Kvco; empty without losses.
+  std::vector<std::optional<double>> qu;
 };
 
 // A resonance frequency as the result table shows it: "104.32 MHz".

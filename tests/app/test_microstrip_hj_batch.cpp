@@ -113,7 +113,7 @@ TEST(MicrostripHjCommandLine, TakesItsOptionsAndRefusesBadOnesWithOneLineNamingT
       {{"microstrip", "--model", "hj", "--points", "11"}, 2, "--points needs --freqs"},
       {{"microstrip", "--model", "hj", "--plot", "line.png"}, 2, "--plot needs --freqs"},
       {{"microstrip", "--model", "hj", "--freqs", "1:2", "--plot", "line.pdf"}, 2, "line.pdf"},
-      {{"sweep", "--tand", "0.01"}, 2, "tunex microstrip"},
+      {{"report", "--tand", "0.01"}, 2, "tunex microstrip"},
       // Values the options do not take.
       {{"microstrip", "--model", "hammerstad"}, 2, "--model"},
       {{"microstrip", "--model", "HJ"}, 2, "--model"},

@@ -342,6 +342,29 @@ TEST(TuningChart, MarksEachSettingWithItsFrequencyOrAsNotConverged) {
   EXPECT_EQ(c.xTitle, "Varactor capacitance Cv (pF)");
 }
 
+TEST(TuningChart, WithLossesTheUnloadedQIsOnTheSecondAxisInPlaceOfKvco) {
+  for (const bool byVolts : {true, false}) {
+    SCOPED_TRACE(byVolts ? "against V" : "against Cv");
+    TuningPlot plot = smoothPlot(byVolts, 5);
+    plot.qu = {80, 85, std::nullopt, 95, 100};
+    const chart::Chart c = tuningChart(plot);
+    const chart::Panel& p = c.panels[0];
+    ASSERT_TRUE(p.right);
+    EXPECT_EQ(p.right->title, "Unloaded Q Qu");
+    ASSERT_EQ(p.series.size(), 2u) << "no Kvco beside Qu";
+    const chart::Series& qu = p.series[1];
+    EXPECT_EQ(qu.axis, chart::Side::Right);
+    EXPECT_EQ(qu.legend, "unloaded Q");
+    ASSERT_EQ(qu.points.size(), 5u);
+    for (std::size_t i = 0; i < 5; ++i) {
+      EXPECT_EQ(qu.points[i].x, p.series[0].points[i].x);
+      EXPECT_EQ(qu.points[i].y, plot.qu[i]);
+    }
+    EXPECT_NE(c.title.find("unloaded Q"), std::string::npos) << c.title;
+    chart::test::expectSane(chart::test::layOut(c));
+  }
+}
+
 TEST(TuningCaption, SaysWhatWasSweptInTheUnitsOfTheMainScreen) {
   ResonatorParams params = circuit();
   params.L1 = 1e-5f;

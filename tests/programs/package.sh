@@ -94,10 +94,13 @@ folder = pathlib.Path(sys.argv[1])
 named = sorted(e["name"] + ".dat" for e in json.loads((folder / "index.json").read_text())["examples"])
 sys.exit(named != sorted(p.name for p in folder.glob("*.dat")))
 PY
-zcat "$root/usr/share/man/man1/tunex.1.gz" | head -1 | grep -qF "\"TUNEX $version\"" ||
-  fail "man page heading: $(zcat "$root/usr/share/man/man1/tunex.1.gz" | head -1)"
-zcat "$root/usr/share/doc/tunex/changelog.gz" | head -1 | grep -q "^tunex ($version) " ||
-  fail "changelog top entry: $(zcat "$root/usr/share/doc/tunex/changelog.gz" | head -1)"
+# The first line, read without closing the pipe early: head would stop
+# zcat with SIGPIPE on a long file, which pipefail counts as a failure.
+firstLine() { zcat "$1" | sed -n 1p; }
+firstLine "$root/usr/share/man/man1/tunex.1.gz" | grep -qF "\"TUNEX $version\"" ||
+  fail "man page heading: $(firstLine "$root/usr/share/man/man1/tunex.1.gz")"
+firstLine "$root/usr/share/doc/tunex/changelog.gz" | grep -q "^tunex ($version) " ||
+  fail "changelog top entry: $(firstLine "$root/usr/share/doc/tunex/changelog.gz")"
 grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
   "$root/usr/share/doc/tunex/copyright" || fail "copyright is not machine-readable"
 

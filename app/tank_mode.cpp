@@ -1,0 +1,93 @@
+// tunex tank: the three settings of the lossy tank as a text table, a
+// column a setting, or one JSON object.
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "app/batch_json.h"
+#include "app/batch_modes.h"
+#include "app/result_schema.h"
+#include "app/tank_text.h"
+#include "core/tank_run.h"
+
+namespace tunex {
+
+namespace {
+
+constexpr std::size_t kLabelWidth = 12;
+
+template <std::size_t Offset>
+Cell noiseAt(const TankSetting& s) {
+  return s.phaseNoise ? Cell::real((*s.phaseNoise)[Offset]) : Cell::null();
+}
+
+const Column<TankSetting> kSettingColumns[] = {
+    {{"cv", "pF"}, [](const TankSetting& s) { return Cell::single(static_cast<float>(s.cvPF)); }},
+    {{"fres", "MHz"},
+     [](const TankSetting& s) {
+       return s.fresMHz ? Cell::single(static_cast<float>(*s.fresMHz)) : Cell::null();
+     }},
+    {{"f0", "MHz"}, [](const TankSetting& s) { return Cell::real(s.f0MHz); }},
+    {{"qu", "", "Qu"}, [](const TankSetting& s) { return Cell::real(s.qu); }},
+    {{"r", "ohm", "R"}, [](const TankSetting& s) { return Cell::real(s.R); }},
+    {{"znode", "ohm", "|Znode|"}, [](const TankSetting& s) { return Cell::real(s.znode); }},
+};
+
+// The estimate's rows of the text table, one an offset of
+// tank::kLeesonOffsetsHz.
+const Column<TankSetting> kNoiseColumns[] = {
+    {{"L(1 kHz)", "dBc/Hz"}, noiseAt<0>},
+    {{"L(10 kHz)", "dBc/Hz"}, noiseAt<1>},
+    {{"L(100 kHz)", "dBc/Hz"}, noiseAt<2>},
+    {{"L(1 MHz)", "dBc/Hz"}, noiseAt<3>},
+};
+static_assert(std::size(kNoiseColumns) == tank::kLeesonOffsetsHz.size());
+
+// "1000", "10000", ...: the offsets in Hz as whole numbers.
+std::string offsetKey(double hz) { return std::to_string(static_cast<long long>(hz)); }
+
+nlohmann::ordered_json tankJson(const TankRunResult& r, const std::vector<std::string>& warnings) {
+  nlohmann::ordered_json doc;
+  doc["params"] = paramsJson(r.params);
+  doc["losses"] = lossesJson(r.losses);
+  doc["settings"] = nlohmann::ordered_json::array();
+  for (const TankSetting& s : r.settings) {
+    nlohmann::ordered_json j = jsonObject<TankSetting>(kSettingColumns, s);
+    nlohmann::ordered_json& noise = j["phase_noise_dBc_per_Hz"];
+    if (s.phaseNoise)
+      for (std::size_t i = 0; i < tank::kLeesonOffsetsHz.size(); ++i)
+        noise[offsetKey(tank::kLeesonOffsetsHz[i])] = cellJson(Cell::real((*s.phaseNoise)[i]));
+    doc["settings"].push_back(j);
+  }
+  doc["leeson"] = leesonJson(r.leeson);
+  addNotes(doc, warnings, r.notes);
+  return doc;
+}
+
+void writeTankText(std::ostream& out, const TankRunResult& r) {
+  out << "losses: " << lossesText(r.losses, r.lineFromMicrostrip) << '\n';
+  std::vector<Column<TankSetting>> columns(std::begin(kSettingColumns), std::end(kSettingColumns));
+  if (r.leeson) columns.insert(columns.end(), std::begin(kNoiseColumns), std::end(kNoiseColumns));
+  const std::vector<std::string> headings = {"Cv1", "Cv2", "Cv3"};
+  writeTextColumns<TankSetting>(out, columns, r.settings, headings, kLabelWidth);
+  if (r.leeson)
+    out << "L(fm): Leeson's estimate of the phase noise, " << leesonText(*r.leeson) << '\n';
+}
+
+}  // namespace
+
+ExitStatus runTank(BatchContext& context) {
+  const TankRunResult r = computeTank(context.params(), context.commandLine().losses);
+  if (r.notes.refusal) {
+    context.message(*r.notes.refusal);
+    return context.finish(ExitStatus::Usage);
+  }
+  context.tell(r.notes);
+  if (context.commandLine().input.json)
+    context.out() << tankJson(r, context.warningsWith(r.notes)).dump(2) << '\n';
+  else
+    writeTankText(context.out(), r);
+  return context.finish(r.notes.status());
+}
+
+}  // namespace tunex

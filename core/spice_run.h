@@ -1,0 +1,114 @@
+#pragma once
+// The tank for a circuit simulator, as data: every part at the lossy
+// resonance f0 of the chosen setting (or of each of the three bias points
+// of the tuning voltages), how the line is to be written, and the varactor
+// as the fitted junction diode or a capacitance of the same C(V). The
+// netlist's text is written from it by the command line.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/batch_result.h"
+#include "core/lossy_tank.h"
+#include "core/resonator_params.h"
+#include "core/tank_run.h"
+#include "core/tuning_sweep.h"
+
+namespace tunex::spice {
+
+// ngspice's junction diode clamps these, with only a warning: the grading
+// coefficient M to 0.9, and VJ to 1/FC (ngspice's manual, diode model; its
+// default FC of 0.5, which the netlist writes out).
+inline constexpr double kMostGrading = 0.9;
+inline constexpr double kDepletionFactor = 0.5;
+
+// The bias network's chokes and the DC paths of nodes that only capacitors
+// hold, in H: at 1 MHz their admittance is 1.6e-13 S, which moves f0 by
+// less than 1e-6 (relative) for any node below 6 Mohm; a DC path has 1 ohm
+// in series with its choke, so that no loop of chokes and sources is left
+// for the operating point.
+inline constexpr double kChokeHenry = 1e6;
+inline constexpr double kDcPathOhm = 1;
+
+// The ladder of a line with shunt loss: sections from the fewest, doubling,
+// until it moves f0 by less than kLadderF0Accuracy and Qu by less than
+// kLadderQuAccuracy (relative, at f0), up to the most.
+inline constexpr int kFewestSections = 8;
+inline constexpr int kMostSections = 4096;
+inline constexpr double kLadderF0Accuracy = 1e-8;
+inline constexpr double kLadderQuAccuracy = 1e-6;
+
+// The test bench's AC analysis: a window of f0 (1 +- kBenchHalfWidth)
+// in kBenchPoints points, f0 from the rising zero of Im Z by linear
+// interpolation, its slope from the bracketing points.
+inline constexpr double kBenchHalfWidth = 5e-4;
+inline constexpr int kBenchPoints = 1001;
+
+}  // namespace tunex::spice
+
+namespace tunex {
+
+struct SpiceRequest {
+  VaractorChoice varactor;
+  // The tuning voltages of Cv1, Cv2, Cv3: the varactor becomes the fitted
+  // junction, and the deck runs all three bias points.
+  std::optional<std::array<float, 3>> volts;
+
+  friend bool operator==(const SpiceRequest&, const SpiceRequest&) = default;
+};
+
+// How the netlist writes the line.
+enum class SpiceLine {
+  None,              // no electrical length and no loss: branch t at the line's input
+  Lossless,          // ngspice's lossless line T
+  Ltra,              // a series loss only: the lossy line LTRA (it takes no G' beside R')
+  Ladder,            // a shunt loss: a ladder of symmetric RLGC sections
+  SeriesResistance,  // a conductor loss on a line of no electrical length: R' alone
+};
+
+// What the ladder's sections miss of the line at f0, relative.
+struct LadderAccuracy {
+  double f0 = 0;  // the shift of f0
+  double qu = 0;  // the change of Re Z, and so of Qu
+};
+
+// One AC run of the deck.
+struct SpicePoint {
+  std::string name;            // "setting 2 (Cv2 = 19 pF)"
+  std::optional<float> volts;  // the bias point's tuning voltage
+  TankSetting tank;            // fres, f0, Qu
+  TankElements elements;       // at f0 (when there is one)
+  TankImpedance impedance;     // at f0
+  LadderAccuracy ladder;       // with the sections chosen
+};
+
+struct SpiceResult {
+  ResonatorParams params;
+  TankLosses losses;
+  bool lineFromMicrostrip = false;
+  SpiceLine line = SpiceLine::None;
+  int ladderSections = 0;
+  // The points that have a resonance: one, or the bias points of the
+  // voltages that have.
+  std::vector<SpicePoint> points;
+  std::optional<JunctionModel> junction;  // with volts
+  // Why the varactor is a behavioural capacitance, not ngspice's diode.
+  std::optional<std::string> behavioural;
+  BatchNotes notes;
+};
+
+SpiceResult computeSpice(const ResonatorParams& params, const SpiceRequest& request,
+                         const LossRequest& losses);
+
+// The impedance seen into a ladder of `sections` symmetric sections (half
+// the series part, the shunt part, half the series part) of the line of e at
+// e.fMHz, with its R' and G' there, closed by Zt; and the exact line's.
+Complex ladderInputImpedance(const TankElements& e, Complex Zt, int sections);
+Complex lineInputImpedance(const TankElements& e, Complex Zt);
+
+// Branch t's impedance of e at e.fMHz, its resistances included.
+Complex branchImpedance(const BranchParts& b, double fMHz);
+
+}  // namespace tunex

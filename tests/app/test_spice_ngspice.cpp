@@ -1,0 +1,162 @@
+// The netlist of tunex spice in ngspice, run as written: its test bench
+// must find f0 within 1e-6 and, where Qu is 30 or more, Qu within 1e-3
+// (relative) of tunex tank, for a lossless line, the lossy line LTRA, the
+// ladder of a line with shunt loss, a lumped tank, and the junction of the
+// tuning voltages as ngspice's diode and as a behavioural capacitance.
+// Skipped where ngspice is not installed.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/tuning_sweep.h"
+#include "tests/app/batch_run.h"
+#include "tests/support/reference_circuit.h"
+#include "tests/support/test_support.h"
+
+namespace tunex {
+namespace {
+
+bool haveNgspice() { return std::system("command -v ngspice >/dev/null 2>&1") == 0; }
+
+struct Measured {
+  double f0MHz = 0, qu = 0;
+};
+
+// The values the bench prints, "f0_mhz = ..." and "qu = ...", in order.
+std::vector<Measured> benchValues(const std::string& log) {
+  std::vector<Measured> values;
+  std::istringstream lines(log);
+  std::string line;
+  while (std::getline(lines, line)) {
+    double v = 0;
+    if (std::sscanf(line.c_str(), "f0_mhz = %lf", &v) == 1) values.push_back({v, 0});
+    if (std::sscanf(line.c_str(), "qu = %lf", &v) == 1 && !values.empty()) values.back().qu = v;
+  }
+  return values;
+}
+
+struct Deck {
+  const char* name;
+  ResonatorParams params;
+  std::vector<std::string> losses;  // the options of both commands
+  std::vector<std::string> choice;  // the export's own
+  std::vector<int> settings;        // the settings the bench runs, 0-based
+  const char* element;              // what the netlist must hold
+};
+
+ResonatorParams lineCircuit(float sLambda) {
+  ResonatorParams p = test::referenceCircuit();
+  p.sLambda = sLambda;
+  return p;
+}
+
+// A tank with inductors in every branch and a twentieth wavelength of 75
+// ohm line.
+ResonatorParams busyCircuit() {
+  ResonatorParams p = test::referenceCircuit();
+  p.L1 = 50, p.L2 = 20, p.L3 = 10, p.Ls = 5, p.Lv = 2;
+  p.Ct = 100, p.Lt = 40, p.Zo = 75, p.sLambda = 0.05f;
+  return p;
+}
+
+// Cv1..Cv3 of a junction at 1, 4, 8 V.
+ResonatorParams tunedBy(ResonatorParams p, const JunctionModel& m) {
+  p.Cv1 = static_cast<float>(m.capacitance(1));
+  p.Cv2 = static_cast<float>(m.capacitance(4));
+  p.Cv3 = static_cast<float>(m.capacitance(8));
+  return p;
+}
+
+TEST(SpiceDeck, NgspiceRunsItAsWrittenAndFindsTheTanksF0AndQu) {
+  if (!haveNgspice()) GTEST_SKIP() << "ngspice is not installed";
+  const std::vector<Deck> decks = {
+      {"a lossless line, lumped losses",
+       lineCircuit(0.1f),
+       {"--ql", "60", "--qc", "300", "--rs", "0.8"},
+       {"--setting", "1"},
+       {0},
+       "T1 LINE 0 E 0 Z0="},
+      {"a conductor loss: LTRA",
+       lineCircuit(0.1f),
+       {"--ql", "80", "--rs", "0.5", "--line-loss", "0.05"},
+       {},
+       {1},
+       "LTRA R="},
+      {"a dielectric loss: the ladder",
+       busyCircuit(),
+       {"--ql", "60", "--qc", "300", "--rs", "0.8", "--line-loss", "0.01,0.005"},
+       {"--setting", "3"},
+       {2},
+       "RG1 w1 0 "},
+      {"a lumped tank",
+       test::referenceCircuit(),
+       {"--ql", "60", "--qc", "300", "--rs", "0.5"},
+       {},
+       {1},
+       "RLT "},
+      {"a line of no length with a shunt loss",
+       test::referenceCircuit(),
+       {"--ql", "60", "--rs", "0.5", "--line-loss", "0,0.0001"},
+       {},
+       {1},
+       "RG8 LINE 0 "},
+      {"the junction as the diode",
+       tunedBy(lineCircuit(0.1f), {40, 0.7, 0.5}),
+       {"--ql", "80", "--rs", "0.5", "--line-loss", "0.05"},
+       {"--volts", "1,4,8"},
+       {0, 1, 2},
+       ".model VARACTOR D(CJO="},
+      {"the junction as a capacitance of the same C(V)",
+       tunedBy(busyCircuit(), {25, 3.34, 1.12}),
+       {"--ql", "80", "--qc", "400", "--rs", "0.6", "--line-loss", "0.01,0.002"},
+       {"--volts", "1,4,8"},
+       {0, 1, 2},
+       "C='"},
+  };
+  const test::TempDir dir;
+  int checkedQ = 0;
+  for (const Deck& d : decks) {
+    SCOPED_TRACE(d.name);
+    const std::string record = test::recordFile(dir.path(), d.params);
+    std::vector<std::string> tankArgs = {"tank", record, "--json"};
+    tankArgs.insert(tankArgs.end(), d.losses.begin(), d.losses.end());
+    const test::BatchRun tank = test::runBatchArgs(tankArgs);
+    ASSERT_EQ(tank.status, 0) << tank.err;
+    const nlohmann::json settings = nlohmann::json::parse(tank.out)["settings"];
+
+    std::vector<std::string> spiceArgs = {"spice", record, "-o", (dir / "tank.cir").string()};
+    spiceArgs.insert(spiceArgs.end(), d.losses.begin(), d.losses.end());
+    spiceArgs.insert(spiceArgs.end(), d.choice.begin(), d.choice.end());
+    const test::BatchRun spice = test::runBatchArgs(spiceArgs);
+    ASSERT_EQ(spice.status, 0) << spice.err;
+    const std::string deck = test::readFile(dir / "tank.cir");
+    EXPECT_NE(deck.find("\n.subckt TUNEX_TANK CAP LINE"), std::string::npos);
+    EXPECT_NE(deck.find(d.element), std::string::npos) << deck.substr(0, 3000);
+    EXPECT_NE(deck.find("0.6/Qu^2"), std::string::npos);
+
+    const std::string command =
+        "cd " + dir.path().string() + " && ngspice -b tank.cir >log.txt 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << test::readFile(dir / "log.txt");
+    const std::vector<Measured> measured = benchValues(test::readFile(dir / "log.txt"));
+    ASSERT_EQ(measured.size(), d.settings.size()) << test::readFile(dir / "log.txt");
+    for (std::size_t i = 0; i < measured.size(); ++i) {
+      const nlohmann::json& s = settings[d.settings[i]];
+      const double f0 = s["f0_MHz"].get<double>(), qu = s["qu"].get<double>();
+      SCOPED_TRACE("setting " + std::to_string(d.settings[i] + 1) + ", Qu " + std::to_string(qu));
+      EXPECT_NEAR(measured[i].f0MHz, f0, 1e-6 * f0);
+      if (qu >= 30) {
+        EXPECT_NEAR(measured[i].qu, qu, 1e-3 * qu);
+        ++checkedQ;
+      }
+    }
+  }
+  EXPECT_GE(checkedQ, 8) << "the circuits' Qu should mostly be 30 or more";
+}
+
+}  // namespace
+}  // namespace tunex
