@@ -54,6 +54,11 @@ void BatchOutput::tell(const BatchNotes& notes) {
   if (notes.failure) message(notes.failure->text());
 }
 
+bool BatchOutput::refused(const BatchNotes& notes) {
+  if (notes.refusal) message(*notes.refusal);
+  return notes.refusal.has_value();
+}
+
 ExitStatus BatchOutput::finish(ExitStatus status) {
   err_.flush();
   if (file_) {

@@ -42,6 +42,9 @@ class BatchOutput {
   void message(const std::string& text);
   // The warnings, then the failure, as stderr lines.
   void tell(const BatchNotes& notes);
+  // Says why, when the input could not be computed at all: the caller then
+  // ends with status 2 and writes nothing.
+  bool refused(const BatchNotes& notes);
 
   // Writes the -o file, or flushes standard output; a write that fails is
   // one line and status 1. Returns the status to exit with.
@@ -76,6 +79,19 @@ class BatchContext : public BatchOutput {
   const ResonatorParams& params() const { return params_; }
   // The load's warnings, then the computation's: what the JSON carries.
   std::vector<std::string> warningsWith(const BatchNotes& notes) const;
+
+  // How a result goes out: its notes on standard error, then on the main
+  // output the JSON object that json(warnings) makes of it, or with no
+  // --json the text that text(stream) writes, where the result has one (a
+  // failed calculation's text is nothing; its JSON says what failed).
+  template <class Json, class Text>
+  void present(const BatchNotes& notes, const Json& json, const Text& text, bool hasText = true) {
+    tell(notes);
+    if (commandLine().input.json)
+      out() << json(warningsWith(notes)).dump(2) << '\n';
+    else if (hasText)
+      text(out());
+  }
 
  private:
   ResonatorParams params_{};

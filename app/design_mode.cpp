@@ -181,16 +181,10 @@ ExitStatus runDesign(BatchContext& context) {
   refuseSharedOutputs({{"-o", cl.input.output}, {"--write", command.write}});
 
   const DesignRun run = computeDesign(context.params(), command.request);
-  if (run.notes.refusal) {
-    context.message(*run.notes.refusal);
-    return ExitStatus::Usage;
-  }
-  context.tell(run.notes);
-  std::ostream& out = context.out();
-  if (cl.input.json)
-    out << designJson(run, context.warningsWith(run.notes)).dump(2) << '\n';
-  else
-    writeDesignText(out, run);
+  if (context.refused(run.notes)) return ExitStatus::Usage;
+  context.present(
+      run.notes, [&](const std::vector<std::string>& w) { return designJson(run, w); },
+      [&](std::ostream& out) { writeDesignText(out, run); });
 
   ExitStatus status = run.notes.status();
   // Only an answer is written as a data file: the file may be the one the

@@ -192,19 +192,19 @@ void checkLineRequest(const CommandLine& cl) {
 ExitStatus runMicrostripHj(BatchContext& context) {
   const CommandLine& cl = context.commandLine();
   const HjLineRun run = computeHjLine(context.params(), cl.microstrip);
-  if (run.notes.refusal) {
-    context.message(*run.notes.refusal);
-    return ExitStatus::Usage;
-  }
-  context.tell(run.notes);
-  if (cl.input.json)
-    context.out()
-        << lineJson(context.params(), cl.microstrip, run, context.warningsWith(run.notes)).dump(2)
-        << '\n';
-  else if (run.sweep)
-    writeSweepCsv(context.out(), *run.sweep);
-  else if (run.computed)
-    writeTable(context.out(), run.line);
+  if (context.refused(run.notes)) return ExitStatus::Usage;
+  context.present(
+      run.notes,
+      [&](const std::vector<std::string>& w) {
+        return lineJson(context.params(), cl.microstrip, run, w);
+      },
+      [&](std::ostream& out) {
+        if (run.sweep)
+          writeSweepCsv(out, *run.sweep);
+        else
+          writeTable(out, run.line);
+      },
+      run.sweep || run.computed);
   ExitStatus status = run.notes.status();
   if (cl.input.plot && run.sweep && !writePlot(context, run, *cl.input.plot))
     status = worse(status, ExitStatus::Failed);

@@ -54,11 +54,10 @@ ExitStatus runMicrostrip(BatchContext& context) {
   if (context.commandLine().microstrip.model == LineModel::HammerstadJensen)
     return runMicrostripHj(context);
   const LineResult o = computeLine(context.params(), context.commandLine().microstrip);
-  context.tell(o.notes);
-  if (context.commandLine().input.json)
-    context.out() << lineJson(context.params(), o, context.warningsWith(o.notes)).dump(2) << '\n';
-  else if (o.computed)
-    writeTextRows<LineResult>(context.out(), kLineColumns, o, kLabelWidth);
+  context.present(
+      o.notes, [&](const std::vector<std::string>& w) { return lineJson(context.params(), o, w); },
+      [&](std::ostream& out) { writeTextRows<LineResult>(out, kLineColumns, o, kLabelWidth); },
+      o.computed);
   return context.finish(o.notes.status());
 }
 

@@ -40,18 +40,18 @@ nlohmann::ordered_json reportJson(const ReportResult& r, const std::vector<std::
 
 ExitStatus runReport(BatchContext& context, const CalendarDate& today) {
   const ReportResult r = computeReport(context.params());
-  context.tell(r.notes);
-  if (context.commandLine().input.json) {
-    context.out() << reportJson(r, context.warningsWith(r.notes)).dump(2) << '\n';
-  } else if (!r.notes.failure) {
-    StreamPrinterDevice device(context.out());
-    Printer printer(device);
-    try {
-      ReportPrinter::printReport(r.params, r.run.band, printer, today);
-    } catch (const Failure&) {
-      // The stream's state says so; finish() reports it.
-    }
-  }
+  context.present(
+      r.notes, [&](const std::vector<std::string>& w) { return reportJson(r, w); },
+      [&](std::ostream& out) {
+        StreamPrinterDevice device(out);
+        Printer printer(device);
+        try {
+          ReportPrinter::printReport(r.params, r.run.band, printer, today);
+        } catch (const Failure&) {
+          // The stream's state says so; finish() reports it.
+        }
+      },
+      !r.notes.failure);
   return context.finish(r.notes.status());
 }
 

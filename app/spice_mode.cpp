@@ -470,10 +470,7 @@ class DeckWriter {
 ExitStatus runSpice(BatchContext& context) {
   const CommandLine& cl = context.commandLine();
   const SpiceResult r = computeSpice(context.params(), cl.spice, cl.losses);
-  if (r.notes.refusal) {
-    context.message(*r.notes.refusal);
-    return context.finish(ExitStatus::Usage);
-  }
+  if (context.refused(r.notes)) return context.finish(ExitStatus::Usage);
   context.tell(r.notes);
   if (!r.points.empty()) context.out() << DeckWriter(r).write();
   return context.finish(r.notes.status());

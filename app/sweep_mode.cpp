@@ -221,10 +221,7 @@ bool writePlot(BatchContext& context, const SweepResult& r, const std::string& f
 ExitStatus runSweep(BatchContext& context) {
   const CommandLine& cl = context.commandLine();
   const SweepResult r = computeSweep(context.params(), cl.sweep, cl.losses);
-  if (r.notes.refusal) {
-    context.message(*r.notes.refusal);
-    return ExitStatus::Usage;
-  }
+  if (context.refused(r.notes)) return ExitStatus::Usage;
   if (r.range.model) context.err() << spiceLine(*r.range.model) << '\n';
 
   std::ostream& out = context.out();

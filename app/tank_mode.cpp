@@ -78,15 +78,10 @@ void writeTankText(std::ostream& out, const TankRunResult& r) {
 
 ExitStatus runTank(BatchContext& context) {
   const TankRunResult r = computeTank(context.params(), context.commandLine().losses);
-  if (r.notes.refusal) {
-    context.message(*r.notes.refusal);
-    return context.finish(ExitStatus::Usage);
-  }
-  context.tell(r.notes);
-  if (context.commandLine().input.json)
-    context.out() << tankJson(r, context.warningsWith(r.notes)).dump(2) << '\n';
-  else
-    writeTankText(context.out(), r);
+  if (context.refused(r.notes)) return context.finish(ExitStatus::Usage);
+  context.present(
+      r.notes, [&](const std::vector<std::string>& w) { return tankJson(r, w); },
+      [&](std::ostream& out) { writeTankText(out, r); });
   return context.finish(r.notes.status());
 }
 

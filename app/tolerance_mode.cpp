@@ -228,16 +228,10 @@ ExitStatus runTolerance(BatchContext& context) {
   }
 
   const ToleranceRun run = computeTolerance(context.params(), request, sink);
-  if (run.notes.refusal) {
-    context.message(*run.notes.refusal);
-    return ExitStatus::Usage;
-  }
-  context.tell(run.notes);
-  std::ostream& out = context.out();
-  if (cl.input.json)
-    out << toleranceJson(run, context.warningsWith(run.notes)).dump(2) << '\n';
-  else
-    writeToleranceText(out, run);
+  if (context.refused(run.notes)) return ExitStatus::Usage;
+  context.present(
+      run.notes, [&](const std::vector<std::string>& w) { return toleranceJson(run, w); },
+      [&](std::ostream& out) { writeToleranceText(out, run); });
 
   ExitStatus status = run.notes.status();
   if (csvFile) {
