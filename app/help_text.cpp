@@ -208,10 +208,8 @@ std::string helpText(Command command) {
   out += wrapped(c.description, 0) + "\n\nOptions:\n" + optionLines(optionsOf(command));
   out += "\nNames for --set: " + wrapped(parameterNames(), 17, 17) + "\n";
   if (command == Command::Interactive) {
-    out +=
-        "\nSubcommands (batch modes: no window, and no file written that was not asked "
-        "for):\n" +
-        subcommandList();
+    out += "\nSubcommands (batch modes: no window; none writes a file it was not asked to):\n" +
+           subcommandList();
     out += wrapped("Run \"tunex SUBCOMMAND --help\" for the options of each. The older forms " +
                        aliasList() +
                        " [DATAFILE] still work anywhere on the line: \"tunex --sweep FILE "
