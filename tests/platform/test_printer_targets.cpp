@@ -94,7 +94,11 @@ TEST(PrinterTargets, EachSheetIsOneRunOfThePipeCommand) {
   // In one write: a sheet ends after the form feed's line end, and text right
   // after a form feed starts a new sheet.
   device->write("b\f\r\nc\fd");
-  EXPECT_EQ(readFile(out), "a\r\n\f\r\nEND\nb\f\r\nEND\nc\fEND\n");
+  const std::string ended = "a\r\n\f\r\nEND\nb\f\r\nEND\nc\fEND\n";
+  // The next sheet's run has started and may already have passed its first
+  // byte on; the sheets before it are complete either way.
+  const std::string afterOneWrite = readFile(out);
+  EXPECT_TRUE(afterOneWrite == ended || afterOneWrite == ended + "d") << afterOneWrite;
   // The last sheet goes out when the device is closed.
   device.reset();
   EXPECT_EQ(readFile(out), "a\r\n\f\r\nEND\nb\f\r\nEND\nc\fEND\ndEND\n");
