@@ -45,25 +45,25 @@ double amountOf(const std::string& option, std::string_view text) {
 }
 
 // One of the names a Choice lists, e.g. "kj, hj, none".
-void checkChoice(const OptionSpec& spec, const std::string& text) {
-  const std::string names = spec.choices ? spec.choices() : std::string();
+void checkChoice(const OptionRow& row, const std::string& text) {
+  const std::string names = row.choices ? row.choices() : std::string();
   std::string_view rest = names;
   while (!rest.empty()) {
     const auto comma = rest.find(", ");
     if (rest.substr(0, comma) == text) return;
     rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 2);
   }
-  bad("option " + std::string(spec.name) + " needs one of " + names + ", not " + quotedText(text));
+  bad("option " + std::string(row.name) + " needs one of " + names + ", not " + quotedText(text));
 }
 
 // Counts are whole numbers, read as integers and never through a single.
-long long countOf(const OptionSpec& spec, const std::string& text) {
+long long countOf(const OptionRow& row, const std::string& text) {
   long long value = 0;
   const char* end = text.data() + text.size();
   const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc() || stop != end || value < spec.min || value > spec.max)
-    bad("option " + std::string(spec.name) + " needs a whole number from " +
-        std::to_string(spec.min) + " to " + std::to_string(spec.max) + ", not " + quotedText(text));
+  if (error != std::errc() || stop != end || value < row.min || value > row.max)
+    bad("option " + std::string(row.name) + " needs a whole number from " +
+        std::to_string(row.min) + " to " + std::to_string(row.max) + ", not " + quotedText(text));
   return value;
 }
 
@@ -79,13 +79,13 @@ ParamSetting settingOf(const std::string& text) {
 }
 
 // FROM:TO or A,B,C: numbers between separators, exactly `count` of them.
-std::array<float, 3> numberList(const OptionSpec& spec, const std::string& text, char separator,
+std::array<float, 3> numberList(const OptionRow& row, const std::string& text, char separator,
                                 std::size_t count) {
   std::array<float, 3> values{};
   const auto separators = std::count(text.begin(), text.end(), separator);
-  const std::string form(spec.value);
+  const std::string form(row.value);
   if (separators != static_cast<long>(count) - 1)
-    bad("option " + std::string(spec.name) + " needs " + form + ", not " + quotedText(text));
+    bad("option " + std::string(row.name) + " needs " + form + ", not " + quotedText(text));
   std::size_t start = 0;
   for (std::size_t i = 0; i < count; ++i) {
     const auto stop = text.find(separator, start);
@@ -93,9 +93,9 @@ std::array<float, 3> numberList(const OptionSpec& spec, const std::string& text,
         start, stop == std::string::npos ? std::string::npos : stop - start);
     const Entry entry = readEntry(item);
     if (entry.kind == EntryKind::Overflow)
-      bad("option " + std::string(spec.name) + ": " + std::string(item) + " is out of range");
+      bad("option " + std::string(row.name) + ": " + std::string(item) + " is out of range");
     if (entry.kind != EntryKind::Number || !entry.found)
-      bad("option " + std::string(spec.name) + " needs " + form + ", not " + quotedText(text));
+      bad("option " + std::string(row.name) + " needs " + form + ", not " + quotedText(text));
     values[i] = entry.value;
     start = stop + 1;
   }
@@ -104,28 +104,28 @@ std::array<float, 3> numberList(const OptionSpec& spec, const std::string& text,
 
 // A number as a value prompt reads it, in double precision: none when the
 // text holds anything but one number and blanks.
-std::optional<double> realIn(const OptionSpec& spec, std::string_view text) {
+std::optional<double> realIn(const OptionRow& row, std::string_view text) {
   const ParsedNumber n = parseNumber(text);
   if (!n.found || text.substr(n.end).find_first_not_of(" \t\r\n") != std::string_view::npos)
     return std::nullopt;
   if (!std::isfinite(n.value))
-    bad("option " + std::string(spec.name) + ": " + std::string(text) + " is out of range");
+    bad("option " + std::string(row.name) + ": " + std::string(text) + " is out of range");
   return n.value + 0.0;  // no "-0"
 }
 
 // Numbers between separators, from `fewest` to `most` of them; otherwise the
 // option needs what `needs` says.
-std::vector<double> realList(const OptionSpec& spec, const std::string& text, char separator,
+std::vector<double> realList(const OptionRow& row, const std::string& text, char separator,
                              std::size_t fewest, std::size_t most, const std::string& needs) {
   const auto refuse = [&] {
-    bad("option " + std::string(spec.name) + " needs " + needs + ", not " + quotedText(text));
+    bad("option " + std::string(row.name) + " needs " + needs + ", not " + quotedText(text));
   };
   std::vector<double> values;
   for (std::size_t start = 0;;) {
     const auto stop = text.find(separator, start);
     const std::optional<double> value =
-        realIn(spec, std::string_view(text).substr(
-                         start, stop == std::string::npos ? std::string::npos : stop - start));
+        realIn(row, std::string_view(text).substr(
+                        start, stop == std::string::npos ? std::string::npos : stop - start));
     if (!value || values.size() == most) refuse();
     values.push_back(*value);
     if (stop == std::string::npos) break;
@@ -135,27 +135,27 @@ std::vector<double> realList(const OptionSpec& spec, const std::string& text, ch
   return values;
 }
 
-std::vector<double> readReals(const OptionSpec& spec, const std::string& text) {
-  const std::string form(spec.value);
-  switch (spec.kind) {
+std::vector<double> readReals(const OptionRow& row, const std::string& text) {
+  const std::string form(row.value);
+  switch (row.kind) {
     case ValueKind::Reals:
-      return realList(spec, text, ',', static_cast<std::size_t>(spec.min),
-                      static_cast<std::size_t>(spec.max), form);
+      return realList(row, text, ',', static_cast<std::size_t>(row.min),
+                      static_cast<std::size_t>(row.max), form);
     case ValueKind::FrequencyRange: {
       const std::string needs = form + " in MHz with 0 < FROM < TO";
-      std::vector<double> range = realList(spec, text, ':', 2, 2, needs);
+      std::vector<double> range = realList(row, text, ':', 2, 2, needs);
       if (!(range[0] > 0 && range[0] < range[1]))
-        bad("option " + std::string(spec.name) + " needs " + needs + ", not " + quotedText(text));
+        bad("option " + std::string(row.name) + " needs " + needs + ", not " + quotedText(text));
       return range;
     }
     case ValueKind::LineLoss: {
       if (text == kMicrostripLineLoss) return {};
       const std::string needs =
           "LC_DB[,LD_DB] in dB, each 0 or more, or " + std::string(kMicrostripLineLoss);
-      std::vector<double> losses = realList(spec, text, ',', 1, 2, needs);
+      std::vector<double> losses = realList(row, text, ',', 1, 2, needs);
       for (const double loss : losses)
         if (!(loss >= 0))
-          bad("option " + std::string(spec.name) + " needs " + needs + ", not " + quotedText(text));
+          bad("option " + std::string(row.name) + " needs " + needs + ", not " + quotedText(text));
       return losses;
     }
     default: return {};
@@ -163,14 +163,14 @@ std::vector<double> readReals(const OptionSpec& spec, const std::string& text) {
 }
 
 // Names between commas; which names a command takes, it judges itself.
-std::vector<std::string> nameList(const OptionSpec& spec, const std::string& text) {
+std::vector<std::string> nameList(const OptionRow& row, const std::string& text) {
   std::vector<std::string> names;
   std::size_t start = 0;
   for (;;) {
     const auto stop = text.find(',', start);
     names.push_back(text.substr(start, stop == std::string::npos ? stop : stop - start));
     if (names.back().empty())
-      bad("option " + std::string(spec.name) + " needs " + std::string(spec.value) + ", not " +
+      bad("option " + std::string(row.name) + " needs " + std::string(row.value) + ", not " +
           quotedText(text));
     if (stop == std::string::npos) return names;
     start = stop + 1;
@@ -179,12 +179,12 @@ std::vector<std::string> nameList(const OptionSpec& spec, const std::string& tex
 
 // A seed is any 64-bit word, read as one: a single or a signed type would
 // lose the upper half of the range.
-std::uint64_t seedOf(const OptionSpec& spec, const std::string& text) {
+std::uint64_t seedOf(const OptionRow& row, const std::string& text) {
   std::uint64_t value = 0;
   const char* end = text.data() + text.size();
   const auto [stop, error] = std::from_chars(text.data(), end, value);
   if (error != std::errc() || stop != end)
-    bad("option " + std::string(spec.name) + " needs a whole number from 0 to " +
+    bad("option " + std::string(row.name) + " needs a whole number from 0 to " +
         std::to_string(std::numeric_limits<std::uint64_t>::max()) + ", not " + quotedText(text));
   return value;
 }
@@ -196,30 +196,30 @@ bool isFigureFile(const std::string& file) {
   return ext == ".png" || ext == ".svg";
 }
 
-OptionValue readValue(const OptionSpec& spec, const std::string& text) {
-  const std::string name(spec.name);
+OptionValue readValue(const OptionRow& row, const std::string& text) {
+  const std::string name(row.name);
   OptionValue v;
   v.text = text;
-  switch (spec.kind) {
+  switch (row.kind) {
     case ValueKind::Flag:
     case ValueKind::KeyScript: break;
     case ValueKind::Text:
       if (text.empty()) bad("option " + name + " needs a value");
       break;
-    case ValueKind::Count: v.count = countOf(spec, text); break;
+    case ValueKind::Count: v.count = countOf(row, text); break;
     case ValueKind::Setting: v.setting = settingOf(text); break;
     case ValueKind::Positive:
       v.number = numberOf(name, text);
       if (!(v.number > 0))
         bad("option " + name + " needs a positive number, not " + quotedText(text));
       break;
-    case ValueKind::Range: v.numbers = numberList(spec, text, ':', 2); break;
-    case ValueKind::Triple: v.numbers = numberList(spec, text, ',', 3); break;
+    case ValueKind::Range: v.numbers = numberList(row, text, ':', 2); break;
+    case ValueKind::Triple: v.numbers = numberList(row, text, ',', 3); break;
     case ValueKind::FigureFile:
       if (!isFigureFile(text))
         bad("option " + name + " writes a .png or an .svg file, not " + quotedText(text));
       break;
-    case ValueKind::Choice: checkChoice(spec, text); break;
+    case ValueKind::Choice: checkChoice(row, text); break;
     case ValueKind::Amount:
       v.amount = amountOf(name, text);
       if (!(v.amount >= 0))
@@ -232,9 +232,9 @@ OptionValue readValue(const OptionSpec& spec, const std::string& text) {
       break;
     case ValueKind::Reals:
     case ValueKind::FrequencyRange:
-    case ValueKind::LineLoss: v.reals = readReals(spec, text); break;
-    case ValueKind::NameList: v.names = nameList(spec, text); break;
-    case ValueKind::Seed: v.seed = seedOf(spec, text); break;
+    case ValueKind::LineLoss: v.reals = readReals(row, text); break;
+    case ValueKind::NameList: v.names = nameList(row, text); break;
+    case ValueKind::Seed: v.seed = seedOf(row, text); break;
     case ValueKind::ToleranceList:
       if (const auto error = parseToleranceList(text, v.tolerances)) bad("option " + *error);
       break;
@@ -243,14 +243,14 @@ OptionValue readValue(const OptionSpec& spec, const std::string& text) {
 }
 
 // The subcommand an older flag form stands for.
-const CommandSpec* aliasedCommand(std::string_view name) {
-  for (const CommandSpec& c : commandSpecs())
+const CommandRow* aliasedCommand(std::string_view name) {
+  for (const CommandRow& c : commandRows())
     if (!c.alias.empty() && c.alias == name) return &c;
   return nullptr;
 }
 
-const OptionSpec* anySpecNamed(std::string_view name) {
-  for (const OptionSpec& o : optionSpecs())
+const OptionRow* anyOptionNamed(std::string_view name) {
+  for (const OptionRow& o : optionRows())
     if (o.name == name || (!o.shortName.empty() && o.shortName == name)) return &o;
   return nullptr;
 }
@@ -259,7 +259,7 @@ const OptionSpec* anySpecNamed(std::string_view name) {
 // `report [DATAFILE]` at its front. The data file is the next word unless
 // that is an option (any word that starts with "-").
 std::vector<std::string> withSubcommandFirst(const std::vector<std::string>& args) {
-  const CommandSpec* command = nullptr;
+  const CommandRow* command = nullptr;
   std::string commandWord;
   std::optional<std::string> dataFile;
   std::vector<std::string> rest;
@@ -267,7 +267,7 @@ std::vector<std::string> withSubcommandFirst(const std::vector<std::string>& arg
     const std::string& word = args[i];
     const auto eq = word.find('=');
     const std::string name = word.substr(0, eq);
-    const CommandSpec* aliased = word.starts_with(kLongPrefix) ? aliasedCommand(name) : nullptr;
+    const CommandRow* aliased = word.starts_with(kLongPrefix) ? aliasedCommand(name) : nullptr;
     // The older forms were given --headless beside them, which says nothing
     // to a batch run: it has no window anyway.
     if (word == kWindowlessFlag) continue;
@@ -300,29 +300,29 @@ void refuseFlagValues(const std::vector<std::string>& words) {
     const auto eq = word.find('=');
     if (!word.starts_with(kLongPrefix) || eq == std::string::npos) continue;
     const std::string name = word.substr(0, eq);
-    if (const OptionSpec* spec = anySpecNamed(name); spec && spec->kind == ValueKind::Flag)
+    if (const OptionRow* row = anyOptionNamed(name); row && row->kind == ValueKind::Flag)
       bad("option " + name + " takes no value");
   }
 }
 
 std::string commandTitle(Command c) {
-  const CommandSpec& spec = commandSpec(c);
-  return spec.name.empty() ? "the interactive start" : "tunex " + std::string(spec.name);
+  const CommandRow& row = commandRow(c);
+  return row.name.empty() ? "the interactive start" : "tunex " + std::string(row.name);
 }
 
 // Where an option given to the wrong command belongs.
 std::string takenBy(std::string_view name) {
   std::string list;
-  for (const OptionSpec& o : optionSpecs()) {
+  for (const OptionRow& o : optionRows()) {
     if (o.name != name) continue;
-    for (const CommandSpec& c : commandSpecs())
+    for (const CommandRow& c : commandRows())
       if (o.commands.has(c.command)) list += (list.empty() ? "" : ", ") + commandTitle(c.command);
   }
   return list;
 }
 
-const OptionSpec* specFor(std::string_view name, Command c) {
-  for (const OptionSpec& o : optionSpecs())
+const OptionRow* optionFor(std::string_view name, Command c) {
+  for (const OptionRow& o : optionRows())
     if (o.name == name && o.commands.has(c)) return &o;
   return nullptr;
 }
@@ -337,7 +337,7 @@ class Parser {
     app.set_help_flag();
     app.require_subcommand(0, 1);
     addOptions(app, Command::Interactive);
-    for (const CommandSpec& c : commandSpecs()) {
+    for (const CommandRow& c : commandRows()) {
       if (c.name.empty()) continue;
       CLI::App* sub = app.add_subcommand(std::string(c.name), std::string(c.summary));
       sub->set_help_flag();
@@ -387,21 +387,21 @@ class Parser {
     words >> word;
     if (word.starts_with("-") && word.size() > 1) {
       const std::string name = word.substr(0, word.find('='));
-      if (!anySpecNamed(name)) bad("unknown option " + name);
+      if (!anyOptionNamed(name)) bad("unknown option " + name);
     }
     bad("unexpected argument " + quotedText(word));
   }
 
   void addOptions(CLI::App& app, Command command) {
     std::map<std::string_view, bool> added;
-    for (const OptionSpec& spec : optionSpecs()) {
-      if (added[spec.name]) continue;
-      added[spec.name] = true;
+    for (const OptionRow& row : optionRows()) {
+      if (added[row.name]) continue;
+      added[row.name] = true;
       std::string names;
-      if (!spec.shortName.empty()) names.append(spec.shortName).append(",");
-      names.append(spec.name);
-      const std::string_view name = spec.name;
-      if (spec.kind == ValueKind::Flag) {
+      if (!row.shortName.empty()) names.append(row.shortName).append(",");
+      names.append(row.name);
+      const std::string_view name = row.name;
+      if (row.kind == ValueKind::Flag) {
         app.add_flag_callback(names, [this, name, command] { take(name, command, ""); });
       } else {
         app.add_option_function<std::string>(
@@ -414,29 +414,29 @@ class Parser {
   }
 
   void take(std::string_view name, Command command, const std::string& text) {
-    const OptionSpec* spec = specFor(name, command);
-    if (!spec)
+    const OptionRow* row = optionFor(name, command);
+    if (!row)
       bad("option " + std::string(name) + " is not an option of " + commandTitle(command) +
           " (it is one of " + takenBy(name) + ")");
-    if (++given_[spec] > 1 && !spec->repeatable && spec->kind != ValueKind::Flag)
+    if (++given_[row] > 1 && !row->repeatable && row->kind != ValueKind::Flag)
       bad("option " + std::string(name) + " is given twice");
     cl_.command = command;
-    spec->apply(cl_, readValue(*spec, text));
-    seen_.push_back(spec);
+    row->apply(cl_, readValue(*row, text));
+    seen_.push_back(row);
   }
 
   void checkExclusions() {
-    for (const OptionSpec* spec : seen_) {
-      if (spec->excludes.empty()) continue;
-      for (const OptionSpec* other : seen_)
-        if (other->name == spec->excludes)
-          bad(std::string(spec->name) + " and " + std::string(other->name) + " cannot be combined");
+    for (const OptionRow* row : seen_) {
+      if (row->excludes.empty()) continue;
+      for (const OptionRow* other : seen_)
+        if (other->name == row->excludes)
+          bad(std::string(row->name) + " and " + std::string(other->name) + " cannot be combined");
     }
   }
 
   CommandLine cl_;
-  std::map<const OptionSpec*, int> given_;
-  std::vector<const OptionSpec*> seen_;
+  std::map<const OptionRow*, int> given_;
+  std::vector<const OptionRow*> seen_;
   std::vector<std::pair<CLI::App*, Command>> subcommands_;
 };
 

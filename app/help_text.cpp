@@ -40,7 +40,7 @@ std::string wrapped(std::string_view text, std::size_t indent, std::size_t first
   return out;
 }
 
-std::string optionHeading(const OptionSpec& o) {
+std::string optionHeading(const OptionRow& o) {
   std::string head;
   if (!o.shortName.empty()) head += std::string(o.shortName) + ", ";
   head += o.name;
@@ -48,9 +48,9 @@ std::string optionHeading(const OptionSpec& o) {
   return head;
 }
 
-std::string optionLines(const std::vector<const OptionSpec*>& options) {
+std::string optionLines(const std::vector<const OptionRow*>& options) {
   std::string out;
-  for (const OptionSpec* o : options) {
+  for (const OptionRow* o : options) {
     std::string head = std::string(kIndent) + optionHeading(*o);
     if (head.size() + 1 > kHelpColumn) {
       out += head + '\n';
@@ -62,12 +62,12 @@ std::string optionLines(const std::vector<const OptionSpec*>& options) {
   return out;
 }
 
-std::string usageLine(const CommandSpec& c) {
+std::string usageLine(const CommandRow& c) {
   if (c.name.empty()) return "tunex [OPTION]...";
   return "tunex " + std::string(c.name) + " " + std::string(c.operands) + " [OPTION]...";
 }
 
-std::string examplesText(const CommandSpec& c) {
+std::string examplesText(const CommandRow& c) {
   std::string out;
   for (std::string_view example : c.examples) {
     const auto bar = example.find('|');
@@ -80,7 +80,7 @@ std::string examplesText(const CommandSpec& c) {
 
 std::string subcommandList() {
   std::string out;
-  for (const CommandSpec& c : commandSpecs()) {
+  for (const CommandRow& c : commandRows()) {
     if (c.name.empty()) continue;
     std::string head = std::string(kIndent) + std::string(c.name) + " " + std::string(c.operands);
     if (head.size() + 1 > kHelpColumn) {
@@ -95,7 +95,7 @@ std::string subcommandList() {
 
 std::string aliasList() {
   std::string list;
-  for (const CommandSpec& c : commandSpecs())
+  for (const CommandRow& c : commandRows())
     if (!c.alias.empty()) list += (list.empty() ? "" : ", ") + std::string(c.alias);
   return list;
 }
@@ -132,7 +132,7 @@ std::string roff(std::string_view text) {
   return out;
 }
 
-std::string manOptionHeading(const OptionSpec& o) {
+std::string manOptionHeading(const OptionRow& o) {
   std::string head = "\\fB";
   if (!o.shortName.empty()) head += roff(o.shortName).substr(0) + "\\fR, \\fB";
   std::string name;
@@ -144,7 +144,7 @@ std::string manOptionHeading(const OptionSpec& o) {
 
 std::string manOptions(Command c) {
   std::string out;
-  for (const OptionSpec* o : optionsOf(c)) {
+  for (const OptionRow* o : optionsOf(c)) {
     out += ".TP\n" + manOptionHeading(*o) + "\n";
     const std::string_view text = o->manual.empty() ? o->help : o->manual;
     std::string sentence(text);
@@ -160,7 +160,7 @@ std::string manOptions(Command c) {
 std::string manSynopsis() {
   std::string out;
   bool first = true;
-  for (const CommandSpec& c : commandSpecs()) {
+  for (const CommandRow& c : commandRows()) {
     if (!first) out += ".br\n";
     first = false;
     out += ".B tunex";
@@ -175,7 +175,7 @@ std::string manSynopsis() {
 
 std::string manSubcommands() {
   std::string out;
-  for (const CommandSpec& c : commandSpecs()) {
+  for (const CommandRow& c : commandRows()) {
     if (c.name.empty()) continue;
     out += ".SS \"tunex " + std::string(c.name) + " " + std::string(c.operands) + "\"\n";
     out += roff(c.description) + "\n";
@@ -190,7 +190,7 @@ std::string manSubcommands() {
 
 std::string manExamples() {
   std::string out;
-  for (const CommandSpec& c : commandSpecs())
+  for (const CommandRow& c : commandRows())
     for (std::string_view example : c.examples) {
       const auto bar = example.find('|');
       out +=
@@ -202,7 +202,7 @@ std::string manExamples() {
 }  // namespace
 
 std::string helpText(Command command) {
-  const CommandSpec& c = commandSpec(command);
+  const CommandRow& c = commandRow(command);
   std::string out = "Usage: " + usageLine(c) + "\n";
   if (command == Command::Interactive) out += "       tunex SUBCOMMAND [DATAFILE] [OPTION]...\n";
   out += wrapped(c.description, 0) + "\n\nOptions:\n" + optionLines(optionsOf(command));

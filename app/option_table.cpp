@@ -109,7 +109,7 @@ constexpr std::string_view kBatchStatus =
     "computed on standard error) or did not converge, or an output could not be written; 2 for "
     "a bad command line or a data file named on it that cannot be read.";
 
-const CommandSpec kCommands[] = {
+const CommandRow kCommands[] = {
     {C::Interactive, "", "", "", nullptr,
      "the interactive program: the main screen in a window, driven by single keys",
      "Resonator calculator for voltage-controlled oscillators: finds the resonance of a VCO "
@@ -317,7 +317,7 @@ constexpr CommandSet kExports = CommandSet::exports();
 // Each entry names only the fields it sets; the others keep their defaults.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-const OptionSpec kOptions[] = {
+const OptionRow kOptions[] = {
     // The interactive start.
     {.name = "--headless",
      .kind = ValueKind::Flag,
@@ -1030,18 +1030,18 @@ const OptionSpec kOptions[] = {
 
 }  // namespace
 
-std::span<const CommandSpec> commandSpecs() { return kCommands; }
-std::span<const OptionSpec> optionSpecs() { return kOptions; }
+std::span<const CommandRow> commandRows() { return kCommands; }
+std::span<const OptionRow> optionRows() { return kOptions; }
 
-const CommandSpec& commandSpec(Command c) {
-  for (const CommandSpec& spec : kCommands)
-    if (spec.command == c) return spec;
+const CommandRow& commandRow(Command c) {
+  for (const CommandRow& row : kCommands)
+    if (row.command == c) return row;
   return kCommands[0];
 }
 
-std::vector<const OptionSpec*> optionsOf(Command c) {
-  std::vector<const OptionSpec*> options;
-  for (const OptionSpec& o : kOptions)
+std::vector<const OptionRow*> optionsOf(Command c) {
+  std::vector<const OptionRow*> options;
+  for (const OptionRow& o : kOptions)
     if (o.commands.has(c)) options.push_back(&o);
   return options;
 }

@@ -59,7 +59,7 @@ class CommandSet {
   unsigned bits_ = 0;
 };
 
-struct CommandSpec {
+struct CommandRow {
   Command command;
   std::string_view name;      // the subcommand ("report"); empty for the interactive start
   std::string_view alias;     // the older flag form ("--report"), or empty
@@ -119,7 +119,7 @@ struct OptionValue {
   std::vector<ToleranceEntry> tolerances;
 };
 
-struct OptionSpec {
+struct OptionRow {
   std::string_view name;       // "--points"
   std::string_view shortName;  // "-o", or empty
   std::string_view value;      // what the value is called in the help: "N", "FROM:TO"
@@ -136,12 +136,12 @@ struct OptionSpec {
   void (*apply)(CommandLine&, const OptionValue&) = nullptr;
 };
 
-std::span<const CommandSpec> commandSpecs();
-std::span<const OptionSpec> optionSpecs();
-const CommandSpec& commandSpec(Command c);
+std::span<const CommandRow> commandRows();
+std::span<const OptionRow> optionRows();
+const CommandRow& commandRow(Command c);
 
 // The options a command takes, in table order.
-std::vector<const OptionSpec*> optionsOf(Command c);
+std::vector<const OptionRow*> optionsOf(Command c);
 
 // The text of a key file; throws UsageError when it cannot be read.
 std::string keyFileText(const std::string& file);

@@ -274,7 +274,7 @@ TEST(CommandLine, RefusesBadArgumentsWithOneLineNamingThem) {
 // manual page has a paragraph for each of them under that command.
 TEST(CommandLine, HelpAndManualPageListTheTablesOptionsOfEachCommand) {
   const std::string manual = manualPage("@OPTIONS@\n@SUBCOMMANDS@\n", "1");
-  for (const CommandSpec& command : commandSpecs()) {
+  for (const CommandRow& command : commandRows()) {
     SCOPED_TRACE(command.name);
     const std::string help = helpText(command.command);
     std::string section = manual;
@@ -285,10 +285,10 @@ TEST(CommandLine, HelpAndManualPageListTheTablesOptionsOfEachCommand) {
     } else {
       section = manual.substr(0, manual.find(".SS"));
     }
-    for (const OptionSpec& option : optionSpecs()) {
+    for (const OptionRow& option : optionRows()) {
       // A name may have a row per command that takes it, with its own value.
       bool takes = false;
-      for (const OptionSpec& row : optionSpecs())
+      for (const OptionRow& row : optionRows())
         takes = takes || (row.name == option.name && row.commands.has(command.command));
       const std::string name(option.name);
       EXPECT_EQ(help.find("  " + name) != std::string::npos ||
