@@ -171,9 +171,20 @@ RoundedDigits roundedDigits(double magnitude, int count) {
     d.count = 1;
     return d;
   }
+  // The screen asks for these digits at every step of the resonance
+  // iteration: the library's to_chars, where it has one, writes them a few
+  // times faster than fmt's precision path, with the same digits (both round
+  // the exact value correctly).
+#if TUNEX_FLOAT_FROM_CHARS
+  char buffer[RoundedDigits::kMaxDigits + 16];
+  const auto written = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(magnitude),
+                                     std::chars_format::scientific, d.count - 1);
+  const std::string_view scientific(buffer, static_cast<std::size_t>(written.ptr - buffer));
+#else
   fmt::memory_buffer text;
   fmt::format_to(fmt::appender(text), FMT_COMPILE("{:.{}e}"), std::fabs(magnitude), d.count - 1);
   const std::string_view scientific(text.data(), text.size());
+#endif
   int filled = 0;
   for (const char c : scientific) {
     if (c == 'e') break;
