@@ -2,9 +2,14 @@
 // Running a batch command line in the test's process: its status, standard
 // output and standard error.
 
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "app/command_line.h"
@@ -44,6 +49,32 @@ inline std::string recordFile(const std::filesystem::path& dir, const ResonatorP
                               const char* name = "record.dat") {
   ParamFile::save(p, dir / name);
   return (dir / name).string();
+}
+
+// The pieces of text between separators, an empty last one included.
+inline std::vector<std::string> split(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  std::size_t at = 0;
+  for (std::size_t end; (end = text.find(separator, at)) != std::string::npos; at = end + 1)
+    parts.push_back(text.substr(at, end - at));
+  parts.push_back(text.substr(at));
+  return parts;
+}
+
+// The lines of an output, without their line ends.
+inline std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> result;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) result.push_back(line);
+  return result;
+}
+
+// A printed number read back as a single; the whole text must be the number.
+inline float singleOf(const std::string& text) {
+  float value = NAN;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  EXPECT_TRUE(error == std::errc() && end == text.data() + text.size()) << text;
+  return value;
 }
 
 }  // namespace tunex::test

@@ -25,17 +25,11 @@
 namespace tunex {
 namespace {
 
+using test::lines;
+
 using nlohmann::json;
 
 constexpr double kTargetTolerance = 1e-4;  // 0.01 %
-
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> out;
-  std::size_t at = 0;
-  for (std::size_t end; (end = text.find('\n', at)) != std::string::npos; at = end + 1)
-    out.push_back(text.substr(at, end - at));
-  return out;
-}
 
 // The words after "set: " in the text output: of its first such line (the
 // found values) or its second (the standard ones).

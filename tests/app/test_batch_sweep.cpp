@@ -22,6 +22,9 @@
 namespace tunex {
 namespace {
 
+using test::singleOf;
+using test::split;
+
 // Er,h,t,w,l,fo,sLambda,Zo,C1,C2,C3,Ct,Cv1,Cv2,Cv3,Cs,L1,L2,L3,Lt,Lv,Ls; Cv2 midway.
 const std::string kCircuit =
     "4.5,1.6,30,1,0,144,0.1,50,10,10,20,1000000,30,19,8,1000,0,0,0,100,1,0\r\n";
@@ -29,22 +32,6 @@ const std::string kCircuit =
 // values do not settle.
 const std::string kPartlyUnsettled =
     "4.5,1.6,30,1,0,144,0,50,10,10,1000000,10,30,19,8,1000,10,100,10,0,10,0\r\n";
-
-std::vector<std::string> split(const std::string& text, char separator) {
-  std::vector<std::string> parts;
-  std::size_t at = 0;
-  for (std::size_t end; (end = text.find(separator, at)) != std::string::npos; at = end + 1)
-    parts.push_back(text.substr(at, end - at));
-  parts.push_back(text.substr(at));
-  return parts;
-}
-
-float singleOf(const std::string& text) {
-  float value = NAN;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  EXPECT_TRUE(error == std::errc() && end == text.data() + text.size()) << text;
-  return value;
-}
 
 class BatchSweep : public ::testing::Test {
  protected:

@@ -24,23 +24,10 @@
 namespace tunex {
 namespace {
 
+using test::singleOf;
+using test::split;
+
 using nlohmann::json;
-
-std::vector<std::string> split(const std::string& text, char separator) {
-  std::vector<std::string> parts;
-  std::size_t at = 0;
-  for (std::size_t end; (end = text.find(separator, at)) != std::string::npos; at = end + 1)
-    parts.push_back(text.substr(at, end - at));
-  parts.push_back(text.substr(at));
-  return parts;
-}
-
-float singleOf(const std::string& text) {
-  float value = NAN;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  EXPECT_TRUE(error == std::errc() && end == text.data() + text.size()) << text;
-  return value;
-}
 
 struct Csv {
   std::vector<std::string> header;

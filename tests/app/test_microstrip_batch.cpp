@@ -25,6 +25,9 @@
 namespace tunex {
 namespace {
 
+using test::lines;
+using test::singleOf;
+
 struct LineRun {
   int status = -1;
   std::string out, err;
@@ -44,20 +47,6 @@ LineRun runLine(const ResonatorParams& p, LineTargets targets = {}, bool json = 
 }
 
 float single(const nlohmann::json& value) { return value.get<float>(); }
-
-float readSingle(const std::string& text) {
-  float value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  EXPECT_TRUE(error == std::errc() && end == text.data() + text.size()) << text;
-  return value;
-}
-
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> result;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) result.push_back(line);
-  return result;
-}
 
 // The value column of a table row with this label.
 std::string valueOf(const std::string& table, const std::string& label) {
@@ -155,17 +144,16 @@ TEST(MicrostripBatch, FiftyOhmAndAQuarterWaveOnFr4ReadBackFromThePrintedTable) {
   const std::string wText = valueOf(run.out, "w");
   ASSERT_NE(wText.find('.'), std::string::npos);
   EXPECT_GE(wText.size() - wText.find('.') - 1, 4u) << "at least 4 decimals of a mm";
-  const MicrostripLine line = analyzeMicrostrip({4.5f, 1.6f, 35, readSingle(wText)});
-  EXPECT_EQ(readSingle(valueOf(run.out, "Zo")), line.Zo) << "the printed width's impedance";
+  const MicrostripLine line = analyzeMicrostrip({4.5f, 1.6f, 35, singleOf(wText)});
+  EXPECT_EQ(singleOf(valueOf(run.out, "Zo")), line.Zo) << "the printed width's impedance";
   EXPECT_NEAR(line.Zo, 50, 0.01);
-  EXPECT_NEAR(readSingle(wText), 2.97, 0.01);
+  EXPECT_NEAR(singleOf(wText), 2.97, 0.01);
 
   // A quarter wave is a quarter of 300 mm times the velocity factor.
-  const float l = readSingle(valueOf(run.out, "l"));
+  const float l = singleOf(valueOf(run.out, "l"));
   EXPECT_NEAR(l, 75 * line.velocityFactor, 1e-4);
-  EXPECT_EQ(readSingle(valueOf(run.out, "sLambda")),
-            electricalLength(l, 1000, line.velocityFactor));
-  EXPECT_NEAR(readSingle(valueOf(run.out, "degrees")), 90, 1e-4);
+  EXPECT_EQ(singleOf(valueOf(run.out, "sLambda")), electricalLength(l, 1000, line.velocityFactor));
+  EXPECT_NEAR(singleOf(valueOf(run.out, "degrees")), 90, 1e-4);
 }
 
 TEST(MicrostripBatch, TheLengthTakesTheVelocityFactorOfTheGivenWidth) {

@@ -25,6 +25,8 @@
 namespace tunex {
 namespace {
 
+using test::lines;
+
 struct LineRun {
   int status = -1;
   std::string out, err;
@@ -56,13 +58,6 @@ std::string shown(const std::vector<std::string>& args) {
   std::string text;
   for (const auto& a : args) text += a + " ";
   return text;
-}
-
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> result;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) result.push_back(line);
-  return result;
 }
 
 std::vector<std::string> fields(const std::string& csvLine) {
