@@ -323,18 +323,6 @@ TEST_F(ParamFileOnDisk, SaveThroughALinkReplacesTheFileItNames) {
 
 const std::string kOldFile = "4.5, 1.6, 30, 1, 0, 144, 0, 50, 10, 10, 20\r\nkept by hand\r\n";
 
-// Every name under a folder with the bytes of its file or the target of its link.
-std::map<fs::path, std::string> contents(const fs::path& dir) {
-  std::map<fs::path, std::string> all;
-  for (const auto& e : fs::recursive_directory_iterator(dir)) {
-    const fs::file_status st = e.symlink_status();
-    all[e.path()] = fs::is_symlink(st)        ? "-> " + fs::read_symlink(e.path()).string()
-                    : fs::is_regular_file(st) ? readFile(e.path())
-                                              : "(folder)";
-  }
-  return all;
-}
-
 struct SaveFault {
   const char* name;
   std::function<fs::path(const fs::path& dir)> arrange;  // returns the name to save to
@@ -387,7 +375,7 @@ TEST_F(ParamFileOnDisk, RefusedSaveLeavesEveryFileAsItWas) {
   for (const SaveFault& f : faults) {
     TempDir dir;
     const fs::path file = f.arrange(dir.path());
-    const auto before = contents(dir.path());
+    const auto before = test::folderContents(dir.path());
 
     try {
       ParamFile::save(counting(), file);
@@ -395,7 +383,7 @@ TEST_F(ParamFileOnDisk, RefusedSaveLeavesEveryFileAsItWas) {
     } catch (const Failure& failure) {
       EXPECT_EQ(failure.code(), f.code) << f.name;
     }
-    EXPECT_EQ(contents(dir.path()), before) << f.name;
+    EXPECT_EQ(test::folderContents(dir.path()), before) << f.name;
   }
 }
 

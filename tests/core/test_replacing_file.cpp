@@ -33,18 +33,6 @@ using test::writeFile;
 
 const std::string kOld = "kept by hand\r\n";
 
-// Every name under a folder with the bytes of its file or the target of its link.
-std::map<fs::path, std::string> contents(const fs::path& dir) {
-  std::map<fs::path, std::string> all;
-  for (const auto& e : fs::recursive_directory_iterator(dir)) {
-    const fs::file_status st = e.symlink_status();
-    all[e.path()] = fs::is_symlink(st)        ? "-> " + fs::read_symlink(e.path()).string()
-                    : fs::is_regular_file(st) ? readFile(e.path())
-                                              : "(folder)";
-  }
-  return all;
-}
-
 std::vector<fs::path> namesIn(const fs::path& dir) {
   std::vector<fs::path> names;
   for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename());
@@ -237,7 +225,7 @@ TEST_F(ReplacingFileTest, ARefusedFileNamesItselfAndItsReasonAndChangesNothing) 
     SCOPED_TRACE(f.name);
     TempDir dir;
     const fs::path target = f.arrange(dir.path());
-    const auto before = contents(dir.path());
+    const auto before = test::folderContents(dir.path());
     try {
       replaceFile(target, "new bytes\n");
       ADD_FAILURE() << "the write did not fail";
@@ -249,7 +237,7 @@ TEST_F(ReplacingFileTest, ARefusedFileNamesItselfAndItsReasonAndChangesNothing) 
       EXPECT_EQ(std::string(failure.what()),
                 "cannot write " + target.string() + ": " + std::strerror(f.errorNumber));
     }
-    EXPECT_EQ(contents(dir.path()), before);
+    EXPECT_EQ(test::folderContents(dir.path()), before);
   }
 }
 
@@ -318,10 +306,10 @@ TEST_F(NewFileTest, IsWrittenWhereNothingIsAndNeverOverWhatIsThere) {
     SCOPED_TRACE(c.name);
     TempDir dir;
     c.arrange(dir.path());
-    auto expected = contents(dir.path());
+    auto expected = test::folderContents(dir.path());
     EXPECT_EQ(writeNewFile(dir / "tunex1.dat", "new\r\n"), c.outcome);
     if (c.writtenAs) expected[dir / c.writtenAs] = "new\r\n";
-    EXPECT_EQ(contents(dir.path()), expected);
+    EXPECT_EQ(test::folderContents(dir.path()), expected);
   }
 }
 

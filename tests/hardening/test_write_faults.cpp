@@ -78,13 +78,6 @@ const Writer kWriters[] = {
      }},
 };
 
-// Every name under a folder with the bytes of its file.
-std::map<fs::path, std::string> contents(const fs::path& dir) {
-  std::map<fs::path, std::string> all;
-  for (const auto& e : fs::recursive_directory_iterator(dir)) all[e.path()] = readFile(e.path());
-  return all;
-}
-
 struct Fault {
   const char* name;
   int errorNumber;
@@ -102,7 +95,7 @@ void expectRefusedThenWritten(const Fault& fault, const Writer& writer, const fs
   const fs::path file = folder / writer.fileName;
   if (writer.hasEarlierFile) writeFile(file, kOldFile);
   ASSERT_TRUE(fault.apply(folder));
-  const auto before = contents(folder);
+  const auto before = test::folderContents(folder);
   try {
     writer.write(file);
     ADD_FAILURE() << "the write did not fail";
@@ -112,7 +105,7 @@ void expectRefusedThenWritten(const Fault& fault, const Writer& writer, const fs
     EXPECT_EQ(std::string(failure.what()),
               "cannot write " + file.string() + ": " + std::strerror(fault.errorNumber));
   }
-  EXPECT_EQ(contents(folder), before);
+  EXPECT_EQ(test::folderContents(folder), before);
   fault.remove(folder);
 
   writer.write(file);

@@ -56,6 +56,18 @@ std::filesystem::path sourceDir() { return TUNEX_TEST_SOURCE_DIR; }
   return ::testing::AssertionFailure() << "fields differ:" << differing;
 }
 
+std::map<std::filesystem::path, std::string> folderContents(const std::filesystem::path& dir) {
+  namespace fs = std::filesystem;
+  std::map<fs::path, std::string> all;
+  for (const auto& e : fs::recursive_directory_iterator(dir)) {
+    const fs::file_status st = e.symlink_status();
+    all[e.path()] = fs::is_symlink(st)        ? "-> " + fs::read_symlink(e.path()).string()
+                    : fs::is_regular_file(st) ? readFile(e.path())
+                                              : "(folder)";
+  }
+  return all;
+}
+
 std::string readFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   std::ostringstream s;

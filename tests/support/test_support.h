@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "core/resonator_params.h"
@@ -42,6 +43,9 @@ std::filesystem::path sourceDir();
 ::testing::AssertionResult sameBits(const ResonatorParams& a, const ResonatorParams& b);
 
 std::string readFile(const std::filesystem::path& file);
+// Every name under a folder with the bytes of its file, the target of its
+// link or "(folder)": what a write that fails must leave as it was.
+std::map<std::filesystem::path, std::string> folderContents(const std::filesystem::path& dir);
 void writeFile(const std::filesystem::path& file, const std::string& bytes);
 
 }  // namespace tunex::test
