@@ -17,6 +17,7 @@
 #include "core/param_fields.h"
 #include "core/parse_number.h"
 #include "core/quoted_text.h"
+#include "plot/chart_file.h"
 
 namespace tunex {
 
@@ -189,13 +190,6 @@ std::uint64_t seedOf(const OptionRow& row, const std::string& text) {
   return value;
 }
 
-bool isFigureFile(const std::string& file) {
-  std::string ext = file.size() > 4 ? file.substr(file.size() - 4) : "";
-  std::transform(ext.begin(), ext.end(), ext.begin(),
-                 [](unsigned char c) { return std::tolower(c); });
-  return ext == ".png" || ext == ".svg";
-}
-
 OptionValue readValue(const OptionRow& row, const std::string& text) {
   const std::string name(row.name);
   OptionValue v;
@@ -216,7 +210,7 @@ OptionValue readValue(const OptionRow& row, const std::string& text) {
     case ValueKind::Range: v.numbers = numberList(row, text, ':', 2); break;
     case ValueKind::Triple: v.numbers = numberList(row, text, ',', 3); break;
     case ValueKind::FigureFile:
-      if (!isFigureFile(text))
+      if (!plotFormatOf(text))
         bad("option " + name + " writes a .png or an .svg file, not " + quotedText(text));
       break;
     case ValueKind::Choice: checkChoice(row, text); break;
@@ -260,7 +254,6 @@ const OptionRow* anyOptionNamed(std::string_view name) {
 // that is an option (any word that starts with "-").
 std::vector<std::string> withSubcommandFirst(const std::vector<std::string>& args) {
   const CommandRow* command = nullptr;
-  std::string commandWord;
   std::optional<std::string> dataFile;
   std::vector<std::string> rest;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -279,7 +272,6 @@ std::vector<std::string> withSubcommandFirst(const std::vector<std::string>& arg
       bad(std::string(command->alias) + " and " + std::string(aliased->alias) +
           " cannot be combined");
     command = aliased;
-    commandWord = name;
     if (eq != std::string::npos) {
       dataFile = word.substr(eq + 1);
       if (dataFile->empty()) bad("option " + name + " needs a data file name after \"=\"");
