@@ -19,10 +19,6 @@ ExitStatus runTouchstone(BatchContext& context);
 ExitStatus runMicrostripHj(BatchContext& context);
 // tunex microstrip --substrates: the presets, without a data file.
 ExitStatus runSubstrates(BatchOutput& output);
-// The checks of tunex microstrip between its options (--tand needs --model
-// hj, --points needs --freqs, --freqs needs 0 < FROM < TO): throws
-// UsageError with one line. Called before anything is read or computed.
-void checkLineRequest(const CommandLine& cl);
 ExitStatus runDesign(BatchContext& context);
 ExitStatus runTolerance(BatchContext& context);
 // The list of examples goes to the main output; with a NAME the -o file is

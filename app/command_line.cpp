@@ -15,6 +15,7 @@
 
 #include "app/option_table.h"
 #include "core/param_fields.h"
+#include "core/microstrip_hj_run.h"
 #include "core/parse_number.h"
 #include "core/quoted_text.h"
 #include "plot/chart_file.h"
@@ -471,6 +472,26 @@ void checkRequests(const CommandLine& cl) {
       bad("option --leeson needs the tank's losses: " + std::string(kLossOptions));
     if (const char* problem = leesonProblem(*losses.leeson))
       bad("option --leeson: " + std::string(problem));
+  }
+  if (cl.command == Command::Microstrip) {
+    const LineRequest& r = cl.microstrip;
+    if (r.model != LineModel::HammerstadJensen) {
+      const std::pair<const char*, bool> needHj[] = {
+          {"--tand", r.tanDelta.has_value()},   {"--rho", r.rho.has_value()},
+          {"--rough", r.roughness.has_value()}, {"--dispersion", r.dispersion.has_value()},
+          {"--freqs", r.freqs.has_value()},
+      };
+      for (const auto& [name, given] : needHj)
+        if (given)
+          bad(std::string(name) +
+              " needs --model hj: the classic line has no losses or dispersion");
+    }
+    if (r.points && !r.freqs) bad("--points needs --freqs, the sweep it counts");
+    if (cl.input.plot && !r.freqs) bad("--plot needs --freqs, the sweep it draws");
+    if (r.freqs)
+      if (const auto error =
+              sweepError(r.freqs->first, r.freqs->second, r.points.value_or(kDefaultLinePoints)))
+        bad("option --freqs: " + *error);
   }
 }
 

@@ -126,7 +126,9 @@ struct CommandLine {
 CommandLine parseCommandLine(const std::vector<std::string>& args);
 
 // The checks between options that the table's exclusions do not make: the
-// microstrip model's options without --line-loss microstrip, a tank without
+// microstrip line's options of its second model without --model hj, a
+// sweep's --points or --plot without --freqs, the tank's microstrip loss
+// options without --line-loss microstrip, a tank without
 // a loss, Leeson's inputs that the estimate does not take or that have no
 // loss to work on. Throws UsageError; a request for help passes.
 void checkRequests(const CommandLine& cl);

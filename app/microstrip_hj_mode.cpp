@@ -168,27 +168,6 @@ std::string presetTable() {
 
 }  // namespace
 
-void checkLineRequest(const CommandLine& cl) {
-  const LineRequest& r = cl.microstrip;
-  if (r.model != LineModel::HammerstadJensen) {
-    const std::pair<const char*, bool> needHj[] = {
-        {"--tand", r.tanDelta.has_value()},   {"--rho", r.rho.has_value()},
-        {"--rough", r.roughness.has_value()}, {"--dispersion", r.dispersion.has_value()},
-        {"--freqs", r.freqs.has_value()},
-    };
-    for (const auto& [name, given] : needHj)
-      if (given)
-        throw UsageError(std::string(name) +
-                         " needs --model hj: the classic line has no losses or dispersion");
-  }
-  if (r.points && !r.freqs) throw UsageError("--points needs --freqs, the sweep it counts");
-  if (cl.input.plot && !r.freqs) throw UsageError("--plot needs --freqs, the sweep it draws");
-  if (r.freqs)
-    if (const auto error =
-            sweepError(r.freqs->first, r.freqs->second, r.points.value_or(kDefaultLinePoints)))
-      throw UsageError("option --freqs: " + *error);
-}
-
 ExitStatus runMicrostripHj(BatchContext& context) {
   const CommandLine& cl = context.commandLine();
   const HjLineRun run = computeHjLine(context.params(), cl.microstrip);

@@ -142,12 +142,9 @@ ExitStatus runBatch(const CommandLine& cl, std::ostream& out, std::ostream& err,
       BatchOutput output(cl, out, err, !cl.examples.name);
       return runExamples(output);
     }
-    if (cl.command == Command::Microstrip) {
-      checkLineRequest(cl);
-      if (cl.microstrip.listSubstrates) {
-        BatchOutput output(cl, out, err);
-        return runSubstrates(output);
-      }
+    if (cl.command == Command::Microstrip && cl.microstrip.listSubstrates) {
+      BatchOutput output(cl, out, err);
+      return runSubstrates(output);
     }
     BatchContext context(cl, out, err);
     switch (cl.command) {
