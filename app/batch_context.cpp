@@ -1,13 +1,8 @@
 #include "app/batch_context.h"
 
-#include <filesystem>
-#include <iterator>
-#include <system_error>
-
 #include "core/example_resonators.h"
 #include "core/file_failure.h"
 #include "core/param_file.h"
-#include "core/quoted_text.h"
 
 namespace tunex {
 
@@ -20,27 +15,7 @@ std::string oneLine(std::string text) {
   return text;
 }
 
-// Where a name leads: its folders resolved as far as they exist, so that
-// "./a.csv", "a.csv" and a link to its folder all name one file.
-std::filesystem::path resolved(const std::string& file) {
-  std::error_code error;
-  const std::filesystem::path absolute = std::filesystem::absolute(file, error).lexically_normal();
-  if (error) return std::filesystem::path(file).lexically_normal();
-  std::filesystem::path path = std::filesystem::weakly_canonical(absolute, error);
-  return error ? absolute : path;
-}
-
 }  // namespace
-
-void refuseSharedOutputs(std::initializer_list<NamedOutput> outputs) {
-  for (auto a = outputs.begin(); a != outputs.end(); ++a) {
-    if (!a->file) continue;
-    for (auto b = std::next(a); b != outputs.end(); ++b)
-      if (b->file && resolved(*a->file) == resolved(*b->file))
-        throw UsageError(std::string(a->option) + " and " + std::string(b->option) +
-                         " name the same file, " + quotedText(*a->file));
-  }
-}
 
 BatchOutput::BatchOutput(const CommandLine& cl, std::ostream& out, std::ostream& err, bool toFile)
     : cl_(cl), out_(out), err_(err) {

@@ -58,15 +58,6 @@ class BatchOutput {
   bool produced_ = false;
 };
 
-// An output file of a run and the option that names it.
-struct NamedOutput {
-  std::string_view option;  // "-o", "--write"
-  const std::optional<std::string>& file;
-};
-// Two outputs of one run in the same file would leave only the one written
-// last: throws a UsageError naming both options.
-void refuseSharedOutputs(std::initializer_list<NamedOutput> outputs);
-
 class BatchContext : public BatchOutput {
  public:
   // Loads the record: the example of --example, or the data file. A data

@@ -8,14 +8,16 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <map>
 #include <sstream>
+#include <system_error>
 
 #include "app/option_table.h"
-#include "core/param_fields.h"
 #include "core/microstrip_hj_run.h"
+#include "core/param_fields.h"
 #include "core/parse_number.h"
 #include "core/quoted_text.h"
 #include "plot/chart_file.h"
@@ -320,6 +322,34 @@ const OptionRow* optionFor(std::string_view name, Command c) {
   return nullptr;
 }
 
+// An output file of a run and the option that names it.
+struct NamedOutput {
+  std::string_view option;  // "-o", "--write"
+  const std::optional<std::string>& file;
+};
+
+// Where a name leads: its folders resolved as far as they exist, so that
+// "./a.csv", "a.csv" and a link to its folder all name one file.
+std::filesystem::path resolved(const std::string& file) {
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(file, error).lexically_normal();
+  if (error) return std::filesystem::path(file).lexically_normal();
+  std::filesystem::path path = std::filesystem::weakly_canonical(absolute, error);
+  return error ? absolute : path;
+}
+
+// Two outputs of one run in the same file would leave only the one written
+// last: refused, naming both options.
+void refuseSharedOutputs(std::initializer_list<NamedOutput> outputs) {
+  for (auto a = outputs.begin(); a != outputs.end(); ++a) {
+    if (!a->file) continue;
+    for (auto b = std::next(a); b != outputs.end(); ++b)
+      if (b->file && resolved(*a->file) == resolved(*b->file))
+        bad(std::string(a->option) + " and " + std::string(b->option) + " name the same file, " +
+            quotedText(*a->file));
+  }
+}
+
 class Parser {
  public:
   CommandLine run(const std::vector<std::string>& args) {
@@ -473,6 +503,12 @@ void checkRequests(const CommandLine& cl) {
     if (const char* problem = leesonProblem(*losses.leeson))
       bad("option --leeson: " + std::string(problem));
   }
+  if (cl.command == Command::Design && !cl.design.targetGiven)
+    bad("tunex design needs a target: --band F1:F3 with --vary A,B, or --center F with --vary A");
+  refuseSharedOutputs({{"-o", cl.input.output},
+                       {"--plot", cl.input.plot},
+                       {"--write", cl.design.write},
+                       {"--samples-csv", cl.tolerance.samplesCsv}});
   if (cl.command == Command::Microstrip) {
     const LineRequest& r = cl.microstrip;
     if (r.model != LineModel::HammerstadJensen) {

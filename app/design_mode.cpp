@@ -174,11 +174,6 @@ void writeDesignText(std::ostream& out, const DesignRun& run) {
 ExitStatus runDesign(BatchContext& context) {
   const CommandLine& cl = context.commandLine();
   const DesignCommand& command = cl.design;
-  if (!command.targetGiven)
-    throw UsageError(
-        "tunex design needs a target: --band F1:F3 with --vary A,B, or --center F "
-        "with --vary A");
-  refuseSharedOutputs({{"-o", cl.input.output}, {"--write", command.write}});
 
   const DesignRun run = computeDesign(context.params(), command.request);
   if (context.refused(run.notes)) return ExitStatus::Usage;

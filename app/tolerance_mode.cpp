@@ -200,8 +200,6 @@ class SampleCsv {
 ExitStatus runTolerance(BatchContext& context) {
   const CommandLine& cl = context.commandLine();
   const ToleranceCommand& command = cl.tolerance;
-  refuseSharedOutputs(
-      {{"-o", cl.input.output}, {"--samples-csv", command.samplesCsv}, {"--plot", cl.input.plot}});
   ToleranceRequest request = command.request;
   request.nominal = context.params();
   if (cl.input.plot) request.edgeBins = kSpreadPlotBins;
