@@ -6,16 +6,13 @@
 
 namespace tunex {
 
-namespace {
-
 // Messages are one line each, whatever a library put into its text.
 std::string oneLine(std::string text) {
   for (char& c : text)
     if (c == '\n' || c == '\r') c = ' ';
+  while (!text.empty() && text.back() == ' ') text.pop_back();
   return text;
 }
-
-}  // namespace
 
 BatchOutput::BatchOutput(const CommandLine& cl, std::ostream& out, std::ostream& err, bool toFile)
     : cl_(cl), out_(out), err_(err) {

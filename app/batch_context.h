@@ -20,6 +20,10 @@
 
 namespace tunex {
 
+// A message as one line: line breaks a library put into its text become
+// blanks, and trailing blanks go.
+std::string oneLine(std::string text);
+
 class BatchOutput {
  public:
   // An -o file that cannot be made throws its FileFailure before anything

@@ -32,14 +32,6 @@ namespace tunex {
 
 namespace {
 
-// Messages are one line each, whatever a library put into its text.
-std::string oneLine(std::string text) {
-  for (char& c : text)
-    if (c == '\n' || c == '\r') c = ' ';
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
-}
-
 void message(const std::string& text) { std::cerr << "tunex: " << oneLine(text) << std::endl; }
 
 // The key source of an interactive run: the window, or the key script alone.
