@@ -1,5 +1,8 @@
 #include "app/batch_context.h"
 
+#include <type_traits>
+#include <variant>
+
 #include "core/example_resonators.h"
 #include "core/file_failure.h"
 #include "core/param_file.h"
@@ -14,9 +17,33 @@ std::string oneLine(std::string text) {
   return text;
 }
 
-BatchOutput::BatchOutput(const CommandLine& cl, std::ostream& out, std::ostream& err, bool toFile)
-    : cl_(cl), out_(out), err_(err) {
-  if (toFile && cl.input.output) file_.emplace(*cl.input.output);
+namespace {
+
+// The parts of a request that a batch command's output and record are made
+// from, where the command has them.
+template <class Part>
+const Part* partOf(const Request& request) {
+  return std::visit(
+      [](const auto& r) -> const Part* {
+        if constexpr (std::is_base_of_v<Part, std::remove_cvref_t<decltype(r)>>)
+          return &r;
+        else
+          return nullptr;
+      },
+      request);
+}
+
+}  // namespace
+
+BatchOutput::BatchOutput(const Request& request, std::ostream& out, std::ostream& err, bool toFile)
+    : request_(request), out_(out), err_(err) {
+  const MainOutput* main = partOf<MainOutput>(request);
+  if (toFile && main && main->output) file_.emplace(*main->output);
+}
+
+bool BatchOutput::json() const {
+  const JsonOutput* json = partOf<JsonOutput>(request_);
+  return json && json->json;
 }
 
 void BatchOutput::message(const std::string& text) { err_ << "tunex: " << oneLine(text) << '\n'; }
@@ -53,9 +80,11 @@ ExitStatus BatchOutput::finish(ExitStatus status) {
   return status;
 }
 
-BatchContext::BatchContext(const CommandLine& cl, std::ostream& out, std::ostream& err)
-    : BatchOutput(cl, out, err) {
-  const BatchInput& in = cl.input;
+BatchContext::BatchContext(const Request& request, std::ostream& out, std::ostream& err)
+    : BatchOutput(request, out, err) {
+  static const RecordSource kNoSource;
+  const RecordSource* source = partOf<RecordSource>(request);
+  const RecordSource& in = source ? *source : kNoSource;
   if (in.example) {
     if (in.dataFile)
       throw UsageError("give a data file or --example, not both (" + *in.dataFile +
@@ -74,7 +103,7 @@ BatchContext::BatchContext(const CommandLine& cl, std::ostream& out, std::ostrea
                               "lists working circuits to start from)");
     }
   }
-  applySettings(recordSettings(cl), params_);
+  applySettings(recordSettings(request), params_);
   for (const std::string& w : loadWarnings_) message(w);
 }
 

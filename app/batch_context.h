@@ -29,9 +29,15 @@ class BatchOutput {
   // An -o file that cannot be made throws its FileFailure before anything
   // is computed; with `toFile` false -o names something else, and the main
   // output is standard output.
-  BatchOutput(const CommandLine& cl, std::ostream& out, std::ostream& err, bool toFile = true);
+  BatchOutput(const Request& request, std::ostream& out, std::ostream& err, bool toFile = true);
 
-  const CommandLine& commandLine() const { return cl_; }
+  // The command's own request: the mode's, which it alone asks for.
+  template <class T>
+  const T& request() const {
+    return std::get<T>(request_);
+  }
+  // --json, where the command takes it.
+  bool json() const;
 
   // Where the main output goes: the -o file or standard output. A mode asks
   // for it only when it writes, so that a run that writes nothing leaves no
@@ -55,7 +61,7 @@ class BatchOutput {
   ExitStatus finish(ExitStatus status);
 
  private:
-  const CommandLine& cl_;
+  const Request& request_;
   std::ostream& out_;
   std::ostream& err_;
   std::optional<ReplacingFileStream> file_;
@@ -69,7 +75,7 @@ class BatchContext : public BatchOutput {
   // not hold the 22 numbers is a UsageError, as are an unknown example and
   // both at once; the implicit tunex1.dat keeps the start-up rule: a
   // warning and the load defaults.
-  BatchContext(const CommandLine& cl, std::ostream& out, std::ostream& err);
+  BatchContext(const Request& request, std::ostream& out, std::ostream& err);
 
   const ResonatorParams& params() const { return params_; }
   // The load's warnings, then the computation's: what the JSON carries.
@@ -82,7 +88,7 @@ class BatchContext : public BatchOutput {
   template <class Json, class Text>
   void present(const BatchNotes& notes, const Json& json, const Text& text, bool hasText = true) {
     tell(notes);
-    if (commandLine().input.json)
+    if (this->json())
       out() << json(warningsWith(notes)).dump(2) << '\n';
     else if (hasText)
       text(out());

@@ -51,7 +51,7 @@ ExitStatus listExamples(BatchOutput& output) {
     lines += name + std::string(e.description) + " (" + bandText(run) + ")\n";
   }
   output.tell(notes);
-  if (output.commandLine().input.json) {
+  if (output.json()) {
     nlohmann::ordered_json doc;
     doc["examples"] = list;
     addNotes(doc, notes.warnings, notes);
@@ -63,15 +63,15 @@ ExitStatus listExamples(BatchOutput& output) {
 }
 
 ExitStatus writeExample(BatchOutput& output, const std::string& name) {
-  const CommandLine& cl = output.commandLine();
+  const ExamplesCommand& cl = output.request<ExamplesCommand>();
   const ExampleResonator* example = findExampleResonator(name);
   if (!example) {
     output.message("no example is named \"" + name + "\" (tunex examples lists them)");
     return ExitStatus::Usage;
   }
-  const std::string file = cl.input.output.value_or(kDataFileName);
+  const std::string file = cl.output.value_or(kDataFileName);
   try {
-    if (cl.examples.force) {
+    if (cl.force) {
       replaceFile(file, example->dataFile, kNewDataFileMode);
     } else if (writeNewFile(file, example->dataFile, kNewDataFileMode) ==
                CommitOutcome::TargetExists) {
@@ -89,9 +89,9 @@ ExitStatus writeExample(BatchOutput& output, const std::string& name) {
 }  // namespace
 
 ExitStatus runExamples(BatchOutput& output) {
-  const CommandLine& cl = output.commandLine();
-  if (cl.examples.name) return writeExample(output, *cl.examples.name);
-  if (cl.examples.force) {
+  const ExamplesCommand& cl = output.request<ExamplesCommand>();
+  if (cl.name) return writeExample(output, *cl.name);
+  if (cl.force) {
     output.message("--force needs the NAME of the example to write");
     return ExitStatus::Usage;
   }

@@ -12,14 +12,14 @@ int main(int argc, char** argv) {
   using tunex::ExitStatus;
   try {
     const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-    tunex::CommandLine cl;
+    tunex::Request request;
     try {
-      cl = tunex::parseCommandLine(args);
+      request = tunex::parseCommandLine(args);
     } catch (const tunex::UsageError& e) {
       std::cerr << "tunex: " << e.what() << " (see tunex --help)" << std::endl;
       return statusCode(ExitStatus::Usage);
     }
-    return statusCode(tunex::runProgram(cl));
+    return statusCode(tunex::runProgram(request));
   } catch (const std::exception& e) {
     std::cerr << "tunex: " << e.what() << std::endl;
     return statusCode(ExitStatus::Failed);

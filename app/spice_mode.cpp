@@ -468,7 +468,7 @@ class DeckWriter {
 }  // namespace
 
 ExitStatus runSpice(BatchContext& context) {
-  const CommandLine& cl = context.commandLine();
+  const SpiceCommand& cl = context.request<SpiceCommand>();
   const SpiceResult r = computeSpice(context.params(), cl.spice, cl.losses);
   if (context.refused(r.notes)) return context.finish(ExitStatus::Usage);
   context.tell(r.notes);

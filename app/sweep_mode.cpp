@@ -219,13 +219,13 @@ bool writePlot(BatchContext& context, const SweepResult& r, const std::string& f
 }  // namespace
 
 ExitStatus runSweep(BatchContext& context) {
-  const CommandLine& cl = context.commandLine();
+  const SweepCommand& cl = context.request<SweepCommand>();
   const SweepResult r = computeSweep(context.params(), cl.sweep, cl.losses);
   if (context.refused(r.notes)) return ExitStatus::Usage;
   if (r.range.model) context.err() << spiceLine(*r.range.model) << '\n';
 
   std::ostream& out = context.out();
-  if (cl.input.json) {
+  if (cl.json) {
     out << sweepJson(r, context.warningsWith(r.notes)).dump(2) << '\n';
   } else {
     const std::vector<Column<SweepRow>> columns = pointColumns(r);
@@ -235,8 +235,7 @@ ExitStatus runSweep(BatchContext& context) {
   }
   context.tell(r.notes);
   ExitStatus status = r.notes.status();
-  if (cl.input.plot && !writePlot(context, r, *cl.input.plot))
-    status = worse(status, ExitStatus::Failed);
+  if (cl.plot && !writePlot(context, r, *cl.plot)) status = worse(status, ExitStatus::Failed);
   return context.finish(status);
 }
 

@@ -77,7 +77,7 @@ void writeTankText(std::ostream& out, const TankRunResult& r) {
 }  // namespace
 
 ExitStatus runTank(BatchContext& context) {
-  const TankRunResult r = computeTank(context.params(), context.commandLine().losses);
+  const TankRunResult r = computeTank(context.params(), context.request<TankCommand>().losses);
   if (context.refused(r.notes)) return context.finish(ExitStatus::Usage);
   context.present(
       r.notes, [&](const std::vector<std::string>& w) { return tankJson(r, w); },
