@@ -39,9 +39,9 @@ constexpr double kLeastEdgeBin = 1e-6;
 constexpr std::string_view kCapacitorGroup = "C";
 constexpr std::string_view kInductorGroup = "L";
 constexpr std::string_view kVaractorGroup = "Cv";
-constexpr std::string_view kCapacitors[] = {"C1", "C2", "C3", "Ct", "Cs"};
-constexpr std::string_view kInductors[] = {"L1", "L2", "L3", "Lt", "Lv", "Ls"};
-constexpr std::string_view kVaractor[] = {"Cv1", "Cv2", "Cv3"};
+constexpr auto kCapacitors = paramNamesOf<ParamKind::Capacitor>();
+constexpr auto kInductors = paramNamesOf<ParamKind::Inductor>();
+constexpr auto kVaractor = paramNamesOf<ParamKind::Varactor>();
 // A parameter's own draws use its position in the data file as the
 // generator's parameter word; the varactor's one factor has a word of its
 // own, past the last position.
