@@ -82,7 +82,17 @@ ExitStatus writeExample(BatchOutput& output, const std::string& name) {
     output.message(e.what());
     return ExitStatus::Failed;
   }
-  output.out() << "wrote " << file << ": " << example->name << ", " << example->description << '\n';
+  if (output.json()) {
+    nlohmann::ordered_json doc;
+    doc["wrote"] = file;
+    doc["name"] = example->name;
+    doc["description"] = example->description;
+    doc["warnings"] = nlohmann::ordered_json::array();
+    output.out() << doc.dump(2) << '\n';
+  } else {
+    output.out() << "wrote " << file << ": " << example->name << ", " << example->description
+                 << '\n';
+  }
   return output.finish(ExitStatus::Done);
 }
 
