@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -341,6 +343,50 @@ TEST(CommandLine, HelpAndManualPageListTheTablesOptionsOfEachCommand) {
       EXPECT_EQ(described, takes) << name;
     }
   }
+}
+
+// The README's synopsis: a form for every command, naming every option the
+// table gives it (the record's and the losses' through their abbreviations).
+TEST(CommandLine, TheReadmesSynopsisNamesEveryCommandWithItsOptions) {
+  const std::string readme = test::readFile(test::sourceDir() / "README.md");
+  const auto start = readme.find("### Command line\n\n");
+  ASSERT_NE(start, std::string::npos);
+  const std::string block = readme.substr(start, readme.find("\n\nThe first form", start) - start);
+  // Each form with the lines that go on from it, and the abbreviations.
+  std::map<std::string, std::string> forms;
+  std::string current;
+  for (const std::string& line : test::lines(block)) {
+    if (line.starts_with("    tunex ")) {
+      const std::string word = line.substr(10, line.find(' ', 10) - 10);
+      current = word.starts_with("-") || word.starts_with("[") ? "" : word;
+    } else if (line.starts_with("    RECORD:")) {
+      current = "RECORD";
+    } else if (line.starts_with("    LOSSES:")) {
+      current = "LOSSES";
+    } else if (!line.starts_with("     ")) {
+      continue;
+    }
+    forms[current] += line + " ";
+  }
+  for (const CommandRow& command : commandRows()) {
+    SCOPED_TRACE(command.name);
+    ASSERT_TRUE(forms.contains(std::string(command.name)));
+    std::string form = forms[std::string(command.name)];
+    for (const char* part : {"RECORD", "LOSSES"})
+      if (form.find(part) != std::string::npos) form += forms[part];
+    for (const OptionRow* row : optionsOf(command.command)) {
+      if (row->kind == ValueKind::Help) continue;  // tunex SUBCOMMAND --help
+      const std::string name(row->shortName.empty() ? row->name : row->shortName);
+      bool named = false;  // as a whole word: --samples is not --samples-csv
+      for (auto at = form.find(name); at != std::string::npos && !named;
+           at = form.find(name, at + 1)) {
+        const char next = form[at + name.size()];
+        named = !std::isalnum(static_cast<unsigned char>(next)) && next != '-';
+      }
+      EXPECT_TRUE(named) << name;
+    }
+  }
+  EXPECT_NE(block.find("SUBCOMMAND --help"), std::string::npos);
 }
 
 }  // namespace
