@@ -1,8 +1,9 @@
 #include "app/batch_context.h"
 
 #include "core/example_resonators.h"
-#include "core/file_failure.h"
 #include "core/param_file.h"
+#include "system/data_file.h"
+#include "system/file_failure.h"
 
 namespace tunex {
 
@@ -66,7 +67,7 @@ BatchContext::BatchContext(const CommandLine& cl, std::ostream& out, std::ostrea
     params_ = example->params;
   } else {
     const std::string file = in.dataFile.value_or(kDataFileName);
-    const LoadReport load = ParamFile::read(params_, file);
+    const LoadReport load = readDataFile(params_, file);
     if (load.problem != LoadProblem::None) {
       if (in.dataFile) throw UsageError("cannot read the data file " + file + ": " + load.reason());
       loadWarnings_.push_back("cannot read the 22 numbers of " + file + " (" + load.reason() +

@@ -15,8 +15,8 @@
 #include "app/command_line.h"
 #include "core/batch_result.h"
 #include "core/exit_status.h"
-#include "core/replacing_file_stream.h"
 #include "core/resonator_params.h"
+#include "system/replacing_file_stream.h"
 
 namespace tunex {
 

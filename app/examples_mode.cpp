@@ -9,9 +9,10 @@
 #include "core/decimal_text.h"
 #include "core/enter_run.h"
 #include "core/example_resonators.h"
-#include "core/file_failure.h"
 #include "core/param_file.h"
-#include "core/replacing_file.h"
+#include "system/data_file.h"
+#include "system/file_failure.h"
+#include "system/replacing_file.h"
 
 namespace tunex {
 

@@ -10,7 +10,6 @@
 #include "app/batch_modes.h"
 #include "app/help_text.h"
 #include "core/failure.h"
-#include "core/file_failure.h"
 #include "display/printer.h"
 #include "display/screen.h"
 #include "platform/clock.h"
@@ -20,6 +19,7 @@
 #include "platform/headless_frontend.h"
 #include "platform/key_script.h"
 #include "shell/main_loop.h"
+#include "system/file_failure.h"
 #ifdef TUNEX_HAVE_SDL
 #include "platform/sdl/sdl_frontend.h"
 #endif

@@ -11,10 +11,10 @@
 #include "app/batch_modes.h"
 #include "app/result_schema.h"
 #include "core/decimal_text.h"
-#include "core/file_failure.h"
-#include "core/replacing_file_stream.h"
 #include "core/tolerance_run.h"
 #include "plot/spread_plot.h"
+#include "system/file_failure.h"
+#include "system/replacing_file_stream.h"
 
 namespace tunex {
 

@@ -1,7 +1,7 @@
 #include "plot/plot_file.h"
 
-#include "core/file_failure.h"
-#include "core/replacing_file.h"
+#include "system/file_failure.h"
+#include "system/replacing_file.h"
 
 namespace tunex {
 

@@ -1,4 +1,4 @@
-#include "core/replacing_file.h"
+#include "system/replacing_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,7 +13,7 @@
 #include <system_error>
 #include <utility>
 
-#include "core/rename_no_replace.h"
+#include "system/rename_no_replace.h"
 
 namespace tunex {
 namespace {

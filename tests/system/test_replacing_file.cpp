@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "core/file_failure.h"
-#include "core/rename_no_replace.h"
-#include "core/replacing_file.h"
-#include "core/replacing_file_stream.h"
+#include "system/file_failure.h"
+#include "system/rename_no_replace.h"
+#include "system/replacing_file.h"
+#include "system/replacing_file_stream.h"
 #include "tests/support/test_support.h"
 
 namespace tunex {

@@ -19,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/file_failure.h"
+#include "system/file_failure.h"
 
 namespace tunex {
 
