@@ -187,7 +187,7 @@ ExitStatus runDesign(BatchContext& context) {
   // design started from.
   if (command.write && run.result.outcome == DesignOutcome::Found) {
     try {
-      saveDataFile(run.result.params, *command.write);
+      saveDataFile(run.result.params, *command.write, ExistingFile::ReplaceOrWriteInto);
     } catch (const FileFailure& e) {
       context.message(e.what());
       status = worse(status, ExitStatus::Failed);

@@ -71,6 +71,11 @@ ExitStatus writeExample(BatchOutput& output, const std::string& name) {
     return ExitStatus::Usage;
   }
   const std::string file = cl.input.output.value_or(kDataFileName);
+  if (file == kStandardOutputName) {
+    // The data file's bytes themselves, for a pipe or a redirection.
+    output.out() << example->dataFile;
+    return output.finish(ExitStatus::Done);
+  }
   try {
     if (cl.examples.force) {
       replaceFile(file, example->dataFile, kNewDataFileMode);

@@ -216,7 +216,7 @@ ExitStatus runTolerance(BatchContext& context) {
   SampleSink sink;
   if (command.samplesCsv) {
     try {
-      csvFile.emplace(*command.samplesCsv);
+      csvFile.emplace(*command.samplesCsv, ExistingFile::ReplaceOrWriteInto);
     } catch (const FileFailure& e) {
       context.message(e.what());
       return context.finish(ExitStatus::Failed);

@@ -79,8 +79,11 @@ bool loadDataFile(ResonatorParams& p, const std::filesystem::path& file) {
   return readDataFile(p, file).problem == LoadProblem::None;
 }
 
-void saveDataFile(const ResonatorParams& p, const std::filesystem::path& file) {
-  replaceFile(file, ParamFile::formatLine(p), kNewDataFileMode);
+void saveDataFile(const ResonatorParams& p, const std::filesystem::path& file,
+                  ExistingFile existing) {
+  ReplacingFile out(file, existing, kNewDataFileMode);
+  out.write(ParamFile::formatLine(p));
+  out.commit();
 }
 
 }  // namespace tunex

@@ -9,6 +9,7 @@
 
 #include "core/param_file.h"
 #include "core/resonator_params.h"
+#include "system/replacing_file.h"
 
 namespace tunex {
 
@@ -26,7 +27,9 @@ LoadReport readDataFile(ResonatorParams& p, const std::filesystem::path& file);
 bool loadDataFile(ResonatorParams& p, const std::filesystem::path& file = kDataFileName);
 // Writes p as one line with CR LF. Throws FileFailure (a Failure) when the
 // file cannot be written; the old file is then untouched and no temporary
-// file is left.
-void saveDataFile(const ResonatorParams& p, const std::filesystem::path& file = kDataFileName);
+// file is left. A file the user names on the command line may also be the
+// standard output, a device or a FIFO (ExistingFile::ReplaceOrWriteInto).
+void saveDataFile(const ResonatorParams& p, const std::filesystem::path& file = kDataFileName,
+                  ExistingFile existing = ExistingFile::Replace);
 
 }  // namespace tunex
