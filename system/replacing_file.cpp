@@ -82,10 +82,10 @@ bool isWrittenInto(const struct stat& st) {
 
 }  // namespace
 
-void ReplacingFile::openInto(const struct stat& st) {
+void ReplacingFile::openInto(const struct stat* st) {
   into_ = true;
   buffer_.resize(kBufferBytes);
-  if (isStandardOutput(st)) {
+  if (!st || isStandardOutput(*st)) {
     fd_ = STDOUT_FILENO;
     ownsFd_ = false;
     return;
@@ -100,10 +100,7 @@ ReplacingFile::ReplacingFile(std::filesystem::path file, ExistingFile existing, 
   if (existing_ == ExistingFile::ReplaceOrWriteInto && file_ == kStandardOutputName) {
     if (standardOutputWasClosed())
       throw FileFailure(FailureCode::DeviceIoError, file_, "standard output is closed");
-    into_ = true;
-    buffer_.resize(kBufferBytes);
-    fd_ = STDOUT_FILENO;
-    ownsFd_ = false;
+    openInto(nullptr);
     return;
   }
   if (existing_ == ExistingFile::ReplaceOrWriteInto) {
@@ -111,7 +108,7 @@ ReplacingFile::ReplacingFile(std::filesystem::path file, ExistingFile existing, 
     // no path that a link could be read to.
     struct stat st {};
     if (::stat(file_.c_str(), &st) == 0 && isWrittenInto(st)) {
-      openInto(st);
+      openInto(&st);
       return;
     }
   }

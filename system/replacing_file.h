@@ -95,7 +95,9 @@ class ReplacingFile {
   int writeOut(const char* data, std::size_t size) noexcept;
   int flushBuffer() noexcept;
   void discard() noexcept;
-  void openInto(const struct stat& st);
+  // Opens what ReplaceOrWriteInto writes into: the file of st, or with no
+  // st the standard output.
+  void openInto(const struct stat* st);
   [[noreturn]] void failWith(int errorNumber);
   [[noreturn]] void failAgain() const;
 
