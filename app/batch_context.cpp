@@ -4,8 +4,11 @@
 #include <variant>
 
 #include "core/example_resonators.h"
-#include "core/file_failure.h"
 #include "core/param_file.h"
+#include "system/data_file.h"
+#include "system/file_failure.h"
+#include "system/file_identity.h"
+#include "system/standard_descriptors.h"
 
 namespace tunex {
 
@@ -38,7 +41,8 @@ const Part* partOf(const Request& request) {
 BatchOutput::BatchOutput(const Request& request, std::ostream& out, std::ostream& err, bool toFile)
     : request_(request), out_(out), err_(err) {
   const MainOutput* main = partOf<MainOutput>(request);
-  if (toFile && main && main->output) file_.emplace(*main->output);
+  if (toFile && main && main->output && *main->output != kStandardOutputName)
+    file_.emplace(*main->output, ExistingFile::ReplaceOrWriteInto);
 }
 
 bool BatchOutput::json() const {
@@ -73,6 +77,10 @@ ExitStatus BatchOutput::finish(ExitStatus status) {
     return status;
   }
   out_.flush();
+  if (produced_ && standardOutputWasClosed()) {
+    message("standard output is closed");
+    return worse(status, ExitStatus::Failed);
+  }
   if (!out_) {
     message("cannot write to standard output");
     return worse(status, ExitStatus::Failed);
@@ -95,7 +103,8 @@ BatchContext::BatchContext(const Request& request, std::ostream& out, std::ostre
     params_ = example->params;
   } else {
     const std::string file = in.dataFile.value_or(kDataFileName);
-    const LoadReport load = ParamFile::read(params_, file);
+    dataFile_ = file;
+    const LoadReport load = readDataFile(params_, file);
     if (load.problem != LoadProblem::None) {
       if (in.dataFile) throw UsageError("cannot read the data file " + file + ": " + load.reason());
       loadWarnings_.push_back("cannot read the 22 numbers of " + file + " (" + load.reason() +
@@ -103,8 +112,30 @@ BatchContext::BatchContext(const Request& request, std::ostream& out, std::ostre
                               "lists working circuits to start from)");
     }
   }
+  refuseOutputsOverTheDataFile();
   applySettings(recordSettings(request), params_);
   for (const std::string& w : loadWarnings_) message(w);
+}
+
+// The data file read is the user's circuit: an output that would replace
+// it with a report, a figure or a table is refused before anything is
+// written. --write names a data file and may save over it.
+void BatchContext::refuseOutputsOverTheDataFile() const {
+  if (!dataFile_) return;
+  const std::optional<FileIdentity> read = fileIdentity(*dataFile_);
+  if (!read) return;
+  static const std::optional<std::string> kNone;
+  const MainOutput* main = partOf<MainOutput>(request_);
+  const FigureOutput* figure = partOf<FigureOutput>(request_);
+  const auto* tolerance = std::get_if<ToleranceCommand>(&request_);
+  const std::pair<const char*, const std::optional<std::string>&> outputs[] = {
+      {"-o", main ? main->output : kNone},
+      {"--plot", figure ? figure->plot : kNone},
+      {"--samples-csv", tolerance ? tolerance->samplesCsv : kNone}};
+  for (const auto& [option, file] : outputs)
+    if (file && *file != kStandardOutputName && fileIdentity(*file) == read)
+      throw UsageError(std::string(option) + " names the data file read, " + *file +
+                       ", which it would replace; give another file");
 }
 
 std::vector<std::string> BatchContext::warningsWith(const BatchNotes& notes) const {

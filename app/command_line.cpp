@@ -17,6 +17,7 @@
 #include "core/leeson.h"
 #include "core/microstrip_hj_run.h"
 #include "core/quoted_text.h"
+#include "system/replacing_file.h"
 
 namespace tunex {
 
@@ -127,14 +128,21 @@ std::filesystem::path resolved(const std::string& file) {
 }
 
 // Two outputs of one run in the same file would leave only the one written
-// last: refused, naming both options.
+// last: refused, naming both options. "-" is the standard output, which
+// takes the main output when -o names no file: one output at most goes there.
 void refuseSharedOutputs(const std::vector<NamedOutput>& outputs) {
+  const auto toStandardOutput = [](const NamedOutput& o) {
+    return o.file ? *o.file == kStandardOutputName : o.option == "-o";
+  };
   for (auto a = outputs.begin(); a != outputs.end(); ++a) {
-    if (!a->file) continue;
-    for (auto b = std::next(a); b != outputs.end(); ++b)
-      if (b->file && resolved(*a->file) == resolved(*b->file))
+    for (auto b = std::next(a); b != outputs.end(); ++b) {
+      if (toStandardOutput(*a) && toStandardOutput(*b))
+        bad((a->file ? std::string(a->option) + " -" : std::string("the main output")) + " and " +
+            std::string(b->option) + " - both write to standard output; give one of them a file");
+      if (a->file && b->file && resolved(*a->file) == resolved(*b->file))
         bad(std::string(a->option) + " and " + std::string(b->option) + " name the same file, " +
             quotedText(*a->file));
+    }
   }
 }
 

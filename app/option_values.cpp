@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <sstream>
 #include <system_error>
@@ -13,6 +12,7 @@
 #include "core/parse_number.h"
 #include "core/quoted_text.h"
 #include "plot/chart_file.h"
+#include "system/key_file.h"
 
 namespace tunex {
 
@@ -360,12 +360,10 @@ void checkChoice(const OptionRow& row, const std::string& text) {
 }
 
 std::string keyFileText(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) bad("cannot read the key file " + file);
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) bad("cannot read the key file " + file);
-  return text.str();
+  KeyFileText read = readKeyFile(file);
+  if (read.problem != KeyFileProblem::None)
+    bad("cannot read the key file " + file + ": " + read.reason());
+  return std::move(read.text);
 }
 
 }  // namespace tunex
