@@ -357,7 +357,7 @@ Request readCommandLine(const std::vector<std::string>& args) { return Parser().
 
 Request parseCommandLine(const std::vector<std::string>& args) {
   Parser parser;
-  const Request request = parser.run(args);
+  Request request = parser.run(args);
   if (std::holds_alternative<HelpRequest>(request) ||
       std::holds_alternative<VersionRequest>(request))
     return request;
