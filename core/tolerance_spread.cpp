@@ -15,7 +15,6 @@
 #include "core/counter_random.h"
 #include "core/failure.h"
 #include "core/param_fields.h"
-#include "core/parse_number.h"
 #include "core/quoted_text.h"
 #include "core/tuning_solver.h"
 
@@ -382,27 +381,6 @@ std::optional<SpreadDistribution> spreadDistributionNamed(std::string_view name)
 
 std::string_view spreadDistributionName(SpreadDistribution dist) {
   return kSpreadDistributionNames[static_cast<std::size_t>(dist)];
-}
-
-std::optional<std::string> parseToleranceList(std::string_view text,
-                                              std::vector<ToleranceEntry>& entries) {
-  const std::string bad = "--tol needs NAME=PCT[,NAME=PCT...], not " + quotedText(text);
-  std::vector<ToleranceEntry> read;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t stop = text.find(',', start);
-    const std::string_view item =
-        text.substr(start, stop == std::string_view::npos ? std::string_view::npos : stop - start);
-    const std::size_t eq = item.find('=');
-    if (eq == std::string_view::npos || eq == 0) return bad;
-    const Entry pct = readEntry(item.substr(eq + 1));
-    if (pct.kind != EntryKind::Number || !pct.found) return bad;
-    read.push_back({std::string(item.substr(0, eq)), pct.value});
-    if (stop == std::string_view::npos) break;
-    start = stop + 1;
-  }
-  entries.insert(entries.end(), read.begin(), read.end());
-  return std::nullopt;
 }
 
 TolerancePlan planTolerance(const ToleranceRequest& request) {

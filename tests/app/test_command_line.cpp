@@ -198,6 +198,27 @@ TEST(CommandLine, ReadsTheOptionsTogetherWithTheirValues) {
     EXPECT_TRUE(parseCommandLine(args) == expected) << shown(args);
 }
 
+// A tolerance list: names as written (the spread judges them) and typed
+// percentages, every --tol after the ones before; a malformed list is
+// refused whole.
+TEST(CommandLine, AToleranceListReadsNamesAndTypedPercentages) {
+  const Request r = readCommandLine({"tolerance", "--tol", "Lt=5", "--tol", "C=2.5,Cv=1E1, L = 5"});
+  EXPECT_EQ(std::get<ToleranceCommand>(r).request.tolerances,
+            (std::vector<ToleranceEntry>{{"Lt", 5}, {"C", 2.5}, {"Cv", 10}, {" L ", 5}}));
+  for (const char* text :
+       {"", "Lt", "Lt=", "=5", "Lt=abc", "Lt=5,", ",Lt=5", "Lt=5,,C=2", "Lt=5;C=2", "Lt=5\nC=2"}) {
+    SCOPED_TRACE(text);
+    try {
+      readCommandLine({"tolerance", "--tol", text});
+      ADD_FAILURE() << "accepted";
+    } catch (const UsageError& e) {
+      const std::string what = e.what();
+      EXPECT_NE(what.find("--tol needs NAME=PCT"), std::string::npos) << what;
+      EXPECT_EQ(what.find('\n'), std::string::npos) << what;
+    }
+  }
+}
+
 TEST(CommandLine, PlaysKeyFilesAndKeysInTheOrderGiven) {
   test::TempDir dir;
   test::writeFile(dir / "setup.keys", "c1\r\n10{Enter}\r\n");

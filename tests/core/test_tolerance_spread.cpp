@@ -462,23 +462,6 @@ TEST(ToleranceSpread, RequestsThatCannotRunAreRefusedWithALineNamingTheOption) {
   }
 }
 
-TEST(ToleranceSpread, AToleranceListReadsNamesAndTypedPercentages) {
-  std::vector<ToleranceEntry> entries = {{"Lt", 5}};
-  EXPECT_FALSE(parseToleranceList("C=2.5,Cv=1E1, L = 5", entries));
-  EXPECT_EQ(entries, (std::vector<ToleranceEntry>{{"Lt", 5}, {"C", 2.5}, {"Cv", 10}, {" L ", 5}}));
-  // The name " L " is then no parameter's: the plan says so.
-  for (const char* text : {"", "Lt", "Lt=", "=5", "Lt=abc", "Lt=5,", ",Lt=5", "Lt=5,,C=2",
-                           "Lt=5;C=2", "Lt=1e99", "Lt=5\nC=2"}) {
-    SCOPED_TRACE(text);
-    std::vector<ToleranceEntry> untouched = {{"Lt", 5}};
-    const std::optional<std::string> error = parseToleranceList(text, untouched);
-    ASSERT_TRUE(error);
-    EXPECT_NE(error->find("--tol needs NAME=PCT"), std::string::npos) << *error;
-    EXPECT_EQ(error->find('\n'), std::string::npos) << *error;
-    EXPECT_EQ(untouched.size(), 1u);
-  }
-}
-
 TEST(ToleranceSpread, DistributionsHaveTheirNames) {
   EXPECT_EQ(spreadDistributionNamed("uniform"), SpreadDistribution::Uniform);
   EXPECT_EQ(spreadDistributionNamed("normal"), SpreadDistribution::Normal);
