@@ -31,6 +31,16 @@ std::string nameOf(const OptionRow& row) { return std::string(row.name); }
   bad("option " + nameOf(row) + " needs " + what + ", not " + quotedText(text));
 }
 
+// A number's text as a message shows it: as typed ("1e39 is out of
+// range"), or quoted where it holds a blank or a line break, so that the
+// message stays one line.
+std::string numberShown(std::string_view text) {
+  const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+    return static_cast<unsigned char>(c) > ' ' && static_cast<unsigned char>(c) < 0x7f;
+  });
+  return plain ? std::string(text) : quotedText(text);
+}
+
 // A positive amount is a normal, finite number: a subnormal one (1e-320)
 // is no quantity a part has, and would pass as above 0.
 // A single is judged as a single: a subnormal one is a normal double.
@@ -43,7 +53,7 @@ bool positive(Real value) {
 float numberOf(const std::string& option, std::string_view text) {
   const Entry entry = readEntry(text);
   if (entry.kind == EntryKind::Overflow)
-    bad("option " + option + ": " + std::string(text) + " is out of range");
+    bad("option " + option + ": " + numberShown(text) + " is out of range");
   if (entry.kind != EntryKind::Number || !entry.found)
     bad("option " + option + " needs a number, not " + quotedText(text));
   return entry.value;
@@ -82,7 +92,7 @@ std::array<float, count> numberList(const OptionRow& row, const std::string& tex
         start, stop == std::string::npos ? std::string::npos : stop - start);
     const Entry entry = readEntry(item);
     if (entry.kind == EntryKind::Overflow)
-      bad("option " + nameOf(row) + ": " + std::string(item) + " is out of range");
+      bad("option " + nameOf(row) + ": " + numberShown(item) + " is out of range");
     if (entry.kind != EntryKind::Number || !entry.found) needs(row, form, text);
     values[i] = entry.value;
     start = stop + 1;
@@ -97,7 +107,7 @@ std::optional<double> realIn(const OptionRow& row, std::string_view text) {
   if (!n.found || text.substr(n.end).find_first_not_of(" \t\r\n") != std::string_view::npos)
     return std::nullopt;
   if (!std::isfinite(n.value))
-    bad("option " + nameOf(row) + ": " + std::string(text) + " is out of range");
+    bad("option " + nameOf(row) + ": " + numberShown(text) + " is out of range");
   return n.value + 0.0;  // no "-0"
 }
 
@@ -129,7 +139,7 @@ std::pair<double, double> frequencyRange(const OptionRow& row, const std::string
   const std::string parts[] = {text.substr(0, colon), text.substr(colon + 1)};
   for (std::size_t i = 0; i < 2; ++i)
     if (std::fabs(range[i]) > std::numeric_limits<float>::max())
-      bad("option " + nameOf(row) + ": " + parts[i] + " is out of range");
+      bad("option " + nameOf(row) + ": " + numberShown(parts[i]) + " is out of range");
   if (!(range[0] > 0 && range[0] < range[1])) needs(row, what, text);
   return {range[0], range[1]};
 }

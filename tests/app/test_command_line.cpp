@@ -275,6 +275,7 @@ TEST(CommandLine, RefusesBadArgumentsWithOneLineNamingThem) {
       {{"--set", "C1=abc"}, "\"abc\""},
       {{"--set", "C1="}, "C1"},
       {{"--set", "C1=1e39"}, "1e39 is out of range"},
+      {{"--set", "C2=1e39(\n"}, "\"1e39(\\n\" is out of range"},
       {{"--report", "--sweep"}, "--sweep"},
       // A line break in a value stays out of the one-line message.
       {{"--set", "C\n1=4"}, "\"C\\n1\""},
