@@ -33,6 +33,9 @@ std::string fixedText(double value, int decimals);
 // scientific by the exponent, trailing zeros dropped.
 std::string significantText(double value, int digits);
 
+// A figure in the commands' messages: six significant digits.
+inline constexpr int kMessageDigits = 6;
+
 // printf's "%.*e": one digit, the point, `decimals` digits and the exponent.
 std::string scientificText(double value, int decimals);
 

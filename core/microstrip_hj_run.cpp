@@ -1,7 +1,6 @@
 #include "core/microstrip_hj_run.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "core/checked_math.h"
 #include "core/decimal_text.h"
@@ -14,11 +13,7 @@ using namespace hj;
 
 namespace {
 
-std::string number(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.6g", value);
-  return text;
-}
+std::string number(double value) { return significantText(value, kMessageDigits); }
 
 }  // namespace
 
