@@ -9,9 +9,9 @@
 #include "app/batch_json.h"
 #include "app/batch_modes.h"
 #include "app/result_schema.h"
-#include "app/tank_text.h"
 #include "core/decimal_text.h"
 #include "core/sweep_run.h"
+#include "core/tank_text.h"
 #include "plot/tuning_caption.h"
 #include "plot/tuning_plot.h"
 

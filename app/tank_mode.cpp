@@ -7,8 +7,8 @@
 #include "app/batch_json.h"
 #include "app/batch_modes.h"
 #include "app/result_schema.h"
-#include "app/tank_text.h"
 #include "core/tank_run.h"
+#include "core/tank_text.h"
 
 namespace tunex {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "app/batch_modes.h"
-#include "app/tank_text.h"
 #include "core/decimal_text.h"
+#include "core/tank_text.h"
 #include "core/touchstone_run.h"
 
 namespace tunex {
