@@ -169,6 +169,10 @@ DiodeLimits ngspiceDiodeLimits(const JunctionModel& m) {
   return {.grading = m.m > kMostGrading, .potential = m.vj > 1 / kDepletionFactor};
 }
 
+JunctionModel ngspiceClamped(const JunctionModel& m) {
+  return {m.cj0, std::min(m.vj, 1 / kDepletionFactor), std::min(m.m, kMostGrading)};
+}
+
 Complex branchImpedance(const BranchParts& b, double fMHz) {
   const double w = radiansPerSecond(fMHz);
   const double X = w * b.L * kHenryPerNanohenry - 1 / (w * b.C * kFaradPerPicofarad);

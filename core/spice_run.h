@@ -61,6 +61,9 @@ struct DiodeLimits {
 
 DiodeLimits ngspiceDiodeLimits(const JunctionModel& model);
 
+// The junction as ngspice's diode takes it: M and VJ held to its limits.
+JunctionModel ngspiceClamped(const JunctionModel& model);
+
 struct SpiceRequest {
   VaractorChoice varactor;
   // The tuning voltages of Cv1, Cv2, Cv3: the varactor becomes the fitted
