@@ -54,7 +54,7 @@ int MainLoop::run() {
       }
     }
   } catch (const ProgramEnd& end) {
-    return end.status;
+    return statusCode(end.status);
   }
 }
 

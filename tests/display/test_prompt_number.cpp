@@ -40,7 +40,7 @@ class WatchedKeys : public KeySource {
   WatchedKeys(std::vector<KeyEvent> keys, std::function<void(std::size_t)> watch)
       : keys_(std::move(keys)), watch_(std::move(watch)) {}
   KeyEvent pollKey() override {
-    if (next_ >= keys_.size()) throw ProgramEnd{0};
+    if (next_ >= keys_.size()) throw ProgramEnd{ExitStatus::Done};
     watch_(next_);
     return keys_[next_++];
   }
@@ -175,7 +175,7 @@ TEST_F(PromptNumber, CtrlCWritesBreakAndEndsTheProgram) {
     promptNumber(screen, keys, kPrompt);
     ADD_FAILURE() << "Ctrl+C did not end the program";
   } catch (const ProgramEnd& end) {
-    EXPECT_EQ(end.status, 130);
+    EXPECT_EQ(end.status, ExitStatus::Interrupted);
   }
   EXPECT_EQ(row(screen, 5), "C1 / pF :? 12*Break*");
   EXPECT_EQ(screen.cursorRow(), 6);
