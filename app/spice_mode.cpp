@@ -9,7 +9,7 @@ namespace tunex {
 ExitStatus runSpice(BatchContext& context) {
   const CommandLine& cl = context.commandLine();
   const SpiceResult r = computeSpice(context.params(), cl.spice, cl.losses);
-  if (context.refused(r.notes)) return context.finish(ExitStatus::Usage);
+  if (r.notes.refusal) return context.refuse(*r.notes.refusal);
   context.tell(r.notes);
   if (!r.points.empty()) context.out() << spiceDeck(r);
   return context.finish(r.notes.status());
