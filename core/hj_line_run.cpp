@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "core/failure.h"
-#include "core/microstrip_hj_constants.h"
-#include "core/microstrip_synthesis.h"
 #include "core/decimal_text.h"
+#include "core/failure.h"
+#include "core/microstrip_synthesis.h"
+#include "core/single_search.h"
 
 namespace tunex {
 
@@ -28,10 +28,10 @@ std::string failureInputs(const HjLine& line, double fMHz) {
 
 std::string outOfReach(const HjMicrostripRequest& r, const HjImpedanceReach& reach) {
   return "no width gives " + shortestText(*r.targetZo) + " ohm on this substrate at " +
-         shortestText(r.fo) + " MHz (Er " + shortestText(r.Er) + ", h " + shortestText(r.h) + " mm, t " +
-         shortestText(r.t) + " um): it reaches " + text(reach.lowestZo) +
-         " ohm at w/h = " + shortestText(hj::kWidestSearchRatio) + " up to " + text(reach.highestZo) +
-         " ohm at w/h = " + shortestText(hj::kNarrowestSearchRatio);
+         shortestText(r.fo) + " MHz (Er " + shortestText(r.Er) + ", h " + shortestText(r.h) +
+         " mm, t " + shortestText(r.t) + " um): it reaches " + text(reach.lowestZo) +
+         " ohm at w/h = " + shortestText(kWidestSearchRatio) + " up to " + text(reach.highestZo) +
+         " ohm at w/h = " + shortestText(kNarrowestSearchRatio);
 }
 
 void addUnique(std::vector<std::string>& lines, const std::vector<std::string>& more) {
