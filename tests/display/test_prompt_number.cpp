@@ -9,6 +9,7 @@
 #include "display/key_event.h"
 #include "display/prompt_number.h"
 #include "display/screen.h"
+#include "system/signal_status.h"
 #include "tests/support/scripted_keys.h"
 #include "tests/support/test_support.h"
 
@@ -175,7 +176,7 @@ TEST_F(PromptNumber, CtrlCWritesBreakAndEndsTheProgram) {
     promptNumber(screen, keys, kPrompt);
     ADD_FAILURE() << "Ctrl+C did not end the program";
   } catch (const ProgramEnd& end) {
-    EXPECT_EQ(end.status, ExitStatus::Interrupted);
+    EXPECT_EQ(end.status, kInterrupted);
   }
   EXPECT_EQ(row(screen, 5), "C1 / pF :? 12*Break*");
   EXPECT_EQ(screen.cursorRow(), 6);
