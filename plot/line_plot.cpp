@@ -65,7 +65,7 @@ std::vector<std::string> lineCaption(const HjLine& line, LineModel model,
   if (model == LineModel::Classic) {
     lines.push_back("Substrate: Er = " + value(line.Er) + ", h = " + value(line.h) +
                     " mm;  strip: w = " + value(line.w) + " mm, t = " + value(line.t) + " \u00B5m");
-    lines.push_back("The classic line equations: the same line at every frequency, no losses");
+    lines.emplace_back("The classic line equations: the same line at every frequency, no losses");
   } else {
     lines.push_back("Substrate: Er = " + value(line.Er) + ", h = " + value(line.h) +
                     " mm, tan \u03B4 = " + value(o.tanDelta) + ";  strip: w = " + value(line.w) +
