@@ -80,6 +80,8 @@ auto nodeImpedance(K& k, const auto& Zin, const auto& Zp) {
 // LineInput the line closed by branch t is Zin.
 enum class Node { Capacitive, Inner, VaractorEnd, LineInput, LineEnd, Ground };
 
+inline constexpr int kNodeCount = 6;
+
 // A netlist W takes each branch from one node to another (a series C/L
 // branch: its inductor's side first) and the line from its input to its end,
 // both over ground.

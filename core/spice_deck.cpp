@@ -33,6 +33,7 @@ float single(double recordValue) { return static_cast<float>(recordValue); }
 double lineDelay(const TankElements& e) {
   return shortestDouble(single(e.sLambda)) / (shortestDouble(single(e.fo)) * kHzPerMHz);
 }
+
 // Parameters on one continuation line of the subcircuit's and its
 // instances' lines.
 constexpr std::size_t kParamsPerLine = 4;
@@ -42,9 +43,9 @@ const std::string kCap = "CAP", kLine = "LINE", kLineEnd = "E";
 
 // The topology's nodes as the netlist names them (by Node), and as its
 // comments speak of them.
-const std::array<std::string, 6> kNodeNames = {kCap, "N", "S", kLine, kLineEnd, kGround};
-const std::array<const char*, 6> kSpokenNodes = {"CAP",   "N", "S", "LINE", "the line's end",
-                                                 "ground"};
+const std::array<std::string, kNodeCount> kNodeNames = {kCap, "N", "S", kLine, kLineEnd, kGround};
+const std::array<const char*, kNodeCount> kSpokenNodes = {
+    "CAP", "N", "S", "LINE", "the line's end", "ground"};
 
 std::string spoken(Node n) { return kSpokenNodes[static_cast<std::size_t>(n)]; }
 
@@ -503,7 +504,7 @@ class DeckWriter {
   const SpiceResult& r_;
   // The netlist's name of each node; the line's end is named when the line
   // is written.
-  std::array<std::string, 6> nodes_ = kNodeNames;
+  std::array<std::string, kNodeCount> nodes_ = kNodeNames;
   const bool parametric_;
   const std::size_t defaultPoint_;
   std::vector<std::string> head_, subckt_, bench_;
