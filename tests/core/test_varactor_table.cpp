@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "core/junction_fit.h"
 #include "core/pchip.h"
 #include "core/varactor_curve.h"
 #include "core/varactor_table.h"
@@ -263,6 +264,40 @@ TEST(VaractorCurve, CapacitanceAndRsExactAtTheTableTcByItsOwnCubicNoVoltageOutsi
   EXPECT_EQ(c.voltageProblem(25), std::nullopt);
   EXPECT_EQ(c.voltageProblem(0.4), (VoltageOutsideTable{0.4, 0.5, 25}));
   EXPECT_EQ(c.voltageProblem(25.01), (VoltageOutsideTable{25.01, 0.5, 25}));
+}
+
+// The illustrative tables that come with the program, each written from a
+// junction with a case capacitance and rounded to three or four digits as a
+// datasheet's typical values are: they parse, the fit finds the junction's
+// grading again, and between the points the curve follows the junction
+// within the table's rounding.
+struct ExampleTable {
+  const char* file;
+  double cj0, vj, m, cp;
+  bool q;  // Q at a test frequency rather than Rs
+};
+
+TEST(VaractorExamples, EachTableParsesAndItsCurveFollowsTheJunctionItWasWrittenFrom) {
+  for (const ExampleTable& e :
+       {ExampleTable{"abrupt-junction.csv", 20, 0.75, 0.47, 0.3, true},
+        ExampleTable{"hyperabrupt-junction.csv", 26, 3.3, 1.15, 0.35, false}}) {
+    SCOPED_TRACE(e.file);
+    std::ifstream in(test::sourceDir() / "data" / "examples" / e.file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    const VaractorTable t = parsed(text.str());
+    ASSERT_GE(t.points.size(), 10u);
+    EXPECT_TRUE(t.hasRs && t.hasTc);
+    EXPECT_EQ(t.points.front().Q.has_value(), e.q);
+    const VaractorCurve curve(t);
+    auto junction = [&](double V) { return e.cj0 / std::pow(1 + V / e.vj, e.m) + e.cp; };
+    for (double V = curve.lowestVolts(); V <= curve.highestVolts(); V += 0.05)
+      EXPECT_NEAR(curve.capacitance(V) / junction(V), 1, 5e-3) << V;
+    const std::optional<FittedJunction> fit = fitJunction(t);
+    ASSERT_TRUE(fit);
+    EXPECT_NEAR(fit->junction.m, e.m, 0.05 * e.m);
+    EXPECT_LT(fit->worstError, 5e-3);
+  }
 }
 
 }  // namespace
