@@ -20,8 +20,10 @@ constexpr int kUnknowns = 4;
 // that lowers the sum of squares and rises by it after one that does not.
 constexpr double kFirstDamping = 1e-3, kDampingFactor = 10, kLargestDamping = 1e12;
 constexpr int kMostSteps = 500;
+// Every start is taken this many steps, and the best one on to the end.
+constexpr int kTrialSteps = 30;
 // A step that lowers the sum of squares by less than this share ends the fit.
-constexpr double kSettled = 1e-15;
+constexpr double kSettled = 1e-12;
 // VJ is searched within these volts: beyond them the model is a power of V
 // or an exponential that no junction gives.
 constexpr double kLowestVJ = 1e-3, kHighestVJ = 1e4;
@@ -81,9 +83,9 @@ Unknowns bounded(Unknowns u) {
 }
 
 // The fit from a start, with CP free (n = 4) or held at its start (n = 3).
-Unknowns levenbergMarquardt(const Points& pts, Unknowns u, int n) {
+Unknowns levenbergMarquardt(const Points& pts, Unknowns u, int n, int steps) {
   double cost = sumOfSquares(pts, u), damping = kFirstDamping;
-  for (int step = 0; step < kMostSteps && damping < kLargestDamping; ++step) {
+  for (int step = 0; step < steps && damping < kLargestDamping; ++step) {
     // Residuals r_k = ln(model) - ln C_k and their derivatives.
     std::array<std::array<double, kUnknowns>, kUnknowns> JtJ{};
     std::array<double, kUnknowns> Jtr{};
@@ -166,22 +168,28 @@ std::optional<FittedJunction> fitJunction(const VaractorTable& table) {
   for (const double vj : kStartingVJ) starts.push_back(lineThrough(pts, vj));
   const double cpStart = kStartingCpShare * p.back().C;
 
-  std::optional<Unknowns> best;
+  // Each start with CP held at 0, and with CP free from 0 and from a share
+  // of the smallest capacitance.
+  struct Trial {
+    Unknowns u;
+    int n;
+  };
+  std::optional<Trial> best;
   double bestCost = INFINITY;
-  auto consider = [&](const Unknowns& u) {
-    const double cost = sumOfSquares(pts, u);
-    if (u[2] > 0 && std::isfinite(u[0]) && cost < bestCost) best = u, bestCost = cost;
+  auto consider = [&](const Trial& t) {
+    const double cost = sumOfSquares(pts, t.u);
+    if (t.u[2] > 0 && std::isfinite(t.u[0]) && cost < bestCost) best = t, bestCost = cost;
   };
   for (const Unknowns& start : starts) {
     if (!std::isfinite(start[0]) || !std::isfinite(start[2])) continue;
-    consider(levenbergMarquardt(pts, start, 3));
     Unknowns withCp = start;
     withCp[3] = cpStart;
-    consider(levenbergMarquardt(pts, withCp, kUnknowns));
-    consider(levenbergMarquardt(pts, start, kUnknowns));
+    for (const Trial& t : {Trial{start, 3}, Trial{start, kUnknowns}, Trial{withCp, kUnknowns}})
+      consider({levenbergMarquardt(pts, t.u, t.n, kTrialSteps), t.n});
   }
   if (!best) return std::nullopt;
-  const Unknowns& u = *best;
+  consider({levenbergMarquardt(pts, best->u, best->n, kMostSteps), best->n});
+  const Unknowns& u = best->u;
   FittedJunction fit;
   fit.junction = {std::exp(u[0]), std::exp(u[1]), u[2]};
   fit.cp = u[3];
