@@ -41,6 +41,9 @@ class VaractorCurve {
   // ppm/degC; none without the table's column.
   std::optional<double> temperatureCoefficient(double volts) const;
 
+  // The cubic through ln C (pF) over V, for a writer that restates it.
+  const Pchip& logCapacitance() const { return logC_; }
+
  private:
   VaractorTable table_;
   Pchip logC_;
