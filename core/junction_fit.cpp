@@ -154,7 +154,9 @@ std::optional<FittedJunction> fitJunction(const VaractorTable& table) {
       fitJunctionModel({p.front().V, p[mid].V, p.back().V}, {p.front().C, p[mid].C, p.back().C});
   if (p.size() == 3) {
     if (!through) return std::nullopt;
-    return withWorstError(table, FittedJunction{*through, 0, 0});
+    const FittedJunction fit = withWorstError(table, FittedJunction{*through, 0, 0});
+    if (!std::isfinite(fit.worstError)) return std::nullopt;
+    return fit;
   }
 
   Points pts;
@@ -193,7 +195,9 @@ std::optional<FittedJunction> fitJunction(const VaractorTable& table) {
   FittedJunction fit;
   fit.junction = {std::exp(u[0]), std::exp(u[1]), u[2]};
   fit.cp = u[3];
-  return withWorstError(table, fit);
+  fit = withWorstError(table, fit);
+  if (!std::isfinite(fit.junction.cj0) || !std::isfinite(fit.worstError)) return std::nullopt;
+  return fit;
 }
 
 }  // namespace tunex
