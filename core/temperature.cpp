@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/board_line.h"
 #include "core/circuit_constants.h"
@@ -179,6 +180,18 @@ std::optional<double> losslessResonance(const ResonatorParams& p, double Cv, dou
   return r->f0MHz;
 }
 
+BandAtTemperature bandAt(const TemperatureRequest& request, double tempC) {
+  const CircuitAtTemperature c = circuitAt(request, tempC);
+  const EnterRun enter = runEnter(c.params);
+  BandAtTemperature band;
+  band.failure = enter.failure;
+  for (int i = 0; i < 3; ++i) {
+    const SettingOutcome& s = enter.settings[i];
+    if (s.converged) band.fres[i] = losslessResonance(c.params, c.Cv[i], s.resonance.f);
+  }
+  return band;
+}
+
 TemperatureRun runTemperature(const TemperatureRequest& r) {
   TemperatureRun run;
   run.boardLine = lineDescribedByBoard(r.params);
@@ -191,14 +204,11 @@ TemperatureRun runTemperature(const TemperatureRequest& r) {
   for (const double T : temps) {
     TemperaturePoint point;
     point.tempC = T;
-    const CircuitAtTemperature c = circuitAt(r, T);
-    const EnterRun enter = runEnter(c.params);
-    if (enter.failure && !run.failure) run.failure = enter.failure;
-    for (int i = 0; i < 3; ++i) {
-      const SettingOutcome& s = enter.settings[i];
-      if (s.converged) point.fres[i] = losslessResonance(c.params, c.Cv[i], s.resonance.f);
-      if (!point.fres[i]) run.incomplete = true;
-    }
+    BandAtTemperature band = bandAt(r, T);
+    if (band.failure && !run.failure) run.failure = std::move(band.failure);
+    point.fres = band.fres;
+    for (const std::optional<double>& f : point.fres)
+      if (!f) run.incomplete = true;
     const std::optional<double>&f1 = point.fres[0], &f3 = point.fres[2];
     if (f1 && f3) {
       point.center = (*f3 + *f1) / 2;
@@ -206,8 +216,9 @@ TemperatureRun runTemperature(const TemperatureRequest& r) {
     }
     bool reached = true;
     if (r.require && r.varactor) {
-      point.voltsFlo = tuningVoltage(r, c.params, T, r.require->flo);
-      point.voltsFhi = tuningVoltage(r, c.params, T, r.require->fhi);
+      const ResonatorParams scaledParts = circuitAt(r, T).params;
+      point.voltsFlo = tuningVoltage(r, scaledParts, T, r.require->flo);
+      point.voltsFhi = tuningVoltage(r, scaledParts, T, r.require->fhi);
       const VaractorCurve& curve = *r.varactor->curve;
       if (point.voltsFlo)
         point.headroomBelow = *point.voltsFlo - curve.lowestVolts();

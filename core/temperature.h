@@ -100,6 +100,17 @@ CircuitAtTemperature circuitAt(const TemperatureRequest& request, double tempC);
 // frequency near it (the Enter run's), or none where no resonance lies near.
 std::optional<double> losslessResonance(const ResonatorParams& p, double Cv, double nearMHz);
 
+// The three settings' lossless roots at one temperature (MHz), none where
+// the Enter run did not converge or reach a setting, or no root lies near
+// its frequency; with the Enter run's failure, where it had one. What a
+// spread over temperature takes of each sample.
+struct BandAtTemperature {
+  std::array<std::optional<double>, 3> fres;
+  std::optional<FailureReport> failure;
+};
+
+BandAtTemperature bandAt(const TemperatureRequest& request, double tempC);
+
 struct TemperaturePoint {
   double tempC = 0;
   // MHz, the lossless roots; none where the setting did not converge.
