@@ -20,6 +20,7 @@
 #include "core/temperature.h"
 #include "core/varactor_curve.h"
 #include "core/varactor_table.h"
+#include "tests/support/reference_circuit.h"
 
 namespace tunex {
 namespace {
@@ -222,6 +223,23 @@ TEST(TemperatureRun, TheTableGivesTheVaractorItsTcAndTheVoltagesThatHoldTheChann
     EXPECT_TRUE(p.voltsFlo);
     EXPECT_LT((*p.marginMHz)[1], 0);
   }
+}
+
+TEST(TemperatureRun, ASettingThatDoesNotConvergeLeavesItsRowsAndDriftEmpty) {
+  // Setting 3 reaches the Enter run's step limit at every temperature.
+  TemperatureRequest request;
+  request.params = test::referenceCircuit();
+  request.params.Lv = 0, request.params.Lt = 0, request.params.Ct = 100;
+  request.params.Cv2 = 3, request.params.Cv3 = 0.5f;
+  request.tc = {.C = 50, .L = 0, .Cv = 300, .Er = 0};
+  request.require = Channel{100, 110};
+  ASSERT_EQ(temperatureProblem(request), std::nullopt);
+  const TemperatureRun run = runTemperature(request);
+  EXPECT_TRUE(run.incomplete);
+  for (const TemperaturePoint& p : run.points)
+    EXPECT_FALSE(p.fres[2] || p.center || p.total || p.marginMHz) << p.tempC;
+  EXPECT_FALSE(run.driftPpmPerC[2] || run.driftKHzPerC[2]);
+  EXPECT_TRUE(run.coveredAt.empty());
 }
 
 TEST(BoardLine, TheExamplesLinesAreTheirBoardsAndATypedZoIsNot) {
