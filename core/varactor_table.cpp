@@ -1,11 +1,11 @@
 #include "core/varactor_table.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <numbers>
 
 #include "core/decimal_text.h"
+#include "core/digit_scan.h"
 
 namespace tunex {
 
@@ -44,17 +44,35 @@ std::vector<std::string_view> fields(std::string_view line) {
   }
 }
 
-// A decimal number and nothing else: an optional sign, digits with a point,
-// an exponent; no infinity or NaN.
+// A decimal number and nothing else: an optional sign, digits with at most
+// one point (at least one digit), an optional exponent; finite.
 std::optional<double> number(std::string_view text) {
-  if (!text.empty() && text.front() == '+') {
-    text.remove_prefix(1);
-    if (text.empty() || text.front() == '-') return std::nullopt;
+  const bool negative = !text.empty() && text.front() == '-';
+  if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  std::size_t at = 0, digits = 0;
+  bool point = false;
+  for (; at < text.size(); ++at) {
+    if (digit(text[at])) {
+      ++digits;
+    } else if (text[at] == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
   }
-  double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
-    return std::nullopt;
+  if (digits == 0) return std::nullopt;
+  if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+    std::size_t e = at + 1;
+    if (e < text.size() && (text[e] == '-' || text[e] == '+')) ++e;
+    const std::size_t first = e;
+    while (e < text.size() && digit(text[e])) ++e;
+    if (e == first) return std::nullopt;
+    at = e;
+  }
+  if (at != text.size()) return std::nullopt;
+  const double value = digitsToDouble(text, DigitRadix::Decimal, negative);
+  if (!std::isfinite(value)) return std::nullopt;
   return value;
 }
 

@@ -63,6 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadTable{"V,C_pF\n1,10\n2,8pF\n3,6\n", {3, TableRule::NotANumber, "8pF"}},
         BadTable{"V,C_pF\n1,10\n2,inf\n3,6\n", {3, TableRule::NotANumber, "inf"}},
         BadTable{"V,C_pF\n1,10\n2,+-8\n3,6\n", {3, TableRule::NotANumber, "+-8"}},
+        BadTable{"V,C_pF\n1,10\n2,1e400\n3,6\n", {3, TableRule::NotANumber, "1e400"}},
+        BadTable{"V,C_pF\n1,10\n2,8e\n3,6\n", {3, TableRule::NotANumber, "8e"}},
         BadTable{"V,C_pF\n-0.5,10\n2,8\n3,6\n", {2, TableRule::NegativeVoltage, "-0.5"}},
         BadTable{"V,C_pF\n1,10\n# a comment\n1,8\n3,6\n",
                  {4, TableRule::VoltageNotIncreasing, "1"}},
@@ -87,13 +89,14 @@ TEST(VaractorTable, ColumnsInAnyOrderWithCommentsBlanksAndCrLf) {
       "20,400,0.5\r\n"
       "# between the rows\r\n"
       "10,300,2\r\n"
-      "5,200,6");
+      "5,+200,6.");
   ASSERT_EQ(t.points.size(), 3u);
   EXPECT_TRUE(t.hasTc);
   EXPECT_FALSE(t.hasRs);
   EXPECT_EQ(t.points[1].V, 2);
   EXPECT_EQ(t.points[1].C, 10);
   EXPECT_EQ(t.points[2].tc, 200);
+  EXPECT_EQ(t.points[2].V, 6);
 }
 
 TEST(VaractorTable, AnOptionalColumnOnTheFirstRowHoldsForAllAndQGivesRsByHand) {
