@@ -61,14 +61,23 @@ std::optional<double> resonanceFor(const ResonatorParams& p, double Cv,
 // (1971) 168) between the table's ends, each frequency refined from the one
 // the bracket's straight line expects there. None where the ends do not
 // bracket the target.
+// The resonances at the table's two ends, from which each search starts.
+struct TableEnds {
+  std::optional<double> lowest, highest;  // MHz, at the lowest and the highest voltage
+};
+
+TableEnds tableEnds(const TemperatureRequest& r, const ResonatorParams& p, double tempC) {
+  const VaractorCurve& curve = *r.varactor->curve;
+  return {resonanceFor(p, varactorAt(r, curve.lowestVolts(), tempC), std::nullopt),
+          resonanceFor(p, varactorAt(r, curve.highestVolts(), tempC), std::nullopt)};
+}
+
 std::optional<double> tuningVoltage(const TemperatureRequest& r, const ResonatorParams& p,
-                                    double tempC, double target) {
+                                    double tempC, const TableEnds& ends, double target) {
   const VaractorCurve& curve = *r.varactor->curve;
   double a = curve.lowestVolts(), b = curve.highestVolts();
-  const std::optional<double> fa0 = resonanceFor(p, varactorAt(r, a, tempC), std::nullopt);
-  const std::optional<double> fb0 = resonanceFor(p, varactorAt(r, b, tempC), std::nullopt);
-  if (!fa0 || !fb0) return std::nullopt;
-  double freqA = *fa0, freqB = *fb0, ga = freqA - target, gb = freqB - target;
+  if (!ends.lowest || !ends.highest) return std::nullopt;
+  double freqA = *ends.lowest, freqB = *ends.highest, ga = freqA - target, gb = freqB - target;
   if (ga == 0) return a;
   if (gb == 0) return b;
   if ((ga < 0) == (gb < 0)) return std::nullopt;
@@ -217,8 +226,9 @@ TemperatureRun runTemperature(const TemperatureRequest& r) {
     bool reached = true;
     if (r.require && r.varactor) {
       const ResonatorParams scaledParts = circuitAt(r, T).params;
-      point.voltsFlo = tuningVoltage(r, scaledParts, T, r.require->flo);
-      point.voltsFhi = tuningVoltage(r, scaledParts, T, r.require->fhi);
+      const TableEnds ends = tableEnds(r, scaledParts, T);
+      point.voltsFlo = tuningVoltage(r, scaledParts, T, ends, r.require->flo);
+      point.voltsFhi = tuningVoltage(r, scaledParts, T, ends, r.require->fhi);
       const VaractorCurve& curve = *r.varactor->curve;
       if (point.voltsFlo)
         point.headroomBelow = *point.voltsFlo - curve.lowestVolts();
