@@ -67,8 +67,7 @@ ExitStatus writeExample(BatchOutput& output, const std::string& name) {
   const ExamplesCommand& cl = output.request<ExamplesCommand>();
   const ExampleResonator* example = findExampleResonator(name);
   if (!example) {
-    output.message("no example is named \"" + name + "\" (tunex examples lists them)");
-    return ExitStatus::Usage;
+    return output.refuse("no example is named \"" + name + "\" (tunex examples lists them)");
   }
   const std::string file = cl.output.value_or(kDataFileName);
   if (file == kStandardOutputName) {
@@ -81,8 +80,8 @@ ExitStatus writeExample(BatchOutput& output, const std::string& name) {
       replaceFile(file, example->dataFile, kNewDataFileMode);
     } else if (writeNewFile(file, example->dataFile, kNewDataFileMode) ==
                CommitOutcome::TargetExists) {
-      output.message(file + " is already there and is kept; --force writes the example over it");
-      return ExitStatus::Usage;
+      return output.refuse(file +
+                           " is already there and is kept; --force writes the example over it");
     }
   } catch (const FileFailure& e) {
     output.message(e.what());
@@ -108,8 +107,7 @@ ExitStatus runExamples(BatchOutput& output) {
   const ExamplesCommand& cl = output.request<ExamplesCommand>();
   if (cl.name) return writeExample(output, *cl.name);
   if (cl.force) {
-    output.message("--force needs the NAME of the example to write");
-    return ExitStatus::Usage;
+    return output.refuse("--force needs the NAME of the example to write");
   }
   return listExamples(output);
 }
