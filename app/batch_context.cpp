@@ -1,5 +1,6 @@
 #include "app/batch_context.h"
 
+#include "app/problem_text.h"
 #include "core/example_resonators.h"
 #include "core/file_failure.h"
 #include "core/param_file.h"
@@ -28,7 +29,8 @@ void BatchOutput::tell(const BatchNotes& notes) {
 
 bool BatchOutput::refused(const BatchNotes& notes) {
   if (notes.refusal) message(*notes.refusal);
-  return notes.refusal.has_value();
+  if (notes.problem) message(problemText(*notes.problem));
+  return notes.refused();
 }
 
 ExitStatus BatchOutput::finish(ExitStatus status) {

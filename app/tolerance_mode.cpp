@@ -9,6 +9,7 @@
 
 #include "app/batch_json.h"
 #include "app/batch_modes.h"
+#include "app/problem_text.h"
 #include "app/result_schema.h"
 #include "core/decimal_text.h"
 #include "core/file_failure.h"
@@ -204,8 +205,8 @@ ExitStatus runTolerance(BatchContext& context) {
   request.nominal = context.params();
   if (cl.input.plot) request.edgeBins = kSpreadPlotBins;
   const TolerancePlan plan = planTolerance(request);
-  if (plan.error) {
-    context.message(*plan.error);
+  if (plan.problem) {
+    context.message(problemText(*plan.problem));
     return ExitStatus::Usage;
   }
 

@@ -553,61 +553,79 @@ bool designMayVary(std::string_view name) {
          std::end(kDesignNames);
 }
 
-std::string allowedNames() {
-  std::string names;
-  for (const std::string_view n : kDesignNames) {
-    if (!names.empty()) names += ' ';
-    names += n;
-  }
-  return names;
+InputProblem varyProblem(InputRule rule, std::string_view name, std::string_view other = {}) {
+  InputProblem problem{RequestInput::Vary, rule, std::string(name), std::string(other)};
+  if (rule == InputRule::UnknownName || rule == InputRule::NotAllowed)
+    problem.allowed.assign(std::begin(kDesignNames), std::end(kDesignNames));
+  return problem;
 }
 
-DesignResult refused(DesignOutcome outcome, std::string message) {
+DesignResult missed(DesignOutcome outcome, std::string message) {
   DesignResult r;
   r.outcome = outcome;
   r.message = std::move(message);
   return r;
 }
 
-std::optional<std::string> targetError(const DesignRequest& request) {
+DesignResult refused(DesignOutcome outcome, InputProblem problem) {
+  DesignResult r;
+  r.outcome = outcome;
+  r.problem = std::move(problem);
+  return r;
+}
+
+RequestInput targetInput(const DesignRequest& request) {
+  return request.goal == DesignGoal::Band ? RequestInput::Band : RequestInput::Center;
+}
+
+std::optional<InputProblem> targetProblem(const DesignRequest& request) {
   auto bad = [](double f) { return !(f > 0) || !std::isfinite(f); };
-  if (request.goal == DesignGoal::Band && (bad(request.f1) || bad(request.f3)))
-    return "--band needs F1:F3, two frequencies above 0 MHz";
-  if (request.goal == DesignGoal::Center && bad(request.center))
-    return "--center needs a frequency above 0 MHz";
+  const bool band = request.goal == DesignGoal::Band;
+  if (band ? bad(request.f1) || bad(request.f3) : bad(request.center)) {
+    InputProblem problem{targetInput(request), InputRule::NotPositive};
+    problem.value = band ? (bad(request.f1) ? request.f1 : request.f3) : request.center;
+    return problem;
+  }
+  // fres1 is the resonance at Cv1, fres3 at Cv3, and a larger Cv gives a
+  // lower frequency: the band's order is the varactor's.
+  const double cv1 = request.start.Cv1, cv3 = request.start.Cv3;
+  if (band && ((request.f1 > request.f3 && cv1 > cv3) || (request.f1 < request.f3 && cv1 < cv3))) {
+    InputProblem problem{RequestInput::Band, InputRule::AgainstVaractor};
+    problem.low = request.f1, problem.high = request.f3;
+    problem.value = cv1, problem.second = cv3;
+    return problem;
+  }
   return std::nullopt;
 }
 
-std::variant<std::vector<Varied>, std::string> variedOf(const DesignRequest& request) {
+std::variant<std::vector<Varied>, InputProblem> variedOf(const DesignRequest& request) {
   const std::size_t wantedCount = request.goal == DesignGoal::Band ? 2 : 1;
-  if (request.vary.size() != wantedCount)
-    return request.goal == DesignGoal::Band
-               ? std::string("--band needs two values to vary, --vary A,B")
-               : std::string("--center needs one value to vary, --vary A");
+  if (request.vary.size() != wantedCount) {
+    InputProblem problem{targetInput(request), InputRule::VariedCount};
+    problem.value = static_cast<double>(request.vary.size());
+    problem.low = problem.high = static_cast<double>(wantedCount);
+    return problem;
+  }
   std::vector<Varied> varied;
   for (const std::string& name : request.vary) {
     const std::size_t index = fieldIndex(name);
-    if (index == kParamFields.size())
-      return "--vary: no parameter is named " + quotedText(name) + " (" + allowedNames() +
-             " can be varied)";
-    if (!designMayVary(name))
-      return "--vary: " + name + " cannot be varied (" + allowedNames() + " can)";
+    if (index == kParamFields.size()) return varyProblem(InputRule::UnknownName, name);
+    if (!designMayVary(name)) return varyProblem(InputRule::NotAllowed, name);
     for (const Varied& v : varied)
-      if (v.name == name) return "--vary: " + name + " is named twice";
+      if (v.name == name) return varyProblem(InputRule::NamedTwice, name);
     varied.push_back({kParamFields[index].name, kParamFields[index].field, index});
   }
   return varied;
 }
 
 // A start value the search in logarithms cannot begin from.
-std::optional<std::string> startValueError(std::string_view name, float value) {
-  const std::string n(name);
-  if (value == 0)
-    return "--vary: " + n + " is 0, which gives the search no scale; start it from a value " +
-           "with --set " + n + "=VALUE";
-  if (!(value > 0) || std::isinf(value))
-    return "--vary: " + n + " is " + shortestText(value) + "; the search starts from a " +
-           "positive value, so give one with --set " + n + "=VALUE";
+std::optional<InputProblem> startValueProblem(std::string_view name, float value) {
+  if (value == 0) return varyProblem(InputRule::ZeroStart, name);
+  if (!(value > 0) || std::isinf(value)) {
+    InputProblem problem = varyProblem(InputRule::NotPositiveStart, name);
+    problem.value = value;
+    return problem;
+  }
   return std::nullopt;
 }
 
@@ -678,39 +696,39 @@ ExitStatus designExitStatus(DesignOutcome outcome) {
 }
 
 DesignResult designValues(const DesignRequest& request) {
-  if (const auto error = targetError(request)) return refused(DesignOutcome::BadRequest, *error);
-  auto variedOrError = variedOf(request);
-  if (const auto* error = std::get_if<std::string>(&variedOrError))
-    return refused(DesignOutcome::BadRequest, *error);
-  const std::vector<Varied> varied = std::get<std::vector<Varied>>(std::move(variedOrError));
+  if (auto problem = targetProblem(request))
+    return refused(DesignOutcome::BadRequest, std::move(*problem));
+  auto variedOrProblem = variedOf(request);
+  if (auto* problem = std::get_if<InputProblem>(&variedOrProblem))
+    return refused(DesignOutcome::BadRequest, std::move(*problem));
+  const std::vector<Varied> varied = std::get<std::vector<Varied>>(std::move(variedOrProblem));
 
   Vector u{};
   for (std::size_t j = 0; j < varied.size(); ++j) {
     const float value = request.start.*varied[j].field;
-    if (auto error = startValueError(varied[j].name, value))
-      return refused(DesignOutcome::ZeroStart, std::move(*error));
+    if (auto problem = startValueProblem(varied[j].name, value))
+      return refused(DesignOutcome::ZeroStart, std::move(*problem));
     u[j] = std::log(double{value});
   }
 
   const EnterRun startRun = runEnter(request.start);
   if (!startRun.bandComputed)
-    return refused(DesignOutcome::StartFails,
-                   "the Enter run of the start values " + enterRunText(startRun) +
-                       "; the search starts from a circuit that converges");
+    return missed(DesignOutcome::StartFails,
+                  "the Enter run of the start values " + enterRunText(startRun) +
+                      "; the search starts from a circuit that converges");
 
   DesignSearch search(request, varied);
   const Evaluation start = search.evaluate(u);
   if (!start.valid)
-    return refused(DesignOutcome::StartFails,
-                   "the resonances of the start values cannot be followed smoothly; the search "
-                   "starts from a circuit whose Enter run lands on a resonance");
+    return missed(DesignOutcome::StartFails,
+                  "the resonances of the start values cannot be followed smoothly; the search "
+                  "starts from a circuit whose Enter run lands on a resonance");
   for (std::size_t j = 0; j < varied.size(); ++j) {
-    if (search.largestMove(start, static_cast<int>(j)) <= kLeastMove) {
-      const std::string which = request.goal == DesignGoal::Band ? "fres1 or fres3" : "the centre";
+    if (search.largestMove(start, static_cast<int>(j)) <= kLeastMove)
       return refused(DesignOutcome::Insensitive,
-                     "--vary: " + std::string(varied[j].name) + " cannot set the band: a change " +
-                         "of 10 % moves " + which + " by less than 1e-6");
-    }
+                     varyProblem(request.goal == DesignGoal::Band ? InputRule::MovesNoEdge
+                                                                  : InputRule::MovesNoCentre,
+                                 varied[j].name));
   }
   if (request.goal == DesignGoal::Band) {
     const Matrix& J = start.jacobian;
@@ -718,9 +736,7 @@ DesignResult designValues(const DesignRequest& request) {
     const double norm0 = std::hypot(J[0][0], J[1][0]), norm1 = std::hypot(J[0][1], J[1][1]);
     if (!(std::fabs(det) > kLeastIndependence * norm0 * norm1))
       return refused(DesignOutcome::SingularPair,
-                     "--vary: " + namesText(varied) + " change fres1 and fres3 in the same " +
-                         "proportion, so no pair of their values sets both; vary one of them " +
-                         "with another value");
+                     varyProblem(InputRule::SameProportion, varied[0].name, varied[1].name));
   }
 
   DesignResult r;

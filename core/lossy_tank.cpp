@@ -291,12 +291,13 @@ TankSetting tankSetting(const ResonatorParams& p, const TankLosses& losses,
   return s;
 }
 
+// The losses and estimate inputs that lossesProblem and leesonProblem
+// refuse are no calculation's.
+constexpr const char* kRefusedInputs = "losses or Leeson inputs out of their ranges";
+
 TankResult calculateTank(const TankRequest& request) {
-  if (const char* problem = lossesProblem(request.losses))
-    fail(FailureCode::IllegalFunctionCall, problem);
-  if (request.leeson)
-    if (const char* problem = leesonProblem(*request.leeson))
-      fail(FailureCode::IllegalFunctionCall, problem);
+  if (lossesProblem(request.losses) || (request.leeson && leesonProblem(*request.leeson)))
+    fail(FailureCode::IllegalFunctionCall, kRefusedInputs);
   const ResonatorParams& p = request.params;
   BandResult band;
   const TuningSolver::Outcome outcome = TuningSolver::run(p, band);

@@ -61,7 +61,7 @@ SweepResult computeSweep(const ResonatorParams& params, const SweepRequest& requ
     result.lineFromMicrostrip = resolved.lineFromMicrostrip;
     result.leeson = losses.leeson;
     result.notes = std::move(resolved.notes);
-    if (result.notes.refusal || result.notes.failure) return result;
+    if (result.notes.refused() || result.notes.failure) return result;
   }
   result.byVolts = request.volts.has_value();
   SweepRange& range = result.range;
