@@ -3,17 +3,18 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <optional>
 #include <variant>
 
 #include "core/circuit_constants.h"
 #include "core/decimal_text.h"
+#include "core/dual.h"
 #include "core/failure.h"
 #include "core/param_fields.h"
 #include "core/param_file.h"
-#include "core/quoted_text.h"
+#include "core/resonator_topology.h"
+#include "core/rising_zero.h"
 
 namespace tunex {
 
@@ -58,17 +59,17 @@ constexpr double kModelTolerance = 1e-10;
 // nearest single misses the tolerance.
 constexpr int kNeighbourSingles = 4;
 
-// A resonance is refined from the Enter run's frequency inside a bracket
-// that widens from this share of the frequency up to the widest.
-constexpr double kFirstBracket = 1e-7;
-constexpr double kWidestBracket = 1e-2;
-constexpr int kMostRootSteps = 200;
-constexpr double kRootResolution = 1e-15;
+// A resonance is found from the Enter run's frequency, the first look this
+// share of it away, the widest a hundredth: the Enter run's own stop rule
+// leaves it far closer than that. The Newton steps stop a few units of
+// double rounding from it.
+constexpr RisingZeroSearch kResonanceSearch{1e-7, 1e-2, 1e-14, 200};
 // A sign change is a resonance when the reactance sum there is this small
 // against the reactances themselves, not a pole.
 constexpr double kZeroOfSum = 1e-8;
-// Central differences in double: small against the curvature of the
-// reactances, large against the rounding of double.
+// Central differences in double in the logarithm of a varied value: small
+// against the curvature of the reactances, large against the rounding of
+// double.
 constexpr double kDifferenceStep = 1e-6;
 
 constexpr double kPercent = 100;
@@ -80,126 +81,127 @@ constexpr std::size_t fieldIndex(std::string_view name) {
   return kParamFields.size();
 }
 
-// The record in double precision, by the data file's positions: the
-// varied values take values between singles there.
+// The parts and the line of the record in double precision: the varied
+// values take values between singles here. The names are the record's,
+// so that the resonator's wiring reads them as it reads the record.
 struct Circuit {
-  std::array<double, kParamFields.size()> v{};
+  double C1 = 0, C2 = 0, C3 = 0, Ct = 0, Cs = 0;
+  double L1 = 0, L2 = 0, L3 = 0, Lt = 0, Lv = 0, Ls = 0;
+  double Zo = 0, sLambda = 0, fo = 0;
+};
+using CircuitField = double Circuit::*;
 
-  explicit Circuit(const ResonatorParams& p) {
-    for (std::size_t i = 0; i < kParamFields.size(); ++i) v[i] = p.*kParamFields[i].field;
-  }
+struct CircuitName {
+  std::string_view name;
+  CircuitField field;
+};
+constexpr CircuitName kCircuitNames[] = {
+    {"C1", &Circuit::C1},           {"C2", &Circuit::C2}, {"C3", &Circuit::C3},
+    {"Ct", &Circuit::Ct},           {"Cs", &Circuit::Cs}, {"L1", &Circuit::L1},
+    {"L2", &Circuit::L2},           {"L3", &Circuit::L3}, {"Lt", &Circuit::Lt},
+    {"Lv", &Circuit::Lv},           {"Ls", &Circuit::Ls}, {"Zo", &Circuit::Zo},
+    {"sLambda", &Circuit::sLambda}, {"fo", &Circuit::fo},
 };
 
-// The positions the model reads.
-constexpr std::size_t kC1 = fieldIndex("C1"), kC2 = fieldIndex("C2"), kC3 = fieldIndex("C3");
-constexpr std::size_t kCs = fieldIndex("Cs"), kCt = fieldIndex("Ct");
-constexpr std::size_t kL1 = fieldIndex("L1"), kL2 = fieldIndex("L2"), kL3 = fieldIndex("L3");
-constexpr std::size_t kLs = fieldIndex("Ls"), kLt = fieldIndex("Lt"), kLv = fieldIndex("Lv");
-constexpr std::size_t kZo = fieldIndex("Zo"), kSLambda = fieldIndex("sLambda");
-constexpr std::size_t kFo = fieldIndex("fo");
-
-// The Enter run's formulas in double precision, with its constants (the pi
-// of the branches, the short pi of the half turn, 4 pi to six figures for
-// the line) and its zero guards: smooth in the values, and with each
-// resonance within the single run's stop rule of the single run's own.
-double branchX(double f, double C, double L) {
-  if (C == 0) C = kReactanceGuard;
-  if (f == 0) f = kReactanceGuard;
-  const double pi = kPi;
-  return pi / kInductiveScale * f * L * 2 - kCapacitiveScale / (C * f * pi * 2);
+CircuitField circuitField(std::string_view name) {
+  for (const CircuitName& n : kCircuitNames)
+    if (n.name == name) return n.field;
+  return nullptr;
 }
 
-double guardedX(double X) { return X == 0 ? double{kBranchGuard} : X; }
-
-double capacitiveX(const Circuit& c, double f, double Cv) {
-  const double X1 = guardedX(branchX(f, c.v[kC1], c.v[kL1]));
-  const double X2 = guardedX(branchX(f, c.v[kC2], c.v[kL2]));
-  const double X3 = branchX(f, c.v[kC3], c.v[kL3]);
-  const double Xs = guardedX(branchX(f, c.v[kCs], c.v[kLs]));
-  const double Xv = guardedX(branchX(f, Cv, c.v[kLv]));
-  const double Xa = 1 / (1 / X2 + 1 / (Xv + Xs)) + X3;
-  return 1 / (1 / X1 + 1 / Xa);
+Circuit circuitOf(const ResonatorParams& p) {
+  Circuit c;
+  for (const CircuitName& n : kCircuitNames) c.*n.field = p.**paramFieldNamed(n.name);
+  return c;
 }
 
-double inductiveX(const Circuit& c, double f) {
-  double Xt = branchX(f, c.v[kCt], c.v[kLt]);
-  if (Xt == 0) Xt = kReactanceGuard;
-  const double Zo = c.v[kZo], r = kReactanceGuard / Zo, x = Xt / Zo;
-  const double d = r * r + 2 * r + 1 + x * x;
-  double A = (r * r - 1 + x * x) / d;
-  const double B = 2 * x / d;
-  if (A == 0) A = kReactanceGuard;
-  double phi = std::atan(B / A);
-  if (A < 0) phi += kShortPi;
-  const double rho = std::sqrt(A * A + B * B);
-  phi -= double{kLinePhaseFactor} * f * c.v[kSLambda] / c.v[kFo];
-  const double D = rho * rho - 2 * rho * std::cos(phi) + 1;
-  return std::sin(phi) / D * Zo * rho * 2;
+double valueOf(double x) { return x; }
+double valueOf(const Dual<double>& x) { return x.value; }
+
+// The Enter run's arithmetic in double precision, of the number type T
+// (double for the reactance, Dual<double> for it with its slope by the
+// frequency): its constants (the pi of the branches, the short pi of the
+// half turn, 4 pi to six figures for the line) and its zero guards, so
+// that it is smooth in the values and each resonance lies within the
+// single run's stop rule of the single run's own.
+template <typename T>
+class GuardedReactances {
+ public:
+  GuardedReactances(const Circuit& c, T f) : c_(c), f_(f) {}
+
+  // A zero capacitance is the open branch; a branch reactance of exactly 0
+  // in branch 1, 2, s or v is replaced, as the Enter run replaces it.
+  T branch(Branch b, double C, double L) const {
+    if (C == 0) C = kReactanceGuard;
+    const T f = valueOf(f_) == 0 ? T(kReactanceGuard) : f_;
+    const double pi = kPi;
+    T X = f * (pi / kInductiveScale * L * 2) - T(kCapacitiveScale) / (f * (C * pi * 2));
+    if (valueOf(X) == 0 && b != Branch::Three && b != Branch::T) X = T(kBranchGuard);
+    return X;
+  }
+  static T series(const T& a, const T& b) { return a + b; }
+  static T parallel(const T& a, const T& b) { return T(1) / (T(1) / a + T(1) / b); }
+  static T store(const T& x) { return x; }
+
+  // The load of reactance Xt and the guard's resistance turned into its
+  // reflection coefficient, rotated along the line and back.
+  T line(T Xt) const {
+    using std::atan, std::cos, std::sin, std::sqrt;
+    if (valueOf(Xt) == 0) Xt = T(kReactanceGuard);
+    const double Zo = c_.Zo, r = kReactanceGuard / Zo;
+    const T x = Xt / Zo;
+    const T d = x * x + (r * r + 2 * r + 1);
+    T A = (x * x + (r * r - 1)) / d;
+    const T B = 2 * x / d;
+    if (valueOf(A) == 0) A = T(kReactanceGuard);
+    T phi = atan(B / A);
+    if (valueOf(A) < 0) phi = phi + double{kShortPi};
+    const T rho = sqrt(A * A + B * B);
+    phi = phi - f_ * (double{kLinePhaseFactor} * c_.sLambda / c_.fo);
+    const T D = rho * rho - 2 * rho * cos(phi) + 1;
+    return sin(phi) / D * Zo * rho * 2;
+  }
+
+ private:
+  const Circuit& c_;
+  T f_;
+};
+
+template <typename T>
+T loopReactance(const Circuit& c, const T& f, double Cv) {
+  GuardedReactances<T> k(c, f);
+  const T Xp = capacitiveSide(k, c, Cv);
+  return loopImpedance(k, inductiveSide(k, c), Xp);
 }
 
-double reactanceSum(const Circuit& c, double f, double Cv) {
-  return inductiveX(c, f) + capacitiveX(c, f, Cv);
+double reactanceSum(const Circuit& c, double f, double Cv) { return loopReactance(c, f, Cv); }
+
+ValueSlope reactanceSumWithSlope(const Circuit& c, double f, double Cv) {
+  const Dual<double> sum = loopReactance(c, Dual<double>::variable(f), Cv);
+  return {sum.value, sum.slope};
 }
 
 bool isResonance(const Circuit& c, double f, double Cv) {
-  const double Xin = inductiveX(c, f), Xp = capacitiveX(c, f, Cv);
+  GuardedReactances<double> k(c, f);
+  const double Xp = capacitiveSide(k, c, Cv), Xin = inductiveSide(k, c);
   return std::isfinite(Xin + Xp) &&
          std::fabs(Xin + Xp) <= kZeroOfSum * (std::fabs(Xin) + std::fabs(Xp));
 }
 
-// The zero of the model's reactance sum next to the Enter run's frequency:
-// a bracket around it, then regula falsi with the Illinois weighting.
+// The model's resonance next to the Enter run's frequency: the rising zero
+// of the reactance sum, checked to be one of the sum and not a pole.
 std::optional<double> refineResonance(const Circuit& c, double Cv, double anchor) {
-  auto sum = [&](double f) { return reactanceSum(c, f, Cv); };
-  const double s0 = sum(anchor);
-  if (!std::isfinite(s0) || !(anchor > 0)) return std::nullopt;
-  if (s0 == 0) return anchor;
-  double a = anchor, fa = s0, b = 0, fb = 0;
-  bool bracketed = false;
-  for (double width = kFirstBracket * anchor; width <= kWidestBracket * anchor && !bracketed;
-       width *= 2) {
-    for (const double side : {-1.0, 1.0}) {
-      const double x = anchor + side * width, fx = sum(x);
-      if (std::isfinite(fx) && (fx < 0) != (s0 < 0)) {
-        // The point half as far out on this side had the anchor's sign.
-        a = anchor + side * width / 2;
-        fa = sum(a);
-        b = x, fb = fx;
-        bracketed = true;
-        break;
-      }
-    }
-  }
-  if (!bracketed) return std::nullopt;
-  double root = b;
-  int side = 0;
-  for (int i = 0; i < kMostRootSteps; ++i) {
-    const double next = (fa * b - fb * a) / (fa - fb);
-    if (!std::isfinite(next) || next == root) break;
-    root = next;
-    if (std::fabs(b - a) <= kRootResolution * std::fabs(root)) break;
-    const double fr = sum(root);
-    if (!std::isfinite(fr)) return std::nullopt;
-    if ((fr < 0) == (fb < 0)) {
-      b = root, fb = fr;
-      if (side == -1) fa /= 2;
-      side = -1;
-    } else if ((fr < 0) == (fa < 0)) {
-      a = root, fa = fr;
-      if (side == 1) fb /= 2;
-      side = 1;
-    } else {
-      break;  // an exact zero
-    }
-  }
-  if (!isResonance(c, root, Cv)) return std::nullopt;
+  const std::optional<double> root = risingZeroNear(
+      [&](double f) { return reactanceSum(c, f, Cv); },
+      [&](double f) { return reactanceSumWithSlope(c, f, Cv); }, anchor, kResonanceSearch);
+  if (!root || !isResonance(c, *root, Cv)) return std::nullopt;
   return root;
 }
 
 struct Varied {
   std::string_view name;
   ParamField field = nullptr;
-  std::size_t index = 0;  // in the data file's order
+  CircuitField value = nullptr;  // the same value in the model's record
 };
 
 // One point of the search: the model's resonances, the targets' residuals
@@ -229,8 +231,8 @@ class DesignSearch {
   }
 
   Circuit circuitAt(const Vector& values) const {
-    Circuit c(request_.start);
-    for (int j = 0; j < variedCount(); ++j) c.v[varied_[j].index] = values[j];
+    Circuit c = circuitOf(request_.start);
+    for (int j = 0; j < variedCount(); ++j) c.*varied_[j].value = values[j];
     return c;
   }
 
@@ -285,13 +287,11 @@ class DesignSearch {
     Matrix dlogf{};  // [setting 1, 3][varied]
     const double Cv[2] = {request_.start.Cv1, request_.start.Cv3};
     for (int s = 0; s < 2; ++s) {
-      const double h = e.f[s] * kDifferenceStep;
-      const double dSdf =
-          (reactanceSum(c, e.f[s] + h, Cv[s]) - reactanceSum(c, e.f[s] - h, Cv[s])) / (2 * h);
+      const double dSdf = reactanceSumWithSlope(c, e.f[s], Cv[s]).slope;
       for (int j = 0; j < variedCount(); ++j) {
         Circuit up = c, down = c;
-        up.v[varied_[j].index] *= std::exp(kDifferenceStep);
-        down.v[varied_[j].index] *= std::exp(-kDifferenceStep);
+        up.*varied_[j].value *= std::exp(kDifferenceStep);
+        down.*varied_[j].value *= std::exp(-kDifferenceStep);
         const double dSdu = (reactanceSum(up, e.f[s], Cv[s]) - reactanceSum(down, e.f[s], Cv[s])) /
                             (2 * kDifferenceStep);
         dlogf[s][j] = -dSdu / (e.f[s] * dSdf);
@@ -504,15 +504,14 @@ float singlesAway(float value, int steps) {
 
 // ---- the lines shown ----
 
-std::string text(const char* format, double value) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, format, value);
-  return buffer;
-}
-
 std::string mhzText(double f) { return shortestText(static_cast<float>(f)) + " MHz"; }
 
-std::string percentText(double share) { return text("%.3g", share * kPercent) + " %"; }
+// A share in per cent to three significant digits, a factor to six.
+constexpr int kPercentDigits = 3, kFactorDigits = 6;
+
+std::string percentText(double share) {
+  return significantText(share * kPercent, kPercentDigits) + " %";
+}
 
 std::string namesText(const std::vector<Varied>& varied) {
   std::string names(varied[0].name);
@@ -613,7 +612,7 @@ std::variant<std::vector<Varied>, InputProblem> variedOf(const DesignRequest& re
     if (!designMayVary(name)) return varyProblem(InputRule::NotAllowed, name);
     for (const Varied& v : varied)
       if (v.name == name) return varyProblem(InputRule::NamedTwice, name);
-    varied.push_back({kParamFields[index].name, kParamFields[index].field, index});
+    varied.push_back({kParamFields[index].name, kParamFields[index].field, circuitField(name)});
   }
   return varied;
 }
@@ -772,7 +771,7 @@ DesignResult designValues(const DesignRequest& request) {
       const double moved = std::fabs(answer.u[j] - u[j]);
       if (moved >= std::log(kSearchRange) * (1 - kLimitSlack))
         limits += "; " + std::string(varied[j].name) + " ran to the search's limit, a factor " +
-                  text("%g", kSearchRange) + " from its start";
+                  significantText(kSearchRange, kFactorDigits) + " from its start";
     }
     r.message = "the search finds no positive values of " + namesText(varied) + " that give " +
                 targetText(request) + ": the nearest it reached is " +
