@@ -11,6 +11,7 @@
 #include "app/batch_modes.h"
 #include "app/problem_text.h"
 #include "app/result_schema.h"
+#include "app/yield_text.h"
 #include "core/decimal_text.h"
 #include "core/file_failure.h"
 #include "core/replacing_file_stream.h"
@@ -23,10 +24,6 @@ namespace {
 
 constexpr double kPercent = 100;
 constexpr int kFigureDigits = 6;
-// The yield keeps the digits of a share of up to ten million samples, so
-// that a yield short of 100 % never reads as 100 %; its interval needs few.
-constexpr int kYieldDigits = 7;
-constexpr int kIntervalDigits = 4;
 constexpr std::size_t kLabelWidth = 11;
 constexpr std::size_t kCellWidth = 11;
 
@@ -153,12 +150,10 @@ void writeToleranceText(std::ostream& out, const ToleranceRun& run) {
   }
   out << "not converged: " << r.failed << " of " << r.samples << " samples\n";
   if (q.require && r.yield) {
-    const YieldEstimate& y = *r.yield;
-    out << "yield: " << figure(y.value * kPercent, kYieldDigits) << " % (" << y.covered << " of "
-        << r.samples << " samples cover " << pctText(q.require->low) << " to "
-        << pctText(q.require->high) << " MHz), 95 % interval "
-        << figure(y.lo95 * kPercent, kIntervalDigits) << " % to "
-        << figure(y.hi95 * kPercent, kIntervalDigits) << " %\n";
+    const YieldText y = yieldText(*r.yield);
+    out << "yield: " << y.value << " % (" << r.yield->covered << " of " << r.samples
+        << " samples cover " << pctText(q.require->low) << " to " << pctText(q.require->high)
+        << " MHz), 95 % interval " << y.lo95 << " % to " << y.hi95 << " %\n";
   }
 }
 
