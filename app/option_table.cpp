@@ -186,8 +186,9 @@ const CommandRow kCommands[] = {
      "the values of one or two parts that give a target band",
      "Finds the values of one or two parts that give the Enter calculation a target, starting "
      "from the values of DATAFILE (default tunex1.dat) after --set. With --band F1:F3 --vary A,B "
-     "the values of A and B for which the resonance is F1 MHz at Cv1 and F3 MHz at Cv3 (nothing "
-     "sorts F1 and F3); with --center F --vary A the value of A for which the band's centre, "
+     "the values of A and B for which the resonance is F1 MHz at Cv1 and F3 MHz at Cv3 (the "
+     "larger Cv gives the lower frequency, so a band ordered against Cv1 and Cv3 is refused, "
+     "status 2); with --center F --vary A the value of A for which the band's centre, "
      "(fres1 + fres3) / 2, is F MHz. A and B are any of C1 C2 C3 Ct Cs L1 L2 L3 Lt Lv Ls Zo "
      "sLambda. The search is a damped Gauss-Newton (Levenberg-Marquardt) iteration in the "
      "logarithms of the values, from their start values; where several solutions exist it "

@@ -52,6 +52,12 @@ constexpr int kMostIterations = 200;
 // it have stopped the search.
 constexpr double kLeastProgress = 1e-12;
 constexpr int kStalledSteps = 8;
+// The climb to the widest tuning ratio stops when its step in a logarithm
+// has shrunk to this.
+constexpr double kLeastClimb = 1e-4;
+// A band this much (relative) wider than the widest ratio reached is out of
+// the varied values' reach, whatever the search's nearest point.
+constexpr double kRatioSlack = 1e-6;
 // The double model has met a target when it is this close; the Enter run's
 // own stop rule is a thousand times coarser.
 constexpr double kModelTolerance = 1e-10;
@@ -363,6 +369,44 @@ class DesignSearch {
 
   const Evaluation& nearest() const { return nearest_; }
 
+  // The widest tuning ratio the varied values reach with the rest of the
+  // record fixed, within the search range: the larger over the smaller of
+  // fres1 and fres3, the way round the varactor orders them. A climb on
+  // the logarithm of the ratio along its gradient, each step at most
+  // kMaxLogStep and halved until it helps, from the start.
+  struct WidestRatio {
+    double ratio = 0;
+    Vector values{};
+  };
+  WidestRatio widestRatio(const Evaluation& start) const {
+    const double sign = request_.start.Cv1 > request_.start.Cv3 ? 1 : -1;
+    auto logRatio = [&](const Evaluation& e) { return sign * std::log(e.f[1] / e.f[0]); };
+    Evaluation at = start;
+    double step = kMaxLogStep;
+    for (int i = 0; i < kMostIterations && step > kLeastClimb; ++i) {
+      Vector gradient{};
+      double length = 0;
+      for (int j = 0; j < variedCount(); ++j) {
+        gradient[j] = sign * (at.jacobian[1][j] - at.jacobian[0][j]);
+        length = std::max(length, std::fabs(gradient[j]));
+      }
+      if (!(length > 0)) break;
+      Vector u = at.u;
+      for (int j = 0; j < variedCount(); ++j)
+        u[j] = std::clamp(at.u[j] + gradient[j] / length * step,
+                          start.u[j] - std::log(kSearchRange), start.u[j] + std::log(kSearchRange));
+      const Evaluation trial = evaluate(u);
+      if (trial.valid && logRatio(trial) > logRatio(at)) {
+        at = trial;
+      } else {
+        step /= 2;
+      }
+    }
+    WidestRatio widest{std::exp(logRatio(at)), {}};
+    for (int j = 0; j < variedCount(); ++j) widest.values[j] = std::exp(at.u[j]);
+    return widest;
+  }
+
  private:
   // The step to the next trial point: (JᵀJ + λ diag JᵀJ) δ = -Jᵀr over the
   // values not held at the edge of the range, at most kMaxLogStep long.
@@ -508,6 +552,8 @@ std::string mhzText(double f) { return shortestText(static_cast<float>(f)) + " M
 
 // A share in per cent to three significant digits, a factor to six.
 constexpr int kPercentDigits = 3, kFactorDigits = 6;
+// A tuning ratio to four significant digits.
+constexpr int kRatioDigits = 4;
 
 std::string percentText(double share) {
   return significantText(share * kPercent, kPercentDigits) + " %";
@@ -647,6 +693,30 @@ void fillAnswer(DesignResult& r, const DesignRequest& request, const std::vector
     r.setArguments.push_back(std::string(v.name) + "=" + shortestText(c.params.*v.field));
 }
 
+// Why a band is out of reach when it is wider than the varied values make
+// it: the varactor's own ratio and the widest one the varied values reach.
+std::string beyondReach(const DesignRequest& request, const std::vector<Varied>& varied,
+                        const DesignSearch& search, const Evaluation& start) {
+  if (request.goal != DesignGoal::Band) return {};
+  const double wanted = std::max(request.f1, request.f3) / std::min(request.f1, request.f3);
+  const DesignSearch::WidestRatio widest = search.widestRatio(start);
+  if (!(wanted > widest.ratio * (1 + kRatioSlack))) return {};
+  const double cv1 = request.start.Cv1, cv3 = request.start.Cv3;
+  const bool up = cv1 > cv3;
+  std::string values;
+  for (std::size_t j = 0; j < varied.size(); ++j)
+    values += (j == 0 ? "" : " ") + std::string(varied[j].name) + "=" +
+              shortestText(static_cast<float>(widest.values[j]));
+  const std::string ratioName = up ? "fres3/fres1" : "fres1/fres3";
+  return ", a band of " + ratioName + " = " + significantText(wanted, kRatioDigits) +
+         ": the varactor alone gives " + (up ? "sqrt(Cv1/Cv3) = " : "sqrt(Cv3/Cv1) = ") +
+         significantText(std::sqrt(up ? cv1 / cv3 : cv3 / cv1), kRatioDigits) + ", and " +
+         namesText(varied) + " reach at most " + ratioName + " = " +
+         significantText(widest.ratio, kRatioDigits) + " with the other values fixed (at " +
+         values + ", within a factor " + significantText(kSearchRange, kFactorDigits) +
+         " of the start)";
+}
+
 bool isPart(std::string_view name) { return name != "Zo" && name != "sLambda"; }
 
 // The standard values below and above each varied part, every combination
@@ -774,10 +844,10 @@ DesignResult designValues(const DesignRequest& request) {
                   significantText(kSearchRange, kFactorDigits) + " from its start";
     }
     r.message = "the search finds no positive values of " + namesText(varied) + " that give " +
-                targetText(request) + ": the nearest it reached is " +
-                reachedText(request, r.check.run) + " (largest error " +
-                percentText(r.check.worstError) + "), with " + valuesText(varied, r.params) +
-                limits;
+                targetText(request) + beyondReach(request, varied, search, start) +
+                ": the nearest it reached is " + reachedText(request, r.check.run) +
+                " (largest error " + percentText(r.check.worstError) + "), with " +
+                valuesText(varied, r.params) + limits;
     return r;
   }
   if (!best->passes()) {

@@ -15,6 +15,7 @@
 
 #include "core/decimal_text.h"
 #include "core/design_search.h"
+#include "core/example_resonators.h"
 #include "core/param_fields.h"
 #include "core/param_file.h"
 #include "core/parse_number.h"
@@ -213,6 +214,48 @@ TEST(DesignSearch, ABandBeyondTheVaractorsReachGivesTheNearestBandAndItsValues) 
     EXPECT_NE(r.message.find(part), std::string::npos) << part << " in: " << r.message;
   EXPECT_NE(r.message.find("Lt=" + shortestText(r.params.Lt)), std::string::npos) << r.message;
   EXPECT_NE(r.message.find(shortestText(band.fres[0]) + " MHz"), std::string::npos) << r.message;
+}
+
+// A band wider than the varied values can tune says why: the varactor's
+// own ratio sqrt(Cv1/Cv3), and the widest fres3/fres1 the varied values
+// reach with the rest fixed, at the values given, which the Enter run
+// confirms and which no change of 10 % of either value widens.
+TEST(DesignSearch, ABandWiderThanTheVariedValuesTuneSaysBothRatios) {
+  DesignRequest request;
+  request.start = findExampleResonator("vhf-lumped")->params;
+  request.f1 = 60, request.f3 = 200;
+  request.vary = {"Lt", "C3"};
+  const DesignResult r = designValues(request);
+  ASSERT_EQ(r.outcome, DesignOutcome::Unreachable);
+  const std::string& m = r.message;
+  const double varactor = std::sqrt(double{request.start.Cv1} / request.start.Cv3);
+  EXPECT_NE(m.find("sqrt(Cv1/Cv3) = " + significantText(varactor, 4)), std::string::npos) << m;
+  EXPECT_NE(m.find("fres3/fres1 = 3.333"), std::string::npos) << m;
+
+  const std::string said = "reach at most fres3/fres1 = ";
+  const std::size_t at = m.find(said), lt = m.find("(at Lt="), c3 = m.find(" C3=", lt);
+  ASSERT_NE(at, std::string::npos) << m;
+  ASSERT_NE(lt, std::string::npos) << m;
+  const double claimed = std::stod(m.substr(at + said.size()));
+  ResonatorParams widest = request.start;
+  widest.Lt = std::stof(m.substr(lt + 7));
+  widest.C3 = std::stof(m.substr(c3 + 4));
+  auto ratio = [](const ResonatorParams& p) {
+    BandResult band;
+    if (TuningSolver::run(p, band).unconvergedSetting != 0) return 0.0;
+    return double{band.fres[2]} / band.fres[0];
+  };
+  const double reached = ratio(widest);
+  EXPECT_NEAR(reached, claimed, 1e-3 * claimed);
+  EXPECT_LT(reached, 200.0 / 60);
+  for (const float factor : {0.9f, 1.1f}) {
+    ResonatorParams p = widest;
+    p.Lt *= factor;
+    EXPECT_LT(ratio(p), reached * (1 + 1e-3)) << "Lt times " << factor;
+    p = widest;
+    p.C3 *= factor;
+    EXPECT_LT(ratio(p), reached * (1 + 1e-3)) << "C3 times " << factor;
+  }
 }
 
 // A refusal names the input, the rule and the value at fault; a start the
