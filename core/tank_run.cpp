@@ -51,6 +51,11 @@ void takeMicrostripLoss(const ResonatorParams& params, const LineLossRequest& re
   }
 }
 
+// "setting 2 (Cv2)"
+std::string settingText(int i) {
+  return "setting " + std::to_string(i + 1) + " (" + settingName(i) + ")";
+}
+
 // An estimate that is no finite number (inputs at the ends of the double
 // range overflow it) is no figure to print: the setting has none, and says
 // so.
@@ -134,8 +139,9 @@ TankRunResult computeTank(const ResonatorParams& params, const LossRequest& requ
   const EnterRun run = runEnter(params);
   for (int i = 0; i < 3; ++i) {
     const SettingOutcome& s = run.settings[i];
-    if (s.converged)
-      result.settings[i] = tankSetting(params, result.losses, request.leeson, cv[i], s.resonance.f);
+    if (!s.converged) continue;
+    result.settings[i] = tankSetting(params, result.losses, request.leeson, cv[i], s.resonance.f);
+    dropUnboundedEstimate(result.notes, settingText(i), result.settings[i]);
   }
   if (run.failure) {
     result.notes.failure = run.failure;
@@ -143,9 +149,7 @@ TankRunResult computeTank(const ResonatorParams& params, const LossRequest& requ
   }
   for (int i = 0; i < 3; ++i) {
     if (!run.settings[i].reached) continue;
-    const std::string name = "setting " + std::to_string(i + 1) + " (" + settingName(i) + ")";
-    noteSetting(result.notes, name, result.settings[i], result.losses);
-    if (request.leeson) dropUnboundedEstimate(result.notes, name, result.settings[i]);
+    noteSetting(result.notes, settingText(i), result.settings[i], result.losses);
   }
   for (int i = 0; i < 3; ++i)
     if (!run.settings[i].reached) result.notes.incomplete = true;
