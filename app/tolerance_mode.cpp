@@ -22,7 +22,6 @@ namespace tunex {
 
 namespace {
 
-constexpr double kPercent = 100;
 constexpr int kFigureDigits = 6;
 constexpr std::size_t kLabelWidth = 11;
 constexpr std::size_t kCellWidth = 11;
