@@ -53,8 +53,12 @@ constexpr int kMostIterations = 200;
 constexpr double kLeastProgress = 1e-12;
 constexpr int kStalledSteps = 8;
 // The climb to the widest tuning ratio stops when its step in a logarithm
-// has shrunk to this.
-constexpr double kLeastClimb = 1e-4;
+// has shrunk to this, or after so many steps: the ratio is told to four
+// digits.
+constexpr double kLeastClimb = 1e-3;
+constexpr int kMostClimbSteps = 60;
+// A climb whose steps the Enter run failed to follow this often stops.
+constexpr int kMostEnterFailures = 1;
 // A band this much (relative) wider than the widest ratio reached is out of
 // the varied values' reach, whatever the search's nearest point.
 constexpr double kRatioSlack = 1e-6;
@@ -70,6 +74,9 @@ constexpr int kNeighbourSingles = 4;
 // leaves it far closer than that. The Newton steps stop a few units of
 // double rounding from it.
 constexpr RisingZeroSearch kResonanceSearch{1e-7, 1e-2, 1e-14, 200};
+// A climb follows a resonance from its last point out to half of it on
+// either side, as the lossy tank looks for its own.
+constexpr RisingZeroSearch kFollowingSearch{1e-7, 0.5, 1e-14, 200};
 // A sign change is a resonance when the reactance sum there is this small
 // against the reactances themselves, not a pole.
 constexpr double kZeroOfSum = 1e-8;
@@ -196,10 +203,11 @@ bool isResonance(const Circuit& c, double f, double Cv) {
 
 // The model's resonance next to the Enter run's frequency: the rising zero
 // of the reactance sum, checked to be one of the sum and not a pole.
-std::optional<double> refineResonance(const Circuit& c, double Cv, double anchor) {
-  const std::optional<double> root = risingZeroNear(
-      [&](double f) { return reactanceSum(c, f, Cv); },
-      [&](double f) { return reactanceSumWithSlope(c, f, Cv); }, anchor, kResonanceSearch);
+std::optional<double> refineResonance(const Circuit& c, double Cv, double anchor,
+                                      const RisingZeroSearch& search = kResonanceSearch) {
+  const std::optional<double> root =
+      risingZeroNear([&](double f) { return reactanceSum(c, f, Cv); },
+                     [&](double f) { return reactanceSumWithSlope(c, f, Cv); }, anchor, search);
   if (!root || !isResonance(c, *root, Cv)) return std::nullopt;
   return root;
 }
@@ -242,11 +250,23 @@ class DesignSearch {
     return c;
   }
 
+  // The varied values at log values u; false where one is no positive
+  // finite single.
+  bool valuesAt(const Vector& u, Vector& values) const {
+    for (int j = 0; j < variedCount(); ++j) {
+      values[j] = std::exp(u[j]);
+      const float single = static_cast<float>(values[j]);
+      if (!(single > 0) || std::isinf(single)) return false;
+    }
+    return true;
+  }
+
   // The model's fres1 and fres3 at the values, each refined from the
   // resonance given.
-  std::optional<Vector> resonances(const Circuit& c, const Vector& from) const {
-    const std::optional<double> f1 = refineResonance(c, request_.start.Cv1, from[0]);
-    const std::optional<double> f3 = refineResonance(c, request_.start.Cv3, from[1]);
+  std::optional<Vector> resonances(const Circuit& c, const Vector& from,
+                                   const RisingZeroSearch& search = kResonanceSearch) const {
+    const std::optional<double> f1 = refineResonance(c, request_.start.Cv1, from[0], search);
+    const std::optional<double> f3 = refineResonance(c, request_.start.Cv3, from[1], search);
     if (!f1 || !f3) return std::nullopt;
     return Vector{*f1, *f3};
   }
@@ -264,22 +284,27 @@ class DesignSearch {
   // The search at log values u: the Enter run of their singles picks the
   // resonances (as the user's Enter would), the model refines them.
   Evaluation evaluate(const Vector& u) const {
+    Vector values{};
+    if (!valuesAt(u, values)) return Evaluation{};
+    BandResult band;
+    try {
+      if (TuningSolver::run(recordAt(values), band).unconvergedSetting != 0) return Evaluation{};
+    } catch (const Failure&) {
+      return Evaluation{};
+    }
+    return evaluateFrom(u, {band.fres[0], band.fres[2]});
+  }
+
+  // The same with the model's resonances followed from the frequencies
+  // given, as a climb follows them from its last point.
+  Evaluation evaluateFrom(const Vector& u, const Vector& anchors,
+                          const RisingZeroSearch& search = kResonanceSearch) const {
     Evaluation e;
     e.u = u;
     Vector values{};
-    for (int j = 0; j < variedCount(); ++j) {
-      values[j] = std::exp(u[j]);
-      const float single = static_cast<float>(values[j]);
-      if (!(single > 0) || std::isinf(single)) return e;
-    }
-    BandResult band;
-    try {
-      if (TuningSolver::run(recordAt(values), band).unconvergedSetting != 0) return e;
-    } catch (const Failure&) {
-      return e;
-    }
+    if (!valuesAt(u, values)) return e;
     const Circuit c = circuitAt(values);
-    const std::optional<Vector> f = resonances(c, {band.fres[0], band.fres[2]});
+    const std::optional<Vector> f = resonances(c, anchors, search);
     if (!f) return e;
     e.f = *f;
     const Vector got = achieved(e.f), want = wanted();
@@ -345,7 +370,7 @@ class DesignSearch {
       high[j] = start.u[j] + std::log(kSearchRange);
     }
     Evaluation at = start;
-    nearest_ = start;
+    nearest_ = widest_ = start;
     double damping = kFirstDamping;
     int stalled = 0;
     for (iterations = 0; iterations < kMostIterations; ++iterations) {
@@ -354,6 +379,7 @@ class DesignSearch {
       if (!step) break;
       Evaluation trial = evaluate(*step);
       if (trial.valid && trial.worstError < nearest_.worstError) nearest_ = trial;
+      if (trial.valid && logRatio(trial) > logRatio(widest_)) widest_ = trial;
       if (trial.valid && trial.cost < at.cost) {
         stalled = at.cost - trial.cost < kLeastProgress * at.cost ? stalled + 1 : 0;
         at = trial;
@@ -369,25 +395,65 @@ class DesignSearch {
 
   const Evaluation& nearest() const { return nearest_; }
 
+  // The logarithm of the tuning ratio at a point: of the larger over the
+  // smaller of fres1 and fres3, the way round the varactor orders them.
+  double logRatio(const Evaluation& e) const {
+    const double sign = request_.start.Cv1 > request_.start.Cv3 ? 1 : -1;
+    return sign * std::log(e.f[1] / e.f[0]);
+  }
+
   // The widest tuning ratio the varied values reach with the rest of the
-  // record fixed, within the search range: the larger over the smaller of
-  // fres1 and fres3, the way round the varactor orders them. A climb on
-  // the logarithm of the ratio along its gradient, each step at most
-  // kMaxLogStep and halved until it helps, from the start.
+  // record fixed, within the search range, at values whose Enter run
+  // converges: climbs on logRatio along its gradient from the start and
+  // from the widest point the search met, each step at most kMaxLogStep,
+  // doubled after a step that helped and halved after one that did not,
+  // each point's resonances followed from the last one's on the model.
   struct WidestRatio {
     double ratio = 0;
     Vector values{};
   };
   WidestRatio widestRatio(const Evaluation& start) const {
+    WidestRatio widest;
+    for (const Evaluation& from : {start, widest_}) {
+      const Evaluation top = climb(start, from);
+      const double ratio = std::exp(logRatio(top));
+      if (ratio > widest.ratio) {
+        widest.ratio = ratio;
+        for (int j = 0; j < variedCount(); ++j) widest.values[j] = std::exp(top.u[j]);
+      }
+    }
+    return widest;
+  }
+
+  // The Enter run of the singles at log values u converges.
+  bool enterConverges(const Vector& u) const {
+    Vector values{};
+    if (!valuesAt(u, values)) return false;
+    BandResult band;
+    try {
+      return TuningSolver::run(recordAt(values), band).unconvergedSetting == 0;
+    } catch (const Failure&) {
+      return false;
+    }
+  }
+
+  // A climb on logRatio along its gradient from a point whose Enter run
+  // converges, to the last such point it reaches.
+  Evaluation climb(const Evaluation& start, Evaluation at) const {
     const double sign = request_.start.Cv1 > request_.start.Cv3 ? 1 : -1;
-    auto logRatio = [&](const Evaluation& e) { return sign * std::log(e.f[1] / e.f[0]); };
-    Evaluation at = start;
     double step = kMaxLogStep;
-    for (int i = 0; i < kMostIterations && step > kLeastClimb; ++i) {
+    int enterFailures = 0;
+    for (int i = 0; i < kMostClimbSteps && step > kLeastClimb; ++i) {
+      // Up the gradient, a value held at the edge of the range that the
+      // gradient would push further out staying there.
       Vector gradient{};
       double length = 0;
       for (int j = 0; j < variedCount(); ++j) {
-        gradient[j] = sign * (at.jacobian[1][j] - at.jacobian[0][j]);
+        const double low = start.u[j] - std::log(kSearchRange);
+        const double high = start.u[j] + std::log(kSearchRange);
+        const double g = sign * (at.jacobian[1][j] - at.jacobian[0][j]);
+        const bool held = (g > 0 && at.u[j] >= high) || (g < 0 && at.u[j] <= low);
+        gradient[j] = held ? 0 : g;
         length = std::max(length, std::fabs(gradient[j]));
       }
       if (!(length > 0)) break;
@@ -395,16 +461,24 @@ class DesignSearch {
       for (int j = 0; j < variedCount(); ++j)
         u[j] = std::clamp(at.u[j] + gradient[j] / length * step,
                           start.u[j] - std::log(kSearchRange), start.u[j] + std::log(kSearchRange));
-      const Evaluation trial = evaluate(u);
-      if (trial.valid && logRatio(trial) > logRatio(at)) {
-        at = trial;
+      Evaluation trial = evaluateFrom(u, at.f, kFollowingSearch);
+      const bool wider = trial.valid && logRatio(trial) > logRatio(at);
+      // A point the Enter run does not reach ends the climb near it: such a
+      // run costs its every step, and the edge of the Enter run's reach
+      // needs no finer finding.
+      if (wider && !enterConverges(u)) {
+        if (++enterFailures >= kMostEnterFailures) break;
+        step /= 2;
+        continue;
+      }
+      if (wider) {
+        at = std::move(trial);
+        if (enterFailures == 0) step = std::min(step * 2, kMaxLogStep);
       } else {
         step /= 2;
       }
     }
-    WidestRatio widest{std::exp(logRatio(at)), {}};
-    for (int j = 0; j < variedCount(); ++j) widest.values[j] = std::exp(at.u[j]);
-    return widest;
+    return at;
   }
 
  private:
@@ -483,6 +557,7 @@ class DesignSearch {
   const DesignRequest& request_;
   std::vector<Varied> varied_;
   Evaluation nearest_;
+  Evaluation widest_;  // the point of the widest tuning ratio the search met
 };
 
 // ---- the answer on the Enter run ----
@@ -710,11 +785,11 @@ std::string beyondReach(const DesignRequest& request, const std::vector<Varied>&
   const std::string ratioName = up ? "fres3/fres1" : "fres1/fres3";
   return ", a band of " + ratioName + " = " + significantText(wanted, kRatioDigits) +
          ": the varactor alone gives " + (up ? "sqrt(Cv1/Cv3) = " : "sqrt(Cv3/Cv1) = ") +
-         significantText(std::sqrt(up ? cv1 / cv3 : cv3 / cv1), kRatioDigits) + ", and " +
-         namesText(varied) + " reach at most " + ratioName + " = " +
-         significantText(widest.ratio, kRatioDigits) + " with the other values fixed (at " +
-         values + ", within a factor " + significantText(kSearchRange, kFactorDigits) +
-         " of the start)";
+         significantText(std::sqrt(up ? cv1 / cv3 : cv3 / cv1), kRatioDigits) +
+         ", and the widest the search finds for " + namesText(varied) +
+         " with the other values fixed is " + ratioName + " = " +
+         significantText(widest.ratio, kRatioDigits) + " (at " + values + ", within a factor " +
+         significantText(kSearchRange, kFactorDigits) + " of the start)";
 }
 
 bool isPart(std::string_view name) { return name != "Zo" && name != "sLambda"; }

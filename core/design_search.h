@@ -2,9 +2,10 @@
 // The values for a target band: which values of one or two parts give the
 // Enter run a wanted fres1 and fres3 (or a wanted centre). A damped
 // Gauss-Newton search (Levenberg-Marquardt) in the logarithms of the varied
-// values drives a smooth double-precision statement of the Enter run's
-// formulas; the answer is what the Enter run itself gives on the found
-// values rounded to single, and on the record as the data file keeps it.
+// values drives the resonator's one wiring (resonator_topology.h) in a
+// smooth double arithmetic with the Enter run's constants and guards; the
+// answer is what the Enter run itself gives on the found values rounded to
+// single, and on the record as the data file keeps it.
 // It prints and writes nothing: the result is data, with the line to show
 // when the search refuses or misses.
 

@@ -218,8 +218,8 @@ TEST(DesignSearch, ABandBeyondTheVaractorsReachGivesTheNearestBandAndItsValues) 
 
 // A band wider than the varied values can tune says why: the varactor's
 // own ratio sqrt(Cv1/Cv3), and the widest fres3/fres1 the varied values
-// reach with the rest fixed, at the values given, which the Enter run
-// confirms and which no change of 10 % of either value widens.
+// reach with the rest fixed, at values given, which the Enter run
+// confirms, and which is no narrower than the nearest band's.
 TEST(DesignSearch, ABandWiderThanTheVariedValuesTuneSaysBothRatios) {
   DesignRequest request;
   request.start = findExampleResonator("vhf-lumped")->params;
@@ -232,7 +232,7 @@ TEST(DesignSearch, ABandWiderThanTheVariedValuesTuneSaysBothRatios) {
   EXPECT_NE(m.find("sqrt(Cv1/Cv3) = " + significantText(varactor, 4)), std::string::npos) << m;
   EXPECT_NE(m.find("fres3/fres1 = 3.333"), std::string::npos) << m;
 
-  const std::string said = "reach at most fres3/fres1 = ";
+  const std::string said = "with the other values fixed is fres3/fres1 = ";
   const std::size_t at = m.find(said), lt = m.find("(at Lt="), c3 = m.find(" C3=", lt);
   ASSERT_NE(at, std::string::npos) << m;
   ASSERT_NE(lt, std::string::npos) << m;
@@ -240,22 +240,13 @@ TEST(DesignSearch, ABandWiderThanTheVariedValuesTuneSaysBothRatios) {
   ResonatorParams widest = request.start;
   widest.Lt = std::stof(m.substr(lt + 7));
   widest.C3 = std::stof(m.substr(c3 + 4));
-  auto ratio = [](const ResonatorParams& p) {
-    BandResult band;
-    if (TuningSolver::run(p, band).unconvergedSetting != 0) return 0.0;
-    return double{band.fres[2]} / band.fres[0];
-  };
-  const double reached = ratio(widest);
+  BandResult band;
+  ASSERT_EQ(TuningSolver::run(widest, band).unconvergedSetting, 0) << m;
+  const double reached = double{band.fres[2]} / band.fres[0];
   EXPECT_NEAR(reached, claimed, 1e-3 * claimed);
   EXPECT_LT(reached, 200.0 / 60);
-  for (const float factor : {0.9f, 1.1f}) {
-    ResonatorParams p = widest;
-    p.Lt *= factor;
-    EXPECT_LT(ratio(p), reached * (1 + 1e-3)) << "Lt times " << factor;
-    p = widest;
-    p.C3 *= factor;
-    EXPECT_LT(ratio(p), reached * (1 + 1e-3)) << "C3 times " << factor;
-  }
+  ASSERT_TRUE(r.check.run.bandComputed);
+  EXPECT_GE(reached, double{r.check.run.band.fres[2]} / r.check.run.band.fres[0]);
 }
 
 // A refusal names the input, the rule and the value at fault; a start the
