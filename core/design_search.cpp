@@ -461,7 +461,7 @@ class DesignSearch {
       for (int j = 0; j < variedCount(); ++j)
         u[j] = std::clamp(at.u[j] + gradient[j] / length * step,
                           start.u[j] - std::log(kSearchRange), start.u[j] + std::log(kSearchRange));
-      Evaluation trial = evaluateFrom(u, at.f, kFollowingSearch);
+      const Evaluation trial = evaluateFrom(u, at.f, kFollowingSearch);
       const bool wider = trial.valid && logRatio(trial) > logRatio(at);
       // A point the Enter run does not reach ends the climb near it: such a
       // run costs its every step, and the edge of the Enter run's reach
@@ -472,7 +472,7 @@ class DesignSearch {
         continue;
       }
       if (wider) {
-        at = std::move(trial);
+        at = trial;
         if (enterFailures == 0) step = std::min(step * 2, kMaxLogStep);
       } else {
         step /= 2;
