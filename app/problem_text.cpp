@@ -107,29 +107,33 @@ std::string tolText(const InputProblem& p) {
   return head + n + " cannot be toleranced";
 }
 
-// The losses and Leeson's inputs, which the command line gives with
-// "option" before the name.
+// The losses and Leeson's inputs, in the words the command line uses for
+// the values it reads.
 std::string lossText(const InputProblem& p) {
-  const std::string head = "option " + option(p) + ": ";
-  const std::string value = ", not " + shortestText(p.value);
+  const std::string head = "option " + option(p) + " ";
+  const std::string value = shortestText(p.value);
+  const std::string lineLoss = head + "needs LC_DB[,LD_DB] in dB, each 0 or more, or microstrip: ";
   switch (p.input) {
-    case RequestInput::QL: return head + "the inductors' QL must be a number above 0" + value;
-    case RequestInput::QC: return head + "the capacitors' QC must be a number above 0" + value;
-    case RequestInput::Rs:
-      return head + "the varactor's series resistance Rs must be a number of 0 ohm or more" + value;
-    case RequestInput::Lc:
-      return head + "the line's conductor loss must be a number of 0 dB or more" + value;
-    case RequestInput::Ld:
-      return head + "the line's dielectric loss must be a number of 0 dB or more" + value;
-    case RequestInput::LeesonNF: return head + "the noise figure must be a number of 0 dB or more";
-    case RequestInput::LeesonPower: return head + "the signal power must be a finite number of dBm";
-    case RequestInput::LeesonCorner:
-      return head + "the flicker corner must be a number of 0 Hz or more";
-    case RequestInput::LeesonRatio:
-      return head + "the loaded Q ratio must be a number above 0 and at most 1";
+    case RequestInput::QL:
+    case RequestInput::QC: return head + "needs a positive number, not " + value;
+    case RequestInput::Rs: return head + "needs a number of 0 or more, not " + value;
+    case RequestInput::Lc: return lineLoss + "the line's conductor loss is " + value + " dB";
+    case RequestInput::Ld: return lineLoss + "the line's dielectric loss is " + value + " dB";
     default: break;
   }
-  return head + "the estimate is no finite number";
+  const std::string leeson = "option " + option(p) + ": ";
+  switch (p.input) {
+    case RequestInput::LeesonNF:
+      return leeson + "the noise figure must be a number of 0 dB or more";
+    case RequestInput::LeesonPower:
+      return leeson + "the signal power must be a finite number of dBm";
+    case RequestInput::LeesonCorner:
+      return leeson + "the flicker corner must be a number of 0 Hz or more";
+    case RequestInput::LeesonRatio:
+      return leeson + "the loaded Q ratio must be a number above 0 and at most 1";
+    default: break;
+  }
+  return leeson + "the estimate is no finite number";
 }
 
 }  // namespace

@@ -142,11 +142,14 @@ TEST(ProblemText, EachInputAndRuleIsWordedWithItsOption) {
        "option --leeson: the noise figure must be a number of 0 dB or more"},
       {problem(In::LeesonRatio, R::OutOfRange, {}, {}, 1.5),
        "option --leeson: the loaded Q ratio must be a number above 0 and at most 1"},
+      // The losses as the command line words the values it reads.
       {problem(In::QL, R::NotPositive, {}, {}, -10),
-       "option --ql: the inductors' QL must be a number above 0, not -10"},
+       "option --ql needs a positive number, not -10"},
+      {problem(In::Rs, R::Negative, {}, {}, -0.1),
+       "option --rs needs a number of 0 or more, not -0.1"},
       {problem(In::Ld, R::Negative, {}, {}, -0.5),
-       "option --line-loss: the line's dielectric loss must be a number of 0 dB or more, not "
-       "-0.5"},
+       "option --line-loss needs LC_DB[,LD_DB] in dB, each 0 or more, or microstrip: the line's "
+       "dielectric loss is -0.5 dB"},
   };
   for (const auto& [p, text] : cases) EXPECT_EQ(problemText(p), text);
 }
