@@ -14,6 +14,7 @@
 #include <type_traits>
 
 #include "app/option_table.h"
+#include "app/problem_text.h"
 #include "core/leeson.h"
 #include "core/microstrip_hj_run.h"
 #include "core/quoted_text.h"
@@ -310,8 +311,7 @@ void checkLosses(const LossRequest& losses) {
   if (losses.leeson) {
     if (!losses.anyLoss())
       bad("option --leeson needs the tank's losses: " + std::string(kLossOptions));
-    if (const char* problem = leesonProblem(*losses.leeson))
-      bad("option --leeson: " + std::string(problem));
+    if (const auto problem = leesonProblem(*losses.leeson)) bad(problemText(*problem));
   }
 }
 

@@ -176,7 +176,7 @@ ExitStatus runDesign(BatchContext& context) {
   const DesignCommand& command = context.request<DesignCommand>();
 
   const DesignRun run = computeDesign(context.params(), command.search());
-  if (run.notes.refusal) return context.refuse(*run.notes.refusal);
+  if (run.notes.refused()) return context.refuse(run.notes);
   context.present(
       run.notes, [&](const std::vector<std::string>& w) { return designJson(run, w); },
       [&](std::ostream& out) { writeDesignText(out, run); });

@@ -56,8 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                  : std::string(kToleranceNames[pick % std::size(kToleranceNames)]);
     request.tolerances.push_back({name, data[at + 1] / 4.0});
   }
-  if (const auto error = planTolerance(request).error) {
-    if (error->find('\n') != std::string::npos) std::abort();
+  if (const auto problem = planTolerance(request).problem) {
+    if (problem->input != RequestInput::Tol) std::abort();
     return 0;
   }
   std::int64_t next = 1;
@@ -78,8 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (converged && band.fres != row.fres) std::abort();
     if (row.covered && !row.converged) std::abort();
   });
-  if (r.error) {
-    if (next != 1 || r.error->find('\n') != std::string::npos) std::abort();
+  if (r.problem) {
+    if (next != 1 || r.status() != ExitStatus::Usage) std::abort();
     return 0;
   }
   if (next != request.samples + 1 || r.converged + r.failed != request.samples) std::abort();

@@ -133,6 +133,45 @@ class TankBatch : public ::testing::Test {
   test::TempDir dir;
 };
 
+// Leeson's estimate beyond a small-signal device is given with a warning;
+// one that is no finite number is printed as none, status 1, naming where.
+TEST_F(TankBatch, AnEstimateBeyondWhatItModelsIsSaidAndNoNumberIsNoneWithStatusOne) {
+  const std::string record = test::recordFile(dir.path(), lineCircuit());
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    const char* says;  // on standard error; "" for nothing
+  };
+  const Case cases[] = {
+      {{"tank", record, "--ql", "80", "--leeson", "6,0,1e4"}, 0, ""},
+      {{"tank", record, "--ql", "80", "--leeson", "6,30,1e4"}, 0, ""},
+      {{"tank", record, "--ql", "80", "--leeson", "6,-30,1e4"}, 0, ""},
+      {{"tank", record, "--ql", "80", "--leeson", "6,40,1e4"}, 0, "assumes a small-signal device"},
+      {{"tank", record, "--ql", "80", "--leeson", "6,-45,1e4"}, 0, "-45 dBm lies outside"},
+      // Inputs beyond the bounds the option states, whose estimate would be
+      // no number, are refused before anything is computed.
+      {{"tank", record, "--ql", "80", "--leeson", "1e308,1e308,1e308"},
+       2,
+       "option --leeson: the noise figure NF_DB needs 0 to 30, not 1e+308"},
+      {{"tank", record, "--ql", "80", "--leeson", "6,1e308,1e4", "--json"},
+       2,
+       "the signal power P_DBM needs -50 to 40"},
+      {{"sweep", record, "--points", "3", "--ql", "80", "--leeson", "6,0,1e308"},
+       2,
+       "the flicker corner FC_HZ needs 0 to 1e+09"},
+  };
+  for (const Case& c : cases) {
+    const test::BatchRun r = run(c.args);
+    EXPECT_EQ(r.status, c.status) << shown(c.args) << r.err;
+    if (*c.says)
+      EXPECT_NE(r.err.find(c.says), std::string::npos) << shown(c.args) << ": " << r.err;
+    else
+      EXPECT_EQ(r.err, "") << shown(c.args);
+    for (const char* none : {"nan", "inf"})
+      EXPECT_EQ(r.out.find(none), std::string::npos) << shown(c.args) << ": " << r.out;
+  }
+}
+
 TEST_F(TankBatch, JsonHoldsTheIssuesKeysWithTheCalculationsNumbers) {
   const ResonatorParams p = lineCircuit();
   const test::BatchRun r = tank(p, {"--json", "--ql", "80", "--qc", "400", "--rs", "0.5",
