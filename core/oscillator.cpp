@@ -38,9 +38,22 @@ DeviceParts<T> devicePartsAt(const DeviceRequest& d, double rpi, const T& fMHz) 
   return {Zpi, base, Zpi / jwCB};
 }
 
+// The same at a real frequency in real arithmetic, which the searches call
+// at every step: Zpi = rpi (1 - j a) / (1 + a^2) with a = w CA rpi, and
+// 1 / (j w C) = -j / (w C).
+DeviceParts<Complex> devicePartsAt(const DeviceRequest& d, double rpi, double fMHz) {
+  const double w = fMHz * (2 * std::numbers::pi * kHzPerMHz);
+  const double a = w * d.CA * kFaradPerPicofarad * rpi;
+  const double scale = rpi / (1 + a * a);
+  const Complex Zpi(scale, -scale * a);
+  const double XB = 1 / (w * d.CB * kFaradPerPicofarad);
+  const double Xc = d.Cc ? 1 / (w * *d.Cc * kFaradPerPicofarad) : 0;
+  return {Zpi, Zpi - Complex(0, XB + Xc), Complex(Zpi.imag() * XB, -Zpi.real() * XB)};
+}
+
 template <typename T>
-T deviceAt(const DeviceRequest& d, double gm, double rpi, const T& fMHz) {
-  const DeviceParts<T> parts = devicePartsAt(d, rpi, fMHz);
+auto deviceAt(const DeviceRequest& d, double gm, double rpi, const T& fMHz) {
+  const auto parts = devicePartsAt(d, rpi, fMHz);
   return parts.base + parts.gain * gm;
 }
 
@@ -72,8 +85,11 @@ struct Sample {
 // h(above), by Newton steps kept inside the bracket (a step that would leave
 // it halves it instead); none where it does not rise there.
 template <typename HS>
-std::optional<double> refineZero(const HS& hs, double below, double above) {
-  double f = (below + above) / 2;
+std::optional<double> refineZero(const HS& hs, double below, double hBelow, double above,
+                                 double hAbove) {
+  // The first guess where the chord crosses zero.
+  double f = below - hBelow * (above - below) / (hAbove - hBelow);
+  if (!(f > below && f < above)) f = (below + above) / 2;
   for (int i = 0; i < kRefinementSteps; ++i) {
     const Sample s = hs(f);
     (s.value < 0 ? below : above) = f;
@@ -88,28 +104,47 @@ std::optional<double> refineZero(const HS& hs, double below, double above) {
 }
 
 // The first zero of h below `from` where h rises with f, found by steps
-// downward to half of f0 and refined; none where there is none.
+// downward to half of f0 and refined; none where there is none. h(k, f)
+// is h at the k-th step, f = from - k step.
 template <typename H, typename HS>
 std::optional<double> risingZeroBelow(const Circuit& c, const H& h, const HS& hs, double from) {
   const double lowest = c.f0 * (1 - kSearchReach);
-  double upper = from, hUpper = h(from);
+  double upper = from, hUpper = h(0, from);
   for (int k = 1;; ++k) {
     const double f = from - k * c.step;
     if (f < lowest) return std::nullopt;
-    const double hf = h(f);
+    const double hf = h(k, f);
     if (std::isnan(hf)) continue;
     if (hf < 0 && hUpper >= 0)
-      if (const std::optional<double> zero = refineZero(hs, f, upper)) return zero;
+      if (const std::optional<double> zero = refineZero(hs, f, hf, upper, hUpper)) return zero;
     upper = f, hUpper = hf;
   }
 }
 
+// Znode at the steps of the search below f0, each calculated once however
+// many biases the search is made for.
+class NodeSteps {
+ public:
+  explicit NodeSteps(const Circuit& c) : c_(c) {}
+
+  Complex at(int k) {
+    while (static_cast<int>(znode_.size()) <= k)
+      znode_.push_back(tankNodeImpedance(c_.p, c_.losses, c_.Cv,
+                                         c_.f0 - static_cast<double>(znode_.size()) * c_.step));
+    return znode_[k];
+  }
+
+ private:
+  const Circuit& c_;
+  std::vector<Complex> znode_;
+};
+
 // fosc for the device at (gm, rpi): the zero of Im(Znode + Zdev) rising
 // with f, nearest below f0.
-std::optional<double> oscillationFrequency(const Circuit& c, double gm, double rpi) {
-  const auto h = [&](double f) {
-    return (tankNodeImpedance(c.p, c.losses, c.Cv, f) + deviceAt(c.device, gm, rpi, Complex(f)))
-        .imag();
+std::optional<double> oscillationFrequency(const Circuit& c, NodeSteps& steps, double gm,
+                                           double rpi) {
+  const auto h = [&](int k, double f) {
+    return (steps.at(k) + deviceAt(c.device, gm, rpi, f)).imag();
   };
   const auto hs = [&](double f) {
     const Slope sum = tankNodeImpedanceSlope(c.p, c.losses, c.Cv, f) +
@@ -125,8 +160,9 @@ struct Operating {
   Slope Znode, Zdev;
 };
 
-std::optional<Operating> operatingPoint(const Circuit& c, const DeviceBias& bias) {
-  const std::optional<double> fosc = oscillationFrequency(c, bias.gm, bias.rpi);
+std::optional<Operating> operatingPoint(const Circuit& c, NodeSteps& steps,
+                                        const DeviceBias& bias) {
+  const std::optional<double> fosc = oscillationFrequency(c, steps, bias.gm, bias.rpi);
   if (!fosc) return std::nullopt;
   return Operating{*fosc, tankNodeImpedanceSlope(c.p, c.losses, c.Cv, *fosc),
                    deviceAt(c.device, bias.gm, bias.rpi, Slope::variable(Complex(*fosc)))};
@@ -135,11 +171,11 @@ std::optional<Operating> operatingPoint(const Circuit& c, const DeviceBias& bias
 // The margin at a bias IE (mA) of its own, at its own fosc; 0 where it has
 // no fosc (a bias so high that the oscillation left the tank's resonance
 // does not start it).
-double marginAtBias(const Circuit& c, double IE) {
+double marginAtBias(const Circuit& c, NodeSteps& steps, double IE) {
   DeviceRequest device = c.device;
   device.IE = IE;
   const Circuit at{c.p, c.losses, device, c.Cv, c.f0, c.step};
-  const std::optional<Operating> op = operatingPoint(at, deviceBias(device));
+  const std::optional<Operating> op = operatingPoint(at, steps, deviceBias(device));
   if (!op) return 0;
   return -op->Zdev.value.real() / op->Znode.value.real();
 }
@@ -150,9 +186,9 @@ double marginAtBias(const Circuit& c, double IE) {
 // that does not start, the first bias that does by halving or doubling
 // gives the bracket. The root is refined in log IE by the Illinois variant
 // of regula falsi.
-std::optional<double> leastStartingBias(const Circuit& c, bool starts) {
+std::optional<double> leastStartingBias(const Circuit& c, NodeSteps& steps, bool starts) {
   const double IE = c.device.IE;
-  const auto excess = [&](double bias) { return marginAtBias(c, bias) - kStartMargin; };
+  const auto excess = [&](double bias) { return marginAtBias(c, steps, bias) - kStartMargin; };
   double low = 0, high = 0;
   if (starts) {
     high = IE;
@@ -209,7 +245,7 @@ SteadyState steadyState(const Circuit& c, const DeviceBias& bias, const Operatin
   s.rpi = r;
   s.gm = d.beta / r;
   s.v1 = besselCompressionDrive(s.gm / bias.gm) * bias.VT;
-  const DeviceParts<Complex> parts = devicePartsAt(d, r, Complex(op.fosc));
+  const DeviceParts<Complex> parts = devicePartsAt(d, r, op.fosc);
   const Complex Zdev = parts.base + parts.gain * s.gm;
   s.vnode = s.v1 * std::abs(Zdev / parts.Zpi);
   s.pDBm = dBm(s.vnode * s.vnode * (1.0 / op.Znode.value).real() / 2);
@@ -219,8 +255,8 @@ SteadyState steadyState(const Circuit& c, const DeviceBias& bias, const Operatin
   // vanishes at Gm = -Re S0 / Re P; what is left of its imaginary part,
   // g = Im S0 - Re S0 Im P / Re P, is positive at fosc (where Gm is below gm)
   // and vanishes at fss below it.
-  const auto g = [&](double f) {
-    const DeviceParts<Complex> dp = devicePartsAt(d, bias.rpi, Complex(f));
+  const auto g = [&](int, double f) {
+    const DeviceParts<Complex> dp = devicePartsAt(d, bias.rpi, f);
     const Complex S0 = tankNodeImpedance(c.p, c.losses, c.Cv, f) + dp.base;
     return S0.imag() - S0.real() * dp.gain.imag() / dp.gain.real();
   };
@@ -233,7 +269,7 @@ SteadyState steadyState(const Circuit& c, const DeviceBias& bias, const Operatin
     return Sample{b - a * q / p, db - (da * q + a * dq) / p + a * q * dpdf / (p * p)};
   };
   if (const std::optional<double> fss = risingZeroBelow(c, g, gs, op.fosc)) {
-    const DeviceParts<Complex> dp = devicePartsAt(d, bias.rpi, Complex(*fss));
+    const DeviceParts<Complex> dp = devicePartsAt(d, bias.rpi, *fss);
     const double Gm =
         -(tankNodeImpedance(c.p, c.losses, c.Cv, *fss) + dp.base).real() / dp.gain.real();
     if (Gm > 0 && Gm <= bias.gm) s.fssMHz = *fss;
@@ -280,7 +316,7 @@ DeviceBias deviceBias(const DeviceRequest& device) {
 }
 
 Complex deviceImpedance(const DeviceRequest& device, double gm, double rpi, double fMHz) {
-  return deviceAt(device, gm, rpi, Complex(fMHz));
+  return deviceAt(device, gm, rpi, fMHz);
 }
 
 Dual<Complex> deviceImpedanceSlope(const DeviceRequest& device, double gm, double rpi,
@@ -298,7 +334,8 @@ OscillatorSetting oscillatorSetting(const ResonatorParams& params, const TankLos
   const DeviceRequest& d = request.device;
   const DeviceBias bias = deviceBias(d);
   const Circuit c{params, losses, d, Cv, f0MHz, searchStep(f0MHz, qu)};
-  const std::optional<Operating> op = operatingPoint(c, bias);
+  NodeSteps steps(c);
+  const std::optional<Operating> op = operatingPoint(c, steps, bias);
   if (!op) {
     s.failure = SettingFailure::NoOscillation;
     return s;
@@ -315,7 +352,7 @@ OscillatorSetting oscillatorSetting(const ResonatorParams& params, const TankLos
   s.margin = -op->Zdev.value.real() / R;
   s.starts = *s.margin > kStartMargin;
   s.qop = op->fosc * (op->Znode.slope + op->Zdev.slope).imag() / (2 * R);
-  s.ieMinMA = leastStartingBias(c, s.starts);
+  s.ieMinMA = leastStartingBias(c, steps, s.starts);
   if (!s.starts) return s;
   s.steady = steadyState(c, bias, *op);
   if (request.noise) {
@@ -334,7 +371,8 @@ OscillatorPoint oscillatorPoint(const ResonatorParams& params, const TankLosses&
   OscillatorPoint point;
   const Circuit c{params, losses, device, Cv, f0MHz, searchStep(f0MHz, qu)};
   const DeviceBias bias = deviceBias(device);
-  const std::optional<double> fosc = oscillationFrequency(c, bias.gm, bias.rpi);
+  NodeSteps steps(c);
+  const std::optional<double> fosc = oscillationFrequency(c, steps, bias.gm, bias.rpi);
   if (!fosc) return point;
   point.foscMHz = *fosc;
   const double R = tankNodeImpedance(params, losses, Cv, *fosc).real();
