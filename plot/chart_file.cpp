@@ -9,10 +9,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/file_failure.h"
 #include "plot/chart_painter.h"
 #include "plot/chart_style.h"
 #include "plot/plot_file.h"
+#include "system/file_failure.h"
 
 namespace tunex {
 
