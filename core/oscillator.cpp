@@ -390,6 +390,13 @@ bool OscillatorResult::complete() const {
                      [](const OscillatorSetting& s) { return s.foscMHz.has_value(); });
 }
 
+ExitStatus OscillatorResult::status() const {
+  if (problem) return ExitStatus::Usage;
+  const ExitStatus tankStatus = tank.notes.status();
+  if (tankStatus != ExitStatus::Done) return tankStatus;
+  return complete() ? ExitStatus::Done : ExitStatus::Failed;
+}
+
 OscillatorResult computeOscillator(const ResonatorParams& params, const LossRequest& losses,
                                    const OscillatorRequest& request) {
   OscillatorResult result;

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "core/dual.h"
+#include "core/exit_status.h"
 #include "core/oscillator_constants.h"
 #include "core/resonator_params.h"
 #include "core/tank_constants.h"
@@ -165,6 +166,9 @@ struct OscillatorResult {
 
   // Every setting has its fosc.
   bool complete() const;
+  // A refused request or losses: Usage; the tank's failure, a setting it
+  // lacks or one without fosc: Failed.
+  ExitStatus status() const;
 };
 
 // The oscillator on the tank of the record with the losses asked

@@ -139,7 +139,7 @@ TEST(Oscillator, FoscMarginQopAndTheLeastBiasAreThoseOfTheCircuit) {
     const ResonatorParams p = findExampleResonator(c.example)->params;
     const OscillatorResult r = computeOscillator(p, lossRequest(c.losses), {c.device, {}});
     ASSERT_FALSE(r.problem);
-    ASSERT_TRUE(r.complete());
+    ASSERT_EQ(r.status(), ExitStatus::Done);
     for (const OscillatorSetting& s : r.settings) {
       SCOPED_TRACE(s.cvPF);
       const Reference ref{p, r.tank.losses, c.device, s.cvPF, *s.f0MHz, *s.qu};
@@ -364,6 +364,7 @@ TEST(Oscillator, FeedbackTooWeakToPullTheTankIntoBalanceHasNoOscillationNearIt) 
   const DeviceRequest d{.CA = 0.001, .CB = 0.001, .IE = 1, .beta = 100, .Cc = {}, .tempC = 25};
   const OscillatorResult r = computeOscillator(p, losses, {d, {}});
   EXPECT_FALSE(r.complete());
+  EXPECT_EQ(r.status(), ExitStatus::Failed);
   for (const OscillatorSetting& s : r.settings) {
     EXPECT_TRUE(s.f0MHz);
     EXPECT_EQ(s.failure, SettingFailure::NoOscillation);
@@ -427,10 +428,21 @@ TEST(Oscillator, RefusesDeviceValuesOutsideTheirBounds) {
     }
     EXPECT_EQ(problem, row.problem);
     if (row.problem) {
-      EXPECT_EQ(computeOscillator(findExampleResonator("2m-band")->params, {}, r).problem,
-                row.problem);
+      const OscillatorResult result =
+          computeOscillator(findExampleResonator("2m-band")->params, {}, r);
+      EXPECT_EQ(result.problem, row.problem);
+      EXPECT_EQ(result.status(), ExitStatus::Usage);
     }
   }
+  // Losses that the tank refuses are refused as the tank's.
+  LossRequest badLoss;
+  badLoss.QL = -1;
+  const OscillatorResult refused =
+      computeOscillator(findExampleResonator("2m-band")->params, badLoss,
+                        {{.CA = 10, .CB = 22, .IE = 2, .beta = 100, .Cc = {}, .tempC = 25}, {}});
+  EXPECT_FALSE(refused.problem);
+  EXPECT_TRUE(refused.tank.notes.refusal);
+  EXPECT_EQ(refused.status(), ExitStatus::Usage);
 }
 
 }  // namespace
