@@ -4,8 +4,6 @@
 // sweep of 1001 points with fosc and the margin at each.
 #include <benchmark/benchmark.h>
 
-#include <vector>
-
 #include "core/example_resonators.h"
 #include "core/oscillator.h"
 #include "core/sweep_run.h"
@@ -47,17 +45,10 @@ void BM_OscillatorSweep1001Points(benchmark::State& state) {
   const DeviceRequest device = colpitts().device;
   SweepRequest request;
   request.points = 1001;
-  std::vector<OscillatorPoint> points;
   for (auto _ : state) {
     const SweepResult sweep = computeSweep(p, request, losses);
-    points.clear();
-    for (std::size_t i = 0; i < sweep.lossy.size(); ++i) {
-      const LossyPoint& l = sweep.lossy[i];
-      points.push_back(
-          l.f0MHz ? oscillatorPoint(p, sweep.losses, device, sweep.points[i].Cv, *l.f0MHz, l.qu)
-                  : OscillatorPoint{});
-    }
-    benchmark::DoNotOptimize(points.data());
+    OscillatorSweep r = oscillatorSweep(sweep, device);
+    benchmark::DoNotOptimize(r.points.data());
   }
 }
 BENCHMARK(BM_OscillatorSweep1001Points)->Unit(benchmark::kMillisecond);

@@ -385,6 +385,37 @@ OscillatorPoint oscillatorPoint(const ResonatorParams& params, const TankLosses&
   return point;
 }
 
+OscillatorSweep oscillatorSweep(const SweepResult& sweep, const DeviceRequest& device) {
+  OscillatorSweep out;
+  out.points.reserve(sweep.points.size());
+  std::optional<AxisStretch> stretch;
+  for (std::size_t i = 0; i < sweep.points.size(); ++i) {
+    const SweepPoint& pt = sweep.points[i];
+    OscillatorPoint point;
+    bool resonant = false;
+    if (pt.resonance.converged) {
+      const LossyPoint tank = sweep.withLosses ? sweep.lossy[i]
+                                               : lossyPoint(sweep.params, sweep.losses,
+                                                            std::nullopt, pt.Cv, pt.resonance.f);
+      if (tank.f0MHz) {
+        resonant = true;
+        point = oscillatorPoint(sweep.params, sweep.losses, device, pt.Cv, *tank.f0MHz, tank.qu);
+      }
+    }
+    const double x = sweep.byVolts ? pt.volts : double{pt.Cv};
+    if (resonant && !point.starts) {
+      if (!stretch) stretch = AxisStretch{x, x};
+      stretch->to = x;
+    } else if (stretch && resonant) {
+      out.notStarting.push_back(*stretch);
+      stretch.reset();
+    }
+    out.points.push_back(point);
+  }
+  if (stretch) out.notStarting.push_back(*stretch);
+  return out;
+}
+
 bool OscillatorResult::complete() const {
   return std::all_of(settings.begin(), settings.end(),
                      [](const OscillatorSetting& s) { return s.foscMHz.has_value(); });

@@ -30,6 +30,7 @@
 #include "core/exit_status.h"
 #include "core/oscillator_constants.h"
 #include "core/resonator_params.h"
+#include "core/sweep_run.h"
 #include "core/tank_constants.h"
 #include "core/tank_losses.h"
 #include "core/tank_run.h"
@@ -192,5 +193,24 @@ struct OscillatorPoint {
 OscillatorPoint oscillatorPoint(const ResonatorParams& params, const TankLosses& losses,
                                 const DeviceRequest& device, double Cv, double f0MHz,
                                 std::optional<double> qu);
+
+// A stretch of a sweep's axis (Cv in pF, or the tuning voltage) from one
+// point to another, both included.
+struct AxisStretch {
+  double from = 0, to = 0;
+
+  friend bool operator==(const AxisStretch&, const AxisStretch&) = default;
+};
+
+// The oscillator over a tuning sweep: fosc and the margin at each point on
+// its lossy resonance (on the lossless tank's where the sweep has no
+// losses), and the stretches of points that do not start, among the points
+// whose tank has a resonance.
+struct OscillatorSweep {
+  std::vector<OscillatorPoint> points;  // beside the sweep's points
+  std::vector<AxisStretch> notStarting;
+};
+
+OscillatorSweep oscillatorSweep(const SweepResult& sweep, const DeviceRequest& device);
 
 }  // namespace tunex

@@ -356,6 +356,47 @@ TEST(Oscillator, WarnsOfALowMarginAndOfSettingsThatDoNotStart) {
   EXPECT_EQ(weak.warnings, expected);
 }
 
+TEST(OscillatorSweep, NamesTheStretchOfTheBandWhereItDoesNotStart) {
+  const ResonatorParams p = findExampleResonator("2m-band")->params;
+  LossRequest losses;
+  losses.QL = 80, losses.QC = 400, losses.Rs = 0.6;
+  DeviceRequest d{.CA = 10, .CB = 22, .IE = 2, .beta = 100, .Cc = {}, .tempC = 25};
+  const OscillatorResult strong = computeOscillator(p, losses, {d, {}});
+  // Weaker than Cv1 needs, stronger than Cv3 does: the Cv1 end stops.
+  d.IE = std::sqrt(*strong.settings[0].ieMinMA * *strong.settings[2].ieMinMA);
+  SweepRequest request;
+  request.points = 41;
+  const SweepResult sweep = computeSweep(p, request, losses);
+  const OscillatorSweep r = oscillatorSweep(sweep, d);
+  ASSERT_EQ(r.points.size(), sweep.points.size());
+  ASSERT_EQ(r.notStarting.size(), 1u);
+  const AxisStretch stop = r.notStarting[0];
+  EXPECT_EQ(stop.from, p.Cv1);
+  // Its end is where the least bias passes IE.
+  std::size_t end = 0;
+  while (sweep.points[end].Cv != stop.to) ++end;
+  ASSERT_LT(end + 1, sweep.points.size());
+  for (const std::size_t i : {end, end + 1}) {
+    const SweepPoint& pt = sweep.points[i];
+    const OscillatorSetting s = oscillatorSetting(p, sweep.losses, {d, {}}, pt.Cv,
+                                                  *sweep.lossy[i].f0MHz, sweep.lossy[i].qu);
+    EXPECT_EQ(*s.foscMHz, *r.points[i].foscMHz);
+    EXPECT_NEAR(*s.margin, *r.points[i].margin, *s.margin * 1e-12);
+    EXPECT_EQ(*s.ieMinMA > d.IE, i == end);
+  }
+  const double fosc1 = *computeOscillator(p, losses, {d, {}}).settings[0].foscMHz;
+  EXPECT_NEAR(*r.points.front().foscMHz, fosc1, fosc1 * 1e-12);
+
+  // Without losses: the lossless tank's resonance, no margin, all start.
+  const OscillatorSweep lossless = oscillatorSweep(computeSweep(p, request, {}), d);
+  for (const OscillatorPoint& point : lossless.points) {
+    EXPECT_TRUE(point.foscMHz);
+    EXPECT_FALSE(point.margin);
+    EXPECT_TRUE(point.starts);
+  }
+  EXPECT_TRUE(lossless.notStarting.empty());
+}
+
 TEST(Oscillator, FeedbackTooWeakToPullTheTankIntoBalanceHasNoOscillationNearIt) {
   const ResonatorParams p = findExampleResonator("2m-band")->params;
   LossRequest losses;
