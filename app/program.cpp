@@ -126,7 +126,7 @@ ExitStatus runInteractive(const CommandLine& cl, const Font& font) {
   try {
     status = loop.run();
   } catch (const ProgramEnd& end) {
-    status = end.status;
+    status = statusCode(end.status);
   }
 
   bool screenshotFailed = frontend.headless && frontend.headless->screenshotFailed();
