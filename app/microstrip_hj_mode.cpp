@@ -113,7 +113,7 @@ void writeTable(std::ostream& out, const Line& line) {
 
 void writeSweepCsv(std::ostream& out, const HjLineSweep& sweep) {
   writeCsvHeader<HjLinePoint>(out, kPointColumns);
-  for (const HjLinePoint& p : sweep.rows) writeCsvRow<HjLinePoint>(out, kPointColumns, p);
+  writeCsvRows<HjLinePoint>(out, kPointColumns, sweep.rows);
 }
 
 // Draws the sweep; false (with one line) when it cannot be written.

@@ -230,7 +230,7 @@ ExitStatus runSweep(BatchContext& context) {
   } else {
     const std::vector<Column<SweepRow>> columns = pointColumns(r);
     writeCsvHeader<SweepRow>(out, columns);
-    for (const SweepRow& row : sweepRows(r)) writeCsvRow<SweepRow>(out, columns, row);
+    writeCsvRows<SweepRow>(out, columns, sweepRows(r));
     writeSummary(context.err(), r);
   }
   context.tell(r.notes);

@@ -181,10 +181,13 @@ class SampleCsv {
 
   void write(const SampleRow& row) {
     line_ = std::to_string(row.sample);
-    for (const float v : row.values) line_ += "," + shortestText(v);
+    for (const float v : row.values) {
+      line_ += ',';
+      appendShortest(line_, v);
+    }
     for (const float f : row.fres) {
       line_ += ',';
-      if (row.converged) line_ += shortestText(f);
+      if (row.converged) appendShortest(line_, f);
     }
     line_ += row.covered ? ",1\n" : ",0\n";
     out_.write(line_.data(), static_cast<std::streamsize>(line_.size()));
