@@ -8,6 +8,7 @@
 
 #include "app/batch_json.h"
 #include "app/batch_modes.h"
+#include "app/figure_painter.h"
 #include "app/result_schema.h"
 #include "core/hj_line_run.h"
 #include "core/substrate_presets.h"
@@ -123,7 +124,7 @@ bool writePlot(BatchContext& context, const HjLineRun& run, const std::string& f
   plot.points = run.sweep->rows;
   plot.caption = lineCaption(plot.line, plot.points);
   try {
-    writeLinePlot(plot, file);
+    writeLinePlot(plot, file, figurePainter());
     return true;
   } catch (const std::runtime_error& e) {
     context.message(e.what());

@@ -8,6 +8,7 @@
 
 #include "app/batch_json.h"
 #include "app/batch_modes.h"
+#include "app/figure_painter.h"
 #include "app/result_schema.h"
 #include "app/tank_text.h"
 #include "core/decimal_text.h"
@@ -208,7 +209,7 @@ bool writePlot(BatchContext& context, const SweepResult& r, const std::string& f
     plot.caption.push_back("Losses: " + lossesText(r.losses, r.lineFromMicrostrip));
   }
   try {
-    writeTuningPlot(plot, file);
+    writeTuningPlot(plot, file, figurePainter());
     return true;
   } catch (const std::runtime_error& e) {
     context.message(e.what());

@@ -9,6 +9,7 @@
 
 #include "app/batch_json.h"
 #include "app/batch_modes.h"
+#include "app/figure_painter.h"
 #include "app/result_schema.h"
 #include "core/decimal_text.h"
 #include "core/file_failure.h"
@@ -245,7 +246,7 @@ ExitStatus runTolerance(BatchContext& context) {
   }
   if (cl.input.plot) {
     try {
-      writeSpreadPlot(run.request, run.result, *cl.input.plot);
+      writeSpreadPlot(run.request, run.result, *cl.input.plot, figurePainter());
     } catch (const std::runtime_error& e) {
       context.message(e.what());
       status = worse(status, ExitStatus::Failed);

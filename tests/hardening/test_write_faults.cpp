@@ -23,6 +23,7 @@
 #include "core/replacing_file_stream.h"
 #include "display/screen.h"
 #include "platform/desktop/png_writer.h"
+#include "plot/cairo/chart_picture.h"
 #include "plot/tuning_plot.h"
 #include "tests/support/test_support.h"
 
@@ -63,8 +64,10 @@ struct Writer {
 const Writer kWriters[] = {
     {"data file (F7)", "tunex1.dat", true,
      [](const fs::path& f) { ParamFile::save(circuit(), f); }},
-    {"plot PNG", "curve.png", true, [](const fs::path& f) { writeTuningPlot(smallPlot(), f); }},
-    {"plot SVG", "curve.svg", true, [](const fs::path& f) { writeTuningPlot(smallPlot(), f); }},
+    {"plot PNG", "curve.png", true,
+     [](const fs::path& f) { writeTuningPlot(smallPlot(), f, paintChartPicture); }},
+    {"plot SVG", "curve.svg", true,
+     [](const fs::path& f) { writeTuningPlot(smallPlot(), f, paintChartPicture); }},
     {"screenshot", "shot.png", true, [](const fs::path& f) { writeScreenPng(startupScreen(), f); }},
     {"streamed table", "curve.csv", true,
      [](const fs::path& f) {
