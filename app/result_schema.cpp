@@ -40,7 +40,7 @@ void appendCellText(std::string& line, const Cell& cell) {
       char digits[24];
       const auto end =
           std::to_chars(digits, digits + sizeof digits, static_cast<long long>(cell.value)).ptr;
-      line.append(digits, end);
+      line.append(digits, static_cast<std::size_t>(end - digits));
       return;
     }
     case Cell::Kind::Boolean: line += cell.value != 0 ? "true" : "false"; return;

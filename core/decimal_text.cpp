@@ -91,7 +91,7 @@ void appendExponent(std::string& out, int exponent) {
   char digits[8];
   const auto end = std::to_chars(digits, digits + sizeof digits, std::abs(exponent)).ptr;
   for (auto n = end - digits; n < kExponentDigits; ++n) out += '0';
-  out.append(digits, end);
+  out.append(digits, static_cast<std::size_t>(end - digits));
 }
 
 void appendScientific(std::string& out, const ShortestDigits& d) {
@@ -190,7 +190,7 @@ void appendByToChars(std::string& out, Real value, Notation notation) {
       written = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific);
       break;
   }
-  out.append(text, written.ptr);
+  out.append(text, static_cast<std::size_t>(written.ptr - text));
 }
 #endif
 
