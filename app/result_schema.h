@@ -93,7 +93,7 @@ void appendCsvRow(std::string& line, std::span<const Column<Row>> columns, const
 // time: a long table costs the text of its numbers and little more.
 template <class Row, class Rows>
 void writeCsvRows(std::ostream& out, std::span<const Column<Row>> columns, const Rows& rows) {
-  constexpr std::size_t kBlockBytes = 64 * 1024;
+  constexpr std::size_t kBlockBytes = std::size_t{64} * 1024;
   std::string block;
   block.reserve(kBlockBytes + 1024);
   for (const Row& row : rows) {

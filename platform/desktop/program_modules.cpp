@@ -30,7 +30,7 @@ fs::path moduleFile(const char* name) {
   std::error_code error;
   const fs::path self = fs::read_symlink("/proc/self/exe", error);
   if (!error) {
-    const fs::path beside = self.parent_path() / kModuleFolder / file;
+    fs::path beside = self.parent_path() / kModuleFolder / file;
     if (fs::exists(beside, error)) return beside;
   }
   return fs::path(TUNEX_MODULE_DIR) / file;
