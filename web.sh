@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Builds TUNEX as a web page (installing what the build needs) into
-# build/web/: index.html and the compiled program beside it. Any web server
-# can serve the folder, and index.html also works opened from the disk.
+# Builds TUNEX as a web page (installing what the build needs) into the
+# folder given as its argument, build/web/ when none is: index.html and the
+# compiled program beside it, the objects in the folder's name with
+# "-objects". Any web server can serve the folder, and index.html also
+# works opened from the disk.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/scripts/packages.sh"
 bash "$here/scripts/ensure-packages.sh" "${WEB_PACKAGES[@]}"
-page="$here/build/web"
-objects="$here/build/web-objects"
+page="$(realpath -m "${1:-$here/build/web}")"
+objects="$page-objects"
 # Debian's emscripten optimises with node modules from Debian's own folder.
 export NODE_PATH=/usr/share/nodejs
 # Emscripten's default emulator passes node a flag that node 20 rejects; the

@@ -1,8 +1,11 @@
 #include "app/batch_context.h"
 
 #include "core/example_resonators.h"
-#include "core/file_failure.h"
 #include "core/param_file.h"
+#include "system/data_file.h"
+#include "system/file_failure.h"
+#include "system/file_identity.h"
+#include "system/standard_descriptors.h"
 
 namespace tunex {
 
@@ -16,7 +19,8 @@ std::string oneLine(std::string text) {
 
 BatchOutput::BatchOutput(const CommandLine& cl, std::ostream& out, std::ostream& err, bool toFile)
     : cl_(cl), out_(out), err_(err) {
-  if (toFile && cl.input.output) file_.emplace(*cl.input.output);
+  if (toFile && cl.input.output && *cl.input.output != kStandardOutputName)
+    file_.emplace(*cl.input.output, ExistingFile::ReplaceOrWriteInto);
 }
 
 void BatchOutput::message(const std::string& text) { err_ << "tunex: " << oneLine(text) << '\n'; }
@@ -46,6 +50,10 @@ ExitStatus BatchOutput::finish(ExitStatus status) {
     return status;
   }
   out_.flush();
+  if (produced_ && standardOutputWasClosed()) {
+    message("standard output is closed");
+    return worse(status, ExitStatus::Failed);
+  }
   if (!out_) {
     message("cannot write to standard output");
     return worse(status, ExitStatus::Failed);
@@ -66,7 +74,8 @@ BatchContext::BatchContext(const CommandLine& cl, std::ostream& out, std::ostrea
     params_ = example->params;
   } else {
     const std::string file = in.dataFile.value_or(kDataFileName);
-    const LoadReport load = ParamFile::read(params_, file);
+    dataFile_ = file;
+    const LoadReport load = readDataFile(params_, file);
     if (load.problem != LoadProblem::None) {
       if (in.dataFile) throw UsageError("cannot read the data file " + file + ": " + load.reason());
       loadWarnings_.push_back("cannot read the 22 numbers of " + file + " (" + load.reason() +
@@ -74,8 +83,27 @@ BatchContext::BatchContext(const CommandLine& cl, std::ostream& out, std::ostrea
                               "lists working circuits to start from)");
     }
   }
+  refuseOutputsOverTheDataFile();
   applySettings(recordSettings(cl), params_);
   for (const std::string& w : loadWarnings_) message(w);
+}
+
+// The data file read is the user's circuit: an output that would replace
+// it with a report, a figure or a table is refused before anything is
+// written. --write names a data file and may save over it.
+void BatchContext::refuseOutputsOverTheDataFile() const {
+  if (!dataFile_) return;
+  const std::optional<FileIdentity> read = fileIdentity(*dataFile_);
+  if (!read) return;
+  const CommandLine& cl = commandLine();
+  const std::pair<const char*, const std::optional<std::string>&> outputs[] = {
+      {"-o", cl.input.output},
+      {"--plot", cl.input.plot},
+      {"--samples-csv", cl.tolerance.samplesCsv}};
+  for (const auto& [option, file] : outputs)
+    if (file && *file != kStandardOutputName && fileIdentity(*file) == read)
+      throw UsageError(std::string(option) + " names the data file read, " + *file +
+                       ", which it would replace; give another file");
 }
 
 std::vector<std::string> BatchContext::warningsWith(const BatchNotes& notes) const {

@@ -15,8 +15,8 @@
 #include "app/command_line.h"
 #include "core/batch_result.h"
 #include "core/exit_status.h"
-#include "core/replacing_file_stream.h"
 #include "core/resonator_params.h"
+#include "system/replacing_file_stream.h"
 
 namespace tunex {
 
@@ -28,7 +28,8 @@ class BatchOutput {
  public:
   // An -o file that cannot be made throws its FileFailure before anything
   // is computed; with `toFile` false -o names something else, and the main
-  // output is standard output.
+  // output is standard output, as it is for -o -. A device, a FIFO or a
+  // name of the standard output itself is written into (ReplacingFile).
   BatchOutput(const CommandLine& cl, std::ostream& out, std::ostream& err, bool toFile = true);
 
   const CommandLine& commandLine() const { return cl_; }
@@ -50,8 +51,9 @@ class BatchOutput {
   // ends with status 2 and writes nothing.
   bool refused(const BatchNotes& notes);
 
-  // Writes the -o file, or flushes standard output; a write that fails is
-  // one line and status 1. Returns the status to exit with.
+  // Writes the -o file, or flushes standard output; a write that fails, or
+  // output meant for a standard output that was closed, is one line and
+  // status 1. Returns the status to exit with.
   ExitStatus finish(ExitStatus status);
 
  private:
@@ -68,7 +70,8 @@ class BatchContext : public BatchOutput {
   // file named on the command line that is missing, cannot be read or does
   // not hold the 22 numbers is a UsageError, as are an unknown example and
   // both at once; the implicit tunex1.dat keeps the start-up rule: a
-  // warning and the load defaults.
+  // warning and the load defaults. An -o, --plot or --samples-csv that
+  // names the data file read (the same file, by any name) is a UsageError.
   BatchContext(const CommandLine& cl, std::ostream& out, std::ostream& err);
 
   const ResonatorParams& params() const { return params_; }
@@ -89,7 +92,10 @@ class BatchContext : public BatchOutput {
   }
 
  private:
+  void refuseOutputsOverTheDataFile() const;
+
   ResonatorParams params_{};
+  std::optional<std::string> dataFile_;  // the data file read, none for --example
   std::vector<std::string> loadWarnings_;
 };
 

@@ -9,7 +9,6 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <map>
 #include <sstream>
@@ -21,6 +20,8 @@
 #include "core/parse_number.h"
 #include "core/quoted_text.h"
 #include "plot/chart_file.h"
+#include "system/key_file.h"
+#include "system/replacing_file.h"
 
 namespace tunex {
 
@@ -339,14 +340,21 @@ std::filesystem::path resolved(const std::string& file) {
 }
 
 // Two outputs of one run in the same file would leave only the one written
-// last: refused, naming both options.
+// last: refused, naming both options. "-" is the standard output, which
+// takes the main output when -o names no file: one output at most goes there.
 void refuseSharedOutputs(std::initializer_list<NamedOutput> outputs) {
+  const auto toStandardOutput = [](const NamedOutput& o) {
+    return o.file ? *o.file == kStandardOutputName : o.option == "-o";
+  };
   for (auto a = outputs.begin(); a != outputs.end(); ++a) {
-    if (!a->file) continue;
-    for (auto b = std::next(a); b != outputs.end(); ++b)
-      if (b->file && resolved(*a->file) == resolved(*b->file))
+    for (auto b = std::next(a); b != outputs.end(); ++b) {
+      if (toStandardOutput(*a) && toStandardOutput(*b))
+        bad((a->file ? std::string(a->option) + " -" : std::string("the main output")) + " and " +
+            std::string(b->option) + " - both write to standard output; give one of them a file");
+      if (a->file && b->file && resolved(*a->file) == resolved(*b->file))
         bad(std::string(a->option) + " and " + std::string(b->option) + " name the same file, " +
             quotedText(*a->file));
+    }
   }
 }
 
@@ -466,12 +474,10 @@ class Parser {
 }  // namespace
 
 std::string keyFileText(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) bad("cannot read the key file " + file);
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) bad("cannot read the key file " + file);
-  return text.str();
+  KeyFileText read = readKeyFile(file);
+  if (read.problem != KeyFileProblem::None)
+    bad("cannot read the key file " + file + ": " + read.reason());
+  return std::move(read.text);
 }
 
 CommandLine parseCommandLine(const std::vector<std::string>& args) {

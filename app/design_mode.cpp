@@ -12,8 +12,9 @@
 #include "app/result_schema.h"
 #include "core/decimal_text.h"
 #include "core/design_run.h"
-#include "core/file_failure.h"
 #include "core/param_file.h"
+#include "system/data_file.h"
+#include "system/file_failure.h"
 
 namespace tunex {
 
@@ -186,7 +187,7 @@ ExitStatus runDesign(BatchContext& context) {
   // design started from.
   if (command.write && run.result.outcome == DesignOutcome::Found) {
     try {
-      ParamFile::save(run.result.params, *command.write);
+      saveDataFile(run.result.params, *command.write, ExistingFile::ReplaceOrWriteInto);
     } catch (const FileFailure& e) {
       context.message(e.what());
       status = worse(status, ExitStatus::Failed);

@@ -9,9 +9,10 @@
 #include "core/decimal_text.h"
 #include "core/enter_run.h"
 #include "core/example_resonators.h"
-#include "core/file_failure.h"
 #include "core/param_file.h"
-#include "core/replacing_file.h"
+#include "system/data_file.h"
+#include "system/file_failure.h"
+#include "system/replacing_file.h"
 
 namespace tunex {
 
@@ -70,6 +71,11 @@ ExitStatus writeExample(BatchOutput& output, const std::string& name) {
     return ExitStatus::Usage;
   }
   const std::string file = cl.input.output.value_or(kDataFileName);
+  if (file == kStandardOutputName) {
+    // The data file's bytes themselves, for a pipe or a redirection.
+    output.out() << example->dataFile;
+    return output.finish(ExitStatus::Done);
+  }
   try {
     if (cl.examples.force) {
       replaceFile(file, example->dataFile, kNewDataFileMode);

@@ -1,4 +1,5 @@
-// The program's entry point: the command line, then the program itself.
+// The program's entry point: the standard descriptors made safe, the
+// command line, then the program itself.
 
 #include <exception>
 #include <iostream>
@@ -7,9 +8,14 @@
 
 #include "app/command_line.h"
 #include "app/program.h"
+#include "system/standard_descriptors.h"
+#include "system/temporary_files.h"
 
 int main(int argc, char** argv) {
   using tunex::ExitStatus;
+  // Before anything is opened: a closed descriptor 2 must not become an
+  // output file's and take the messages.
+  tunex::openClosedStandardDescriptors();
   try {
     const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     tunex::CommandLine cl;
@@ -19,6 +25,9 @@ int main(int argc, char** argv) {
       std::cerr << "tunex: " << e.what() << " (see tunex --help)" << std::endl;
       return statusCode(ExitStatus::Usage);
     }
+    // A batch command that a signal ends leaves no temporary file behind;
+    // the window and the key script keep their own way of ending.
+    if (cl.command != tunex::Command::Interactive) tunex::removeTemporaryFilesOnSignals();
     return statusCode(tunex::runProgram(cl));
   } catch (const std::exception& e) {
     std::cerr << "tunex: " << e.what() << std::endl;

@@ -346,7 +346,8 @@ const OptionRow kOptions[] = {
      .value = "FILE",
      .kind = ValueKind::Text,
      .commands = {C::Interactive},
-     .help = "play the key script in FILE (line breaks are ignored)",
+     .help = "play the key script in FILE, a file or a pipe of at most 1 MB (line breaks are "
+             "ignored)",
      .repeatable = true,
      .apply = [](CommandLine& c,
                  const OptionValue& v) { c.interactive.keys += keyFileText(v.text); }},
@@ -417,7 +418,8 @@ const OptionRow kOptions[] = {
      .manual =
          "Write the main output (the report, the CSV, the table or the JSON) into FILE instead "
          "of standard output. FILE is replaced only when it is complete: a failed write leaves "
-         "an earlier FILE as it was.",
+         "an earlier FILE as it was. - is standard output; a device or a FIFO is written into "
+         "as it is. A FILE that is the data file read is refused.",
      .apply = [](CommandLine& c, const OptionValue& v) { c.input.output = v.text; }},
     {.name = "--json",
      .kind = ValueKind::Flag,

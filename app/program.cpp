@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -10,7 +11,6 @@
 #include "app/batch_modes.h"
 #include "app/help_text.h"
 #include "core/failure.h"
-#include "core/file_failure.h"
 #include "display/printer.h"
 #include "display/screen.h"
 #include "platform/clock.h"
@@ -21,6 +21,9 @@
 #include "platform/headless_frontend.h"
 #include "platform/key_script.h"
 #include "shell/main_loop.h"
+#include "system/data_file.h"
+#include "system/file_failure.h"
+#include "system/standard_descriptors.h"
 #ifdef TUNEX_HAVE_SDL
 #include "platform/sdl/sdl_frontend.h"
 #endif
@@ -104,6 +107,22 @@ ExitStatus runInteractive(const CommandLine& cl, const Font& font, const ScreenF
       .screen = screen, .keys = *frontend.keys, .printer = printer, .today = &today};
   if (!cl.sets.empty())
     context.afterLoad = [&sets = cl.sets](ResonatorParams& p) { applySettings(sets, p); };
+  // Headless, nobody sees the window go on after a failed F7: each failed
+  // save is a line on standard error, and a script that ran out after one
+  // ends with status 1 unless a later save went through.
+  std::optional<std::string> unsavedBecause;
+  if (frontend.headless) {
+    context.save = [&unsavedBecause](const ResonatorParams& p, const std::filesystem::path& file) {
+      try {
+        saveDataFile(p, file);
+        unsavedBecause.reset();
+      } catch (const FileFailure& e) {
+        message(e.what());
+        unsavedBecause = e.what();
+        throw;
+      }
+    };
+  }
   MainLoop loop(std::move(context));
   int status = 0;
   try {
@@ -123,7 +142,8 @@ ExitStatus runInteractive(const CommandLine& cl, const Font& font, const ScreenF
   }
   // A session that went well but did not leave the pictures it was asked
   // for must not look like a full success to the script that started it.
-  if (status == statusCode(ExitStatus::Done) && screenshotFailed) return ExitStatus::Failed;
+  if (status == statusCode(ExitStatus::Done) && (screenshotFailed || unsavedBecause))
+    return ExitStatus::Failed;
   return static_cast<ExitStatus>(status);
 }
 
@@ -170,6 +190,10 @@ ExitStatus runProgram(const CommandLine& cl) {
     else
       std::cout << "tunex " << TUNEX_VERSION << '\n';
     std::cout.flush();
+    if (standardOutputWasClosed()) {
+      message("standard output is closed");
+      return ExitStatus::Failed;
+    }
     if (!std::cout) {
       message("cannot write to standard output");
       return ExitStatus::Failed;

@@ -12,10 +12,10 @@
 #include "app/figure_painter.h"
 #include "app/result_schema.h"
 #include "core/decimal_text.h"
-#include "core/file_failure.h"
-#include "core/replacing_file_stream.h"
 #include "core/tolerance_run.h"
 #include "plot/spread_plot.h"
+#include "system/file_failure.h"
+#include "system/replacing_file_stream.h"
 
 namespace tunex {
 
@@ -220,7 +220,7 @@ ExitStatus runTolerance(BatchContext& context) {
   SampleSink sink;
   if (command.samplesCsv) {
     try {
-      csvFile.emplace(*command.samplesCsv);
+      csvFile.emplace(*command.samplesCsv, ExistingFile::ReplaceOrWriteInto);
     } catch (const FileFailure& e) {
       context.message(e.what());
       return context.finish(ExitStatus::Failed);

@@ -9,8 +9,9 @@
 #include <string>
 
 #include "core/param_file.h"
-#include "core/replacing_file.h"
-#include "core/replacing_file_stream.h"
+#include "system/data_file.h"
+#include "system/replacing_file.h"
+#include "system/replacing_file_stream.h"
 #include "tests/support/reference_circuit.h"
 
 namespace tunex {
@@ -42,7 +43,7 @@ class Folder {
 void BM_SaveDataFile(benchmark::State& state) {
   const Folder dir;
   const ResonatorParams p = test::referenceCircuit();
-  for (auto _ : state) ParamFile::save(p, dir / kDataFileName);
+  for (auto _ : state) saveDataFile(p, dir / kDataFileName);
 }
 BENCHMARK(BM_SaveDataFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -1,16 +1,15 @@
 #pragma once
 // How the program ends, for every mode and every frontend: the one list of
-// exit statuses. The web page's script reads the same values from
-// tunex-constants.js, which the build writes from this list.
+// exit statuses a run's outcome gives. A run that a signal ends reports the
+// signal instead (system/signal_status.h). The web page's script reads the
+// same values from tunex-constants.js, which the build writes from these.
 
 namespace tunex {
 
 enum class ExitStatus : int {
-  Done = 0,           // F7, a used-up key script, a batch run that went through
-  Failed = 1,         // a calculation failed or did not converge, an output not written
-  Usage = 2,          // a bad command line, data file, key script, font or display
-  Interrupted = 130,  // Ctrl+C at a prompt, or SIGINT
-  Terminated = 143,   // SIGTERM
+  Done = 0,    // F7, a used-up key script, a batch run that went through
+  Failed = 1,  // a calculation failed or did not converge, an output not written
+  Usage = 2,   // a bad command line, data file, key script, font or display
 };
 
 constexpr int statusCode(ExitStatus status) { return static_cast<int>(status); }

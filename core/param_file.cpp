@@ -1,10 +1,6 @@
 // Writing the record as the data file's line, and reading it back from the
-// file's bytes. The atomic save is in param_file_save.cpp.
+// file's bytes. Reading and saving the file itself is system/data_file.cpp's.
 #include "core/param_file.h"
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <array>
 #include <cerrno>
@@ -128,44 +124,6 @@ std::optional<float> decodeNumber(std::string_view field) {
   return value;  // a value below the smallest single reads as 0 or a subnormal
 }
 
-// The file's bytes, or why there are none: it cannot be opened or read, or
-// it is not a regular file (a pipe or a device named like the data file
-// would otherwise stall the start or never end).
-struct FileBytes {
-  std::optional<std::string> bytes;
-  LoadProblem problem = LoadProblem::None;
-  int error = 0;
-};
-
-FileBytes readBytes(const std::filesystem::path& file) {
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (fd < 0)
-    return {std::nullopt, errno == ENOENT ? LoadProblem::Missing : LoadProblem::CannotOpen, errno};
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    const int error = errno;
-    ::close(fd);
-    return {std::nullopt, LoadProblem::NotAFile, S_ISDIR(info.st_mode) ? EISDIR : error};
-  }
-  std::string bytes;
-  char buffer[4096];
-  int error = 0;
-  while (bytes.size() < kMaxDataFileBytes) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got > 0) {
-      bytes.append(buffer, static_cast<std::size_t>(got));
-    } else if (got == 0) {
-      break;
-    } else if (errno != EINTR) {
-      error = errno;
-      break;
-    }
-  }
-  ::close(fd);
-  if (error != 0) return {std::nullopt, LoadProblem::CannotOpen, error};
-  return {std::move(bytes), LoadProblem::None, 0};
-}
-
 }  // namespace
 
 void ParamFile::setLoadDefaults(ResonatorParams& p) {
@@ -212,27 +170,6 @@ LoadReport ParamFile::parseReport(ResonatorParams& p, std::string_view bytes) {
 
 bool ParamFile::parse(ResonatorParams& p, std::string_view bytes) {
   return parseReport(p, bytes).problem == LoadProblem::None;
-}
-
-LoadReport ParamFile::read(ResonatorParams& p, const std::filesystem::path& file) {
-  LoadReport report;
-  try {
-    FileBytes got = readBytes(file);
-    if (got.bytes) return parseReport(p, *got.bytes);
-    report.problem = got.problem;
-    report.error = got.error;
-  } catch (...) {
-    // Out of memory on a huge file: the load fails like any other.
-    report.problem = LoadProblem::CannotOpen;
-    report.error = ENOMEM;
-  }
-  p = ResonatorParams{};
-  setLoadDefaults(p);
-  return report;
-}
-
-bool ParamFile::load(ResonatorParams& p, const std::filesystem::path& file) {
-  return read(p, file).problem == LoadProblem::None;
 }
 
 std::string LoadReport::reason() const {

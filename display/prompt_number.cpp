@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "core/exit_status.h"
 #include "core/failure.h"
 #include "core/parse_number.h"
 #include "display/key_event.h"
 #include "display/line_editor.h"
 #include "display/screen.h"
+#include "system/signal_status.h"
 
 namespace tunex {
 
@@ -152,7 +152,7 @@ std::string readLine(Screen& screen, KeySource& keys) {
         echo.placeAfterText();
         screen.printText(kBreakMessage);
         screen.endLine();
-        throw ProgramEnd{statusCode(ExitStatus::Interrupted)};
+        throw ProgramEnd{statusCode(kInterrupted)};
       case LineEditor::Outcome::Beep: keys.beep(); break;
       case LineEditor::Outcome::Continue: break;
     }

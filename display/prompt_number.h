@@ -3,7 +3,7 @@
 // followed by "? ", the entry is echoed at the cursor with the screen's
 // wrapping and scrolling rules, and an unreadable entry ("Redo from start")
 // or an out-of-range one ("Overflow") asks again. Ctrl+C writes "*Break*"
-// and throws a ProgramEnd with ExitStatus::Interrupted. It does not place the cursor first.
+// and throws a ProgramEnd with kInterrupted. It does not place the cursor first.
 
 #include <string_view>
 

@@ -33,6 +33,8 @@
 #include "display/screen.h"
 #include "platform/desktop/psf_file.h"
 #include "shell/main_loop.h"
+#include "system/data_file.h"
+#include "system/signal_status.h"
 
 namespace {
 
@@ -86,7 +88,7 @@ std::size_t writeStartFile(const std::uint8_t* data, std::size_t size,
   ResonatorParams p{};
   for (std::size_t i = 0; i < std::size(kParamFields); ++i)
     std::memcpy(&(p.*kParamFields[i].field), data + 1 + i * sizeof(float), sizeof(float));
-  ParamFile::save(p, file);
+  saveDataFile(p, file);
   return 1 + kRawRecordBytes;
 }
 
@@ -223,7 +225,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       screen.textBottom() > kTextRows)
     fault("text region off the text grid");
   if (screen.textColor() < 0 || screen.textColor() > 15) fault("text colour out of range");
-  if (status == statusCode(ExitStatus::Interrupted)) {
+  if (status == statusCode(kInterrupted)) {
     // Ctrl+C ends the program without saving: the file is as it was.
     if (!blockSave && readIfThere(file) != startBytes) fault("Ctrl+C changed the data file");
     return 0;

@@ -15,6 +15,7 @@
 #include "core/failure.h"
 #include "core/param_fields.h"
 #include "core/param_file.h"
+#include "system/data_file.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const std::filesystem::path file = dataFile();
   try {
-    ParamFile::save(first, file);
+    saveDataFile(first, file);
   } catch (const Failure&) {
     std::abort();  // a writable temporary folder must take any record
   }
@@ -74,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   checkLineShape(line);
 
   ResonatorParams second{};
-  if (!ParamFile::load(second, file)) std::abort();
+  if (!loadDataFile(second, file)) std::abort();
   for (const auto& [name, f] : kParamFields)
     if (!sameToSevenDigits(first.*f, second.*f)) std::abort();
   return 0;

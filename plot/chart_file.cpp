@@ -4,7 +4,7 @@
 #include <cctype>
 #include <string>
 
-#include "core/file_failure.h"
+#include "system/file_failure.h"
 
 namespace tunex {
 

@@ -12,6 +12,7 @@
 #include "screens/tuning_view.h"
 #include "shell/component_menus.h"
 #include "shell/main_screen.h"
+#include "system/data_file.h"
 
 namespace tunex {
 namespace {
@@ -32,7 +33,7 @@ int MainLoop::run() {
     params_ = ResonatorParams{};
     band_ = BandResult{};
     // A failed load has set the load defaults; nothing is reported.
-    ParamFile::load(params_, ctx_.dataFile);
+    loadDataFile(params_, ctx_.dataFile);
     if (ctx_.afterLoad) ctx_.afterLoad(params_);
     setUpScreen(ctx_.screen);
     NextStep next = NextStep::MainScreen;
@@ -62,7 +63,7 @@ void MainLoop::saveRecord() {
   if (ctx_.save) {
     ctx_.save(params_, ctx_.dataFile);
   } else {
-    ParamFile::save(params_, ctx_.dataFile);
+    saveDataFile(params_, ctx_.dataFile);
   }
 }
 

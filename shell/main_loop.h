@@ -37,7 +37,7 @@ struct MainLoopContext {
   // that the main screen shows them and F7 saves them like typed values.
   std::function<void(ResonatorParams&)> afterLoad{};
   // Writes the record to dataFile on F7 and on closing the window; empty for
-  // ParamFile::save. A frontend that keeps the file elsewhere as well (the
+  // saveDataFile. A frontend that keeps the file elsewhere as well (the
   // web page's browser storage) makes its own step part of the save here.
   std::function<void(const ResonatorParams&, const std::filesystem::path&)> save{};
 };

@@ -35,6 +35,7 @@
 #include "platform/web/web_input.h"
 #include "platform/web/web_printer.h"
 #include "shell/main_loop.h"
+#include "system/data_file.h"
 
 namespace tunex {
 namespace {
@@ -57,7 +58,7 @@ Font embeddedFont() {
 // on the desktop).
 const ExampleResonator* exampleToStartOn(const std::filesystem::path& dataFile) {
   ResonatorParams ignored;
-  if (ParamFile::read(ignored, dataFile).problem != LoadProblem::Missing) return nullptr;
+  if (readDataFile(ignored, dataFile).problem != LoadProblem::Missing) return nullptr;
   return &exampleResonators().front();
 }
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/replacing_file.h"
 #include "display/screen.h"
+#include "system/replacing_file.h"
 
 namespace tunex {
 

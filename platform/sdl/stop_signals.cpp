@@ -39,8 +39,8 @@ void restoreStopSignals() {
 
 std::optional<ExitStatus> pendingStopStatus() {
   switch (caughtSignal) {
-    case SIGINT: return ExitStatus::Interrupted;
-    case SIGTERM: return ExitStatus::Terminated;
+    case SIGINT: return kInterrupted;
+    case SIGTERM: return kTerminated;
     default: return std::nullopt;
   }
 }

@@ -6,13 +6,13 @@
 
 #include <optional>
 
-#include "core/exit_status.h"
+#include "system/signal_status.h"
 
 namespace tunex {
 
 void installStopSignals();
 void restoreStopSignals();
-// ExitStatus::Interrupted after SIGINT, ExitStatus::Terminated after
+// kInterrupted after SIGINT, kTerminated after
 // SIGTERM, nothing while neither came.
 std::optional<ExitStatus> pendingStopStatus();
 

@@ -21,6 +21,8 @@
 #include "platform/warning_tone.h"
 #include "platform/web/dom_keys.h"
 #include "platform/web/web_input.h"
+#include "system/data_file.h"
+#include "system/signal_status.h"
 
 namespace tunex::page {
 
@@ -90,8 +92,7 @@ inline std::string pageConstantsScript() {
        ", shift: " + number(DomModifier::Shift) + ", meta: " + number(DomModifier::Meta) + "},\n";
   s += "  exitStatus: {done: " + number(ExitStatus::Done) +
        ", failed: " + number(ExitStatus::Failed) + ", usage: " + number(ExitStatus::Usage) +
-       ", interrupted: " + number(ExitStatus::Interrupted) +
-       ", terminated: " + number(ExitStatus::Terminated) + "},\n";
+       ", interrupted: " + number(kInterrupted) + ", terminated: " + number(kTerminated) + "},\n";
   s += "  tone: {hz: " + number(warning_tone::kHz) + ", ms: " + number(warning_tone::kMs) +
        ", rampMs: " + number(warning_tone::kRampMs) +
        ", volume: " + decimal(warning_tone::kVolume) + "},\n";

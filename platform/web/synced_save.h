@@ -16,8 +16,9 @@
 
 #include "core/failure.h"
 #include "core/param_file.h"
-#include "core/replacing_file.h"
 #include "core/resonator_params.h"
+#include "system/data_file.h"
+#include "system/replacing_file.h"
 
 namespace tunex {
 
@@ -54,7 +55,7 @@ inline void saveAndSync(const ResonatorParams& p, const std::filesystem::path& f
                         const std::function<bool()>& syncStorage) {
   const std::optional<std::string> before = synced_save_detail::bytesOf(file);
   try {
-    ParamFile::save(p, file);
+    saveDataFile(p, file);
     if (syncStorage()) return;
   } catch (const Failure&) {
     synced_save_detail::restore(file, before);

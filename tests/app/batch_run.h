@@ -15,6 +15,7 @@
 #include "app/command_line.h"
 #include "app/program.h"
 #include "core/param_file.h"
+#include "system/data_file.h"
 
 namespace tunex::test {
 
@@ -47,7 +48,7 @@ inline BatchRun runCommandArgs(const std::vector<std::string>& args,
 // The record as a data file, as F7 writes it.
 inline std::string recordFile(const std::filesystem::path& dir, const ResonatorParams& p,
                               const char* name = "record.dat") {
-  ParamFile::save(p, dir / name);
+  saveDataFile(p, dir / name);
   return (dir / name).string();
 }
 

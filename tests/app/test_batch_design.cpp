@@ -18,6 +18,7 @@
 #include "core/param_fields.h"
 #include "core/param_file.h"
 #include "core/standard_series.h"
+#include "system/data_file.h"
 #include "tests/app/batch_run.h"
 #include "tests/support/reference_circuit.h"
 #include "tests/support/test_support.h"
@@ -50,7 +51,7 @@ std::vector<std::string> setWords(const std::string& text, std::size_t which) {
 
 ResonatorParams loaded(const std::filesystem::path& file) {
   ResonatorParams p;
-  EXPECT_TRUE(ParamFile::load(p, file)) << file;
+  EXPECT_TRUE(loadDataFile(p, file)) << file;
   return p;
 }
 

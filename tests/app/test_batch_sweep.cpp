@@ -16,6 +16,7 @@
 #include "core/param_file.h"
 #include "core/tuning_solver.h"
 #include "core/tuning_sweep.h"
+#include "system/data_file.h"
 #include "tests/app/batch_run.h"
 #include "tests/support/test_support.h"
 
@@ -56,7 +57,7 @@ class BatchSweep : public ::testing::Test {
   ResonatorParams record(const std::string& text) {
     test::writeFile(dir / "record.dat", text);
     ResonatorParams p;
-    ParamFile::load(p, dir / "record.dat");
+    loadDataFile(p, dir / "record.dat");
     return p;
   }
   test::TempDir dir;

@@ -16,6 +16,7 @@
 #include "core/microstrip_hj_run.h"
 #include "core/param_file.h"
 #include "core/tuning_sweep.h"
+#include "system/data_file.h"
 #include "tests/app/batch_run.h"
 #include "tests/support/reference_circuit.h"
 #include "tests/support/test_support.h"
@@ -253,7 +254,7 @@ TEST_F(TankBatch, EachOutcomeHasItsStatusAndItsNulls) {
   test::writeFile(dir / "unsettled.dat",
                   "4.5,1.6,30,1,0,144,0,50,10,10,1000000,10,10.9,19,8,1000,10,100,10,0,10,0\r\n");
   ResonatorParams unsettled;
-  ParamFile::load(unsettled, dir / "unsettled.dat");
+  loadDataFile(unsettled, dir / "unsettled.dat");
   {
     const test::BatchRun r = tank(unsettled, {"--json", "--ql", "80"});
     EXPECT_EQ(r.status, 1) << r.err;

@@ -18,6 +18,7 @@
 #include "core/example_resonators.h"
 #include "core/param_file.h"
 #include "core/tuning_solver.h"
+#include "system/data_file.h"
 #include "tests/support/reference_circuit.h"
 #include "tests/support/test_support.h"
 
@@ -114,7 +115,7 @@ TEST(ExampleResonators, BuiltInRecordsAreTheirDataFilesByteForByte) {
     ResonatorParams read;
     EXPECT_TRUE(ParamFile::parse(read, file)) << example.name;
     EXPECT_TRUE(test::sameBits(read, example.params)) << example.name;
-    ParamFile::save(example.params, dir / "tunex1.dat");
+    saveDataFile(example.params, dir / "tunex1.dat");
     EXPECT_EQ(test::readFile(dir / "tunex1.dat"), file) << example.name;
   }
 }

@@ -19,6 +19,7 @@
 #include "display/screen.h"
 #include "screens/value_fields.h"
 #include "shell/main_loop.h"
+#include "system/data_file.h"
 #include "tests/support/script.h"
 #include "tests/support/test_support.h"
 
@@ -130,7 +131,7 @@ TEST(KeyStorm, LongRandomSessionEndsCleanlyAndSavesWhatIsShown) {
   EXPECT_EQ(probes, 60);
 
   ResonatorParams saved{};
-  ASSERT_TRUE(ParamFile::load(saved, file));
+  ASSERT_TRUE(loadDataFile(saved, file));
   EXPECT_EQ(ParamFile::formatLine(saved), ParamFile::formatLine(loop.params()));
   for (const ValueField& f : kValueFields) {
     const std::string shown = screen.rowText(f.row).substr(f.column - 1);

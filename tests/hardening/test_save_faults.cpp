@@ -22,6 +22,7 @@
 #include "display/printer.h"
 #include "display/screen.h"
 #include "shell/main_loop.h"
+#include "system/data_file.h"
 #include "tests/support/script.h"
 #include "tests/support/test_support.h"
 
@@ -121,7 +122,7 @@ TEST_F(SaveFaults, FullFilesystemKeepsTheOldFile) {
   EXPECT_EQ(status, 0);
   EXPECT_TRUE(run.keys.usedUp());
   ResonatorParams saved{};
-  ASSERT_TRUE(ParamFile::load(saved, data()));
+  ASSERT_TRUE(loadDataFile(saved, data()));
   EXPECT_EQ(saved.Cv1, 30.0f);
   EXPECT_EQ(readFile(data()), ParamFile::formatLine(saved));
 }
@@ -219,7 +220,7 @@ TEST_F(SaveFaults, FileSizeLimitKeepsTheOldFile) {
   EXPECT_EQ(WEXITSTATUS(wstatus), 0) << "1: old file changed, 2: files left, 4: no redraw, 8: exit";
   EXPECT_NE(readFile(file), kOldFile);
   ResonatorParams saved{};
-  EXPECT_TRUE(ParamFile::load(saved, file));
+  EXPECT_TRUE(loadDataFile(saved, file));
 }
 
 }  // namespace

@@ -17,14 +17,15 @@
 #include <map>
 #include <string>
 
-#include "core/file_failure.h"
 #include "core/param_file.h"
-#include "core/replacing_file.h"
-#include "core/replacing_file_stream.h"
 #include "display/screen.h"
 #include "platform/desktop/png_writer.h"
 #include "plot/cairo/chart_picture.h"
 #include "plot/tuning_plot.h"
+#include "system/data_file.h"
+#include "system/file_failure.h"
+#include "system/replacing_file.h"
+#include "system/replacing_file_stream.h"
 #include "tests/support/test_support.h"
 
 namespace tunex::test {
@@ -62,8 +63,7 @@ struct Writer {
 };
 
 const Writer kWriters[] = {
-    {"data file (F7)", "tunex1.dat", true,
-     [](const fs::path& f) { ParamFile::save(circuit(), f); }},
+    {"data file (F7)", "tunex1.dat", true, [](const fs::path& f) { saveDataFile(circuit(), f); }},
     {"plot PNG", "curve.png", true,
      [](const fs::path& f) { writeTuningPlot(smallPlot(), f, paintChartPicture); }},
     {"plot SVG", "curve.svg", true,

@@ -8,9 +8,9 @@
 #include <stdexcept>
 #include <vector>
 
-#include "core/file_failure.h"
 #include "display/screen.h"
 #include "platform/desktop/png_writer.h"
+#include "system/file_failure.h"
 #include "tests/support/test_support.h"
 
 namespace tunex {

@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "core/file_failure.h"
 #include "plot/cairo/chart_picture.h"
 #include "plot/chart_layout.h"
 #include "plot/tuning_caption.h"
 #include "plot/tuning_plot.h"
+#include "system/file_failure.h"
 #include "tests/plot/chart_fixture.h"
 #include "tests/support/test_support.h"
 

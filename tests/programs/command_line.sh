@@ -63,6 +63,11 @@ for args in "microstrip typo.dat --zo 50" "report short.dat" "--sweep typo.dat -
 done
 rm short.dat
 
+# A key script is a regular file or a pipe of at most 1 MB: a folder, a
+# device that never ends and a longer file are refused, not played.
+mkdir keys.d
+head -c 1048577 /dev/zero | tr '\0' 'x' >long.keys
+
 # Each refused command line: its arguments, and a word the message must name.
 refused=(
   "--bogus|--bogus"
@@ -70,6 +75,9 @@ refused=(
   "--keys|--keys"
   "--headless --font $work/missing.psf|missing.psf"
   "--headless --keys-file $work/missing.keys|missing.keys"
+  "--headless --keys-file $work/keys.d|folder"
+  "--headless --keys-file /dev/zero|device"
+  "--headless --keys-file $work/long.keys|1048576 bytes"
   "--headless --keys {F7}{Fnord}|Fnord"
   "stray|stray"
 )
@@ -84,6 +92,17 @@ for entry in "${refused[@]}"; do
   # The key script is refused before start-up: F7 was never played.
   [ ! -e tunex1.dat ] || fail "'$args' wrote a data file"
 done
+
+# A pipe and a FIFO are read to their end, as a file is.
+rm -f tunex1.dat
+"$tunex" --headless --keys-file <(printf '{F7}') >out 2>err; status=$?
+[ "$status" = 0 ] && [ -e tunex1.dat ] || fail "a key script from a pipe: exit $status $(cat err)"
+rm -f tunex1.dat
+mkfifo keys.fifo
+printf '{F7}' >keys.fifo &
+timeout 60 "$tunex" --headless --keys-file keys.fifo >out 2>err; status=$?
+[ "$status" = 0 ] && [ -e tunex1.dat ] || fail "a key script from a FIFO: exit $status $(cat err)"
+rm -f tunex1.dat
 
 # Without a display the window cannot open; the message points to --headless.
 # A window that opened anyway would wait for keys: the time limit ends it.

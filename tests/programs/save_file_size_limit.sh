@@ -2,7 +2,9 @@
 # F7 under a file-size limit too small for the new data file (prlimit, with
 # SIGXFSZ ignored so that the write fails instead of killing the program):
 # the old file stays byte for byte, no temporary file is left behind, and the
-# program keeps running. Without the limit, F7 then saves and exits 0.
+# program keeps running. Headless, nobody sees it go on: the failed save is
+# one line on standard error and the script that then runs out ends with
+# status 1. Without the limit, F7 then saves and exits 0.
 set -u
 tunex=$1
 command -v prlimit >/dev/null || { echo "prlimit is missing"; exit 77; }
@@ -17,10 +19,12 @@ fail() { echo "FAIL: $*"; exit 1; }
 trap '' XFSZ
 # The failed save leaves the program at its main screen; the script then ends
 # it without saving.
-prlimit --fsize=16 "$tunex" --headless --keys '{F7}{Enter}'
+# (Its messages come through a pipe: the limit holds for a file they went to.)
+said=$(prlimit --fsize=16 "$tunex" --headless --keys '{F7}{Enter}' 2>&1)
 status=$?
 trap - XFSZ
-[ "$status" -eq 0 ] || fail "limited run ended with $status"
+[ "$status" -eq 1 ] || fail "limited run ended with $status"
+[ "$said" == "tunex: cannot write tunex1.dat: File too large" ] || fail "limited run said: $said"
 [ "$(cat tunex1.dat)" == "$(printf '%s' "$old")" ] || fail "the old data file was changed"
 [ "$(ls -A)" == "tunex1.dat" ] || fail "files left behind: $(ls -A | tr '\n' ' ')"
 

@@ -11,6 +11,7 @@
 
 #include "core/param_file.h"
 #include "display/format_using.h"
+#include "system/data_file.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace tunex::test {
@@ -312,7 +313,7 @@ TEST(MainLoop, APrinterFailureRedrawsTheMainScreenAndKeepsTheParameters) {
     EXPECT_EQ(seen.Zo, 50) << c.name << ": no load defaults after a failure";
     EXPECT_TRUE(p.keys.usedUp()) << c.name;
     ResonatorParams saved{};
-    EXPECT_TRUE(ParamFile::load(saved, p.dataFile));
+    EXPECT_TRUE(loadDataFile(saved, p.dataFile));
     EXPECT_EQ(saved.C1, 47) << c.name;
   }
 }
@@ -367,7 +368,7 @@ TEST(MainLoop, AFailedRescalingKeepsWhatWasStoredAndTheProgramAnswers) {
   EXPECT_EQ(p.run(), 0);
   EXPECT_EQ(p.params().L1, 5);
   ResonatorParams saved{};
-  ParamFile::load(saved, p.dataFile);
+  loadDataFile(saved, p.dataFile);
   EXPECT_EQ(saved.fo, 100);
   EXPECT_EQ(saved.sLambda, 0);
 }
@@ -445,7 +446,7 @@ TEST(MainLoop, AFailedSaveKeepsTheProgramRunningUntilASaveSucceeds) {
     EXPECT_EQ(p.run(), 0) << c.name;
     EXPECT_EQ(p.keys.remaining(), 1u) << c.name;
     ResonatorParams saved{};
-    EXPECT_TRUE(ParamFile::load(saved, p.dataFile)) << c.name;
+    EXPECT_TRUE(loadDataFile(saved, p.dataFile)) << c.name;
     EXPECT_EQ(saved.C2, 3.3f) << c.name;
   }
 }
@@ -497,7 +498,7 @@ TEST(MainLoop, ClosingTheWindowSavesFromAnyScreen) {
     EXPECT_EQ(p.run(), 0) << c.name;
     EXPECT_EQ(p.keys.remaining(), 1u) << c.name;
     ResonatorParams saved{};
-    EXPECT_TRUE(ParamFile::load(saved, p.dataFile)) << c.name;
+    EXPECT_TRUE(loadDataFile(saved, p.dataFile)) << c.name;
     EXPECT_EQ(saved.C1, c.C1) << c.name;
   }
 }
@@ -516,7 +517,7 @@ TEST(MainLoop, ClosingTheWindowWhenTheSaveFailsKeepsTheProgramRunning) {
   p.keys << fkey(ScanCode::F7);
   EXPECT_EQ(p.run(), 0);
   ResonatorParams saved{};
-  EXPECT_TRUE(ParamFile::load(saved, p.dataFile));
+  EXPECT_TRUE(loadDataFile(saved, p.dataFile));
   EXPECT_EQ(saved.C1, 2);
 }
 

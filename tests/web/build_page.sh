@@ -4,8 +4,9 @@
 # they skip the browser tests.
 set -euo pipefail
 [ "${TUNEX_SKIP_WEB_TESTS:-0}" = 1 ] && { echo "skipped in the sanitizer and fuzz builds"; exit 77; }
-"$1"
+# $1 is web.sh, $2 the folder it builds the page in (in the build tree, so
+# that the tests write nothing into the sources).
+"$1" "$2"
 # The web build's digit scanner, for the test that holds it to the native one.
-here="$(cd "$(dirname "$1")" && pwd)"
-NODE_PATH=/usr/share/nodejs cmake --build "$here/build/web-objects" --target tunex_web_digit_check \
+NODE_PATH=/usr/share/nodejs cmake --build "$2-objects" --target tunex_web_digit_check \
   -j 4 >/dev/null

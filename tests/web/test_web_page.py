@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """The web page in a real browser.
 
-Headless Chromium, driven through chromedriver, loads build/web from a server
+Headless Chromium, driven through chromedriver, loads the page's folder (web/ in the build tree) from a server
 on 127.0.0.1 that the test starts and stops. Keys are real key events; the
 canvas is read back and compared pixel for pixel with the PNG that the native
 program writes for the same key script with --headless. Each case has a fresh

@@ -1,4 +1,4 @@
-#include "core/replacing_file.h"
+#include "system/replacing_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,7 +13,9 @@
 #include <system_error>
 #include <utility>
 
-#include "core/rename_no_replace.h"
+#include "system/rename_no_replace.h"
+#include "system/standard_descriptors.h"
+#include "system/temporary_files.h"
 
 namespace tunex {
 namespace {
@@ -64,16 +66,58 @@ int syncFolder(const std::filesystem::path& folder) noexcept {
   return err;
 }
 
+// The file descriptor 1 is open on, under any name. Descriptor 1 that the
+// program opened on /dev/null itself is no one's output.
+bool isStandardOutput(const struct stat& st) {
+  if (standardOutputWasClosed()) return false;
+  struct stat out {};
+  return ::fstat(STDOUT_FILENO, &out) == 0 && out.st_dev == st.st_dev && out.st_ino == st.st_ino;
+}
+
+// The standard output, a device or a FIFO: what an output the user names is
+// written into rather than replaced.
+bool isWrittenInto(const struct stat& st) {
+  return S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) || S_ISFIFO(st.st_mode) || isStandardOutput(st);
+}
+
 }  // namespace
+
+void ReplacingFile::openInto(const struct stat* st) {
+  into_ = true;
+  buffer_.resize(kBufferBytes);
+  if (!st || isStandardOutput(*st)) {
+    fd_ = STDOUT_FILENO;
+    ownsFd_ = false;
+    return;
+  }
+  // A FIFO waits here for its reader, as it does for any program writing to it.
+  fd_ = ::open(file_.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+  if (fd_ < 0) throw FileFailure(file_, errno);
+}
 
 ReplacingFile::ReplacingFile(std::filesystem::path file, ExistingFile existing, mode_t newFileMode)
     : file_(std::move(file)), existing_(existing) {
+  if (existing_ == ExistingFile::ReplaceOrWriteInto && file_ == kStandardOutputName) {
+    if (standardOutputWasClosed())
+      throw FileFailure(FailureCode::DeviceIoError, file_, "standard output is closed");
+    openInto(nullptr);
+    return;
+  }
+  if (existing_ == ExistingFile::ReplaceOrWriteInto) {
+    // The system follows the name as a whole: /dev/fd/1 of a pipe leads to
+    // no path that a link could be read to.
+    struct stat st {};
+    if (::stat(file_.c_str(), &st) == 0 && isWrittenInto(st)) {
+      openInto(&st);
+      return;
+    }
+  }
   target_ = followLinks(file_);
   folder_ = target_.parent_path();
   if (folder_.empty()) folder_ = ".";
   mode_ = newFileMode & kPermissionBits & ~currentUmask();
 
-  if (existing_ == ExistingFile::Replace) {
+  if (existing_ != ExistingFile::Keep) {
     struct stat old {};
     if (::stat(target_.c_str(), &old) == 0) {
       // Only a plain file is replaced; a folder or a device of that name stays.
@@ -98,6 +142,7 @@ ReplacingFile::ReplacingFile(std::filesystem::path file, ExistingFile existing, 
   fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
   if (fd_ < 0) throw FileFailure(file_, errno);
   temp_ = std::move(pattern);
+  tempSlot_ = noteTemporaryFile(temp_.c_str());
 }
 
 ReplacingFile::~ReplacingFile() { discard(); }
@@ -155,6 +200,15 @@ CommitOutcome ReplacingFile::commit() {
   if (committed_) throw FileFailure(FailureCode::IllegalFunctionCall, file_, "written already");
   if (failedWith_ != 0) failAgain();
   if (const int err = flushBuffer(); err != 0) failWith(err);
+  if (into_) {
+    committed_ = true;
+    if (ownsFd_ && ::close(std::exchange(fd_, -1)) != 0 && errno != EINTR) {
+      failedWith_ = errno;
+      throw FileFailure(file_, failedWith_);
+    }
+    fd_ = -1;
+    return CommitOutcome::Written;
+  }
 
   // The old file's owner and mode carry over where the system allows it; a
   // file system without them still gets the file written.
@@ -165,8 +219,9 @@ CommitOutcome ReplacingFile::commit() {
   const int fd = std::exchange(fd_, -1);
   if (::close(fd) != 0 && errno != EINTR) failWith(errno);
 
-  if (existing_ == ExistingFile::Replace) {
+  if (existing_ != ExistingFile::Keep) {
     if (::rename(temp_.c_str(), target_.c_str()) != 0) failWith(errno);
+    forgetTemporaryFile(std::exchange(tempSlot_, -1));
   } else {
     const int err = renameWithoutReplacing(temp_, target_);
     if (err == EEXIST) {
@@ -175,6 +230,7 @@ CommitOutcome ReplacingFile::commit() {
       return CommitOutcome::TargetExists;
     }
     if (err != 0) failWith(err);
+    forgetTemporaryFile(std::exchange(tempSlot_, -1));
   }
   committed_ = true;
   if (const int err = syncFolder(folder_); err != 0) {
@@ -185,8 +241,10 @@ CommitOutcome ReplacingFile::commit() {
 }
 
 void ReplacingFile::discard() noexcept {
-  if (fd_ >= 0) ::close(std::exchange(fd_, -1));
+  if (fd_ >= 0 && ownsFd_) ::close(fd_);
+  fd_ = -1;
   if (!committed_ && !temp_.empty()) ::unlink(temp_.c_str());
+  forgetTemporaryFile(std::exchange(tempSlot_, -1));
   temp_.clear();
 }
 

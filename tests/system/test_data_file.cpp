@@ -20,6 +20,7 @@
 
 #include "core/failure.h"
 #include "core/param_file.h"
+#include "system/data_file.h"
 #include "tests/support/test_support.h"
 
 namespace tunex {
@@ -224,26 +225,26 @@ class ParamFileOnDisk : public ::testing::Test {
 TEST_F(ParamFileOnDisk, SavedRecordReadsBackToSevenDigits) {
   ResonatorParams saved{};
   for (std::size_t i = 0; i < kFileOrder.size(); ++i) saved.*kFileOrder[i] = kAwkwardValues[i];
-  ParamFile::save(saved, data());
+  saveDataFile(saved, data());
   EXPECT_EQ(readFile(data()), ParamFile::formatLine(saved));
   ResonatorParams loaded{};
-  ASSERT_TRUE(ParamFile::load(loaded, data()));
+  ASSERT_TRUE(loadDataFile(loaded, data()));
   for (std::size_t i = 0; i < kFileOrder.size(); ++i)
     EXPECT_TRUE(sameToSevenDigits(saved.*kFileOrder[i], loaded.*kFileOrder[i]))
         << "#" << i + 1 << ": " << saved.*kFileOrder[i] << " read back as "
         << loaded.*kFileOrder[i];
   // a second round changes nothing more
-  ParamFile::save(loaded, data());
+  saveDataFile(loaded, data());
   ResonatorParams again{};
-  ASSERT_TRUE(ParamFile::load(again, data()));
+  ASSERT_TRUE(loadDataFile(again, data()));
   EXPECT_EQ(fieldsDiffering(again, loaded), "");
 }
 
 TEST_F(ParamFileOnDisk, MissingFileGivesTheLoadDefaultsAndSavesTheDefaultLine) {
   ResonatorParams p = counting();
-  EXPECT_FALSE(ParamFile::load(p, data()));
+  EXPECT_FALSE(loadDataFile(p, data()));
   EXPECT_EQ(p, withLoadDefaults({}));
-  ParamFile::save(p, data());
+  saveDataFile(p, data());
   EXPECT_EQ(readFile(data()), kDefaultLine);
   EXPECT_EQ(names(), std::set<std::string>{kDataFileName});
 }
@@ -251,12 +252,12 @@ TEST_F(ParamFileOnDisk, MissingFileGivesTheLoadDefaultsAndSavesTheDefaultLine) {
 TEST_F(ParamFileOnDisk, LoadReadsTheFileAndFailsOnAFolder) {
   writeFile(data(), joined(" ", "\r\n"));
   ResonatorParams p{};
-  EXPECT_TRUE(ParamFile::load(p, data()));
+  EXPECT_TRUE(loadDataFile(p, data()));
   EXPECT_EQ(p, counting());
 
   const fs::path folder = dir_ / "folder";
   fs::create_directory(folder);
-  EXPECT_FALSE(ParamFile::load(p, folder));
+  EXPECT_FALSE(loadDataFile(p, folder));
   EXPECT_EQ(p, withLoadDefaults({}));
 }
 
@@ -265,20 +266,20 @@ TEST_F(ParamFileOnDisk, LoadReadsTheFileAndFailsOnAFolder) {
 TEST_F(ParamFileOnDisk, LoadGivesTheDefaultsForAPipeOrADeviceAtOnce) {
   ASSERT_EQ(mkfifo(data().c_str(), 0644), 0);
   ResonatorParams p = counting();
-  EXPECT_FALSE(ParamFile::load(p, data()));
+  EXPECT_FALSE(loadDataFile(p, data()));
   EXPECT_EQ(p, withLoadDefaults({}));
 
   fs::remove(data());
   fs::create_symlink("/dev/zero", data());
   p = counting();
-  EXPECT_FALSE(ParamFile::load(p, data()));
+  EXPECT_FALSE(loadDataFile(p, data()));
   EXPECT_EQ(p, withLoadDefaults({}));
 }
 
 TEST_F(ParamFileOnDisk, LoadReadsTheNumbersOfAFileWithAHugeTail) {
   writeFile(data(), joined(",", "\r\n") + std::string(std::size_t{6} << 20, 'x'));
   ResonatorParams p{};
-  EXPECT_TRUE(ParamFile::load(p, data()));
+  EXPECT_TRUE(loadDataFile(p, data()));
   EXPECT_EQ(p, counting());
 }
 
@@ -287,7 +288,7 @@ TEST_F(ParamFileOnDisk, SaveReplacesTheOldFileAndKeepsItsMode) {
             "old contents that are longer than the new line will be, by quite a bit\r\n"
             "and a second line\r\n");
   ASSERT_EQ(::chmod(data().c_str(), 0640), 0);
-  ParamFile::save(counting(), data());
+  saveDataFile(counting(), data());
   EXPECT_EQ(readFile(data()), kCountingLine);
   struct stat st {};
   ASSERT_EQ(::stat(data().c_str(), &st), 0);
@@ -297,7 +298,7 @@ TEST_F(ParamFileOnDisk, SaveReplacesTheOldFileAndKeepsItsMode) {
 
 TEST_F(ParamFileOnDisk, NewFileIsReadableByAllLessTheUmask) {
   const mode_t old = ::umask(027);
-  ParamFile::save(counting(), data());
+  saveDataFile(counting(), data());
   ::umask(old);
   struct stat st {};
   ASSERT_EQ(::stat(data().c_str(), &st), 0);
@@ -311,11 +312,11 @@ TEST_F(ParamFileOnDisk, SaveThroughALinkReplacesTheFileItNames) {
   fs::create_symlink("sub/real.dat", data());
   fs::create_symlink("missing.dat", sub / "dangling");
 
-  ParamFile::save(counting(), data());
+  saveDataFile(counting(), data());
   EXPECT_TRUE(fs::is_symlink(data()));
   EXPECT_EQ(readFile(sub / "real.dat"), kCountingLine);
 
-  ParamFile::save(counting(), sub / "dangling");
+  saveDataFile(counting(), sub / "dangling");
   EXPECT_TRUE(fs::is_symlink(sub / "dangling"));
   EXPECT_EQ(readFile(sub / "missing.dat"), kCountingLine);
   EXPECT_EQ(names(), (std::set<std::string>{"sub", kDataFileName}));
@@ -378,7 +379,7 @@ TEST_F(ParamFileOnDisk, RefusedSaveLeavesEveryFileAsItWas) {
     const auto before = test::folderContents(dir.path());
 
     try {
-      ParamFile::save(counting(), file);
+      saveDataFile(counting(), file);
       ADD_FAILURE() << f.name << ": the save did not fail";
     } catch (const Failure& failure) {
       EXPECT_EQ(failure.code(), f.code) << f.name;
@@ -400,7 +401,7 @@ TEST_F(ParamFileOnDisk, SaveBeyondTheFileSizeLimitIsADiskFullAndKeepsTheOldFile)
     limit.rlim_cur = 16;
     ::setrlimit(RLIMIT_FSIZE, &limit);
     try {
-      ParamFile::save(counting(), data());
+      saveDataFile(counting(), data());
       ::_exit(1);
     } catch (const Failure& failure) {
       ::_exit(failure.code() == FailureCode::DiskFull ? 0 : 2);
@@ -431,7 +432,7 @@ TEST_F(ParamFileOnDisk, SaveOnAFullDiskIsADiskFullAndKeepsTheOldFile) {
     for (int i = 0; i < 64 && filler.write(block.data(), block.size()); ++i) filler.flush();
   }
   try {
-    ParamFile::save(counting(), mnt / kDataFileName);
+    saveDataFile(counting(), mnt / kDataFileName);
     ADD_FAILURE() << "the save did not fail";
   } catch (const Failure& failure) {
     EXPECT_EQ(failure.code(), FailureCode::DiskFull);

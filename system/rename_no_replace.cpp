@@ -1,4 +1,4 @@
-#include "core/rename_no_replace.h"
+#include "system/rename_no_replace.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "core/file_failure.h"
+#include "system/file_failure.h"
 
 #include <cerrno>
 #include <cstring>

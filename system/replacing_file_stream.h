@@ -7,7 +7,7 @@
 #include <ostream>
 #include <streambuf>
 
-#include "core/replacing_file.h"
+#include "system/replacing_file.h"
 
 namespace tunex {
 

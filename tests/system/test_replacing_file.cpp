@@ -17,10 +17,11 @@
 #include <string>
 #include <vector>
 
-#include "core/file_failure.h"
-#include "core/rename_no_replace.h"
-#include "core/replacing_file.h"
-#include "core/replacing_file_stream.h"
+#include "system/file_failure.h"
+#include "system/rename_no_replace.h"
+#include "system/replacing_file.h"
+#include "system/replacing_file_stream.h"
+#include "system/temporary_files.h"
 #include "tests/support/test_support.h"
 
 namespace tunex {
@@ -362,6 +363,82 @@ TEST_F(ReplacingFileTest, AStreamWritesWhatItIsGivenOnCommitOnly) {
   }
   EXPECT_EQ(out.commit(), CommitOutcome::Written);
   EXPECT_EQ(readFile(file()), expected);
+}
+
+}  // namespace
+}  // namespace tunex
+
+namespace tunex {
+namespace {
+
+// An output the user names that is no file to replace: a device or a FIFO
+// takes the bytes as they are and stays what it was; for Replace it is
+// refused, as the data file's save refuses it.
+TEST_F(ReplacingFileTest, AnOutputIntoADeviceOrAFifoWritesItAndLeavesNoTemporaryFile) {
+  const fs::path fifo = dir_ / "rows.fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  // The reader is there first, so that opening the FIFO for writing goes on.
+  const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  const std::string bytes(100'000, 'r');  // beyond the writer's buffer and the pipe's
+  std::string received;
+  {
+    ReplacingFile out(fifo, ExistingFile::ReplaceOrWriteInto);
+    EXPECT_TRUE(out.writesInto());
+    for (std::size_t at = 0; at < bytes.size(); at += 1000) {
+      out.write(std::string_view(bytes).substr(at, 1000));
+      char buffer[65536];
+      for (ssize_t got; (got = ::read(reader, buffer, sizeof buffer)) > 0;)
+        received.append(buffer, static_cast<std::size_t>(got));
+    }
+    EXPECT_EQ(out.commit(), CommitOutcome::Written);
+  }
+  char buffer[65536];
+  for (ssize_t got; (got = ::read(reader, buffer, sizeof buffer)) > 0;)
+    received.append(buffer, static_cast<std::size_t>(got));
+  ::close(reader);
+  EXPECT_EQ(received, bytes);
+  EXPECT_EQ(namesIn(dir_.path()), std::vector<fs::path>{"rows.fifo"});
+
+  ReplacingFile null("/dev/null", ExistingFile::ReplaceOrWriteInto);
+  null.write("into nothing");
+  EXPECT_EQ(null.commit(), CommitOutcome::Written);
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+
+  try {
+    replaceFile("/dev/null", "x");
+    ADD_FAILURE() << "Replace wrote into a device";
+  } catch (const FileFailure& failure) {
+    EXPECT_EQ(failure.errorNumber(), EACCES);
+  }
+}
+
+// What a signal's handler removes: the temporary files still in the making,
+// never one that has taken its name.
+TEST_F(ReplacingFileTest, TheTemporaryFilesInTheMakingAreWhatASignalRemoves) {
+  writeFile(file(), kOld);
+  ReplacingFile done(dir_ / "done.csv");
+  done.write("done\n");
+  done.commit();
+  ReplacingFile pending(file());
+  pending.write("half a table");
+  ASSERT_FALSE(temporaryIn(dir_.path(), {"curve.csv", "done.csv"}).empty());
+  removeTemporaryFiles();
+  EXPECT_EQ(namesIn(dir_.path()), (std::vector<fs::path>{"curve.csv", "done.csv"}));
+  EXPECT_EQ(readFile(file()), kOld);
+  EXPECT_EQ(readFile(dir_ / "done.csv"), "done\n");
+}
+
+// The table has room for the files of one run; past it a file is still
+// written, only not removed on a signal.
+TEST(TemporaryFiles, AFullTableRefusesASlotAndAFreedOneIsUsedAgain) {
+  std::vector<int> slots;
+  for (int slot; (slot = noteTemporaryFile("/nonexistent/.a.XXXXXX")) >= 0;) slots.push_back(slot);
+  EXPECT_GE(slots.size(), 4u);
+  forgetTemporaryFile(slots.back());
+  EXPECT_EQ(noteTemporaryFile("/nonexistent/.b.XXXXXX"), slots.back());
+  EXPECT_EQ(noteTemporaryFile(std::string(5000, 'p').c_str()), -1);  // longer than a path
+  for (const int slot : slots) forgetTemporaryFile(slot);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "core/replacing_file_stream.h"
+#include "system/replacing_file_stream.h"
 
 #include <utility>
 
