@@ -30,9 +30,9 @@ void BatchOutput::tell(const BatchNotes& notes) {
   if (notes.failure) message(notes.failure->text());
 }
 
-bool BatchOutput::refused(const BatchNotes& notes) {
-  if (notes.refusal) message(*notes.refusal);
-  return notes.refusal.has_value();
+ExitStatus BatchOutput::refuse(const std::string& why) {
+  message(why);
+  return finish(ExitStatus::Usage);
 }
 
 ExitStatus BatchOutput::finish(ExitStatus status) {

@@ -47,9 +47,10 @@ class BatchOutput {
   void message(const std::string& text);
   // The warnings, then the failure, as stderr lines.
   void tell(const BatchNotes& notes);
-  // Says why, when the input could not be computed at all: the caller then
-  // ends with status 2 and writes nothing.
-  bool refused(const BatchNotes& notes);
+  // Ends a run whose input cannot be computed at all, the one way every
+  // refusal ends: says why in one line, writes nothing (no -o file either)
+  // and returns status 2.
+  ExitStatus refuse(const std::string& why);
 
   // Writes the -o file, or flushes standard output; a write that fails, or
   // output meant for a standard output that was closed, is one line and

@@ -67,8 +67,7 @@ ExitStatus writeExample(BatchOutput& output, const std::string& name) {
   const CommandLine& cl = output.commandLine();
   const ExampleResonator* example = findExampleResonator(name);
   if (!example) {
-    output.message("no example is named \"" + name + "\" (tunex examples lists them)");
-    return ExitStatus::Usage;
+    return output.refuse("no example is named \"" + name + "\" (tunex examples lists them)");
   }
   const std::string file = cl.input.output.value_or(kDataFileName);
   if (file == kStandardOutputName) {
@@ -81,8 +80,8 @@ ExitStatus writeExample(BatchOutput& output, const std::string& name) {
       replaceFile(file, example->dataFile, kNewDataFileMode);
     } else if (writeNewFile(file, example->dataFile, kNewDataFileMode) ==
                CommitOutcome::TargetExists) {
-      output.message(file + " is already there and is kept; --force writes the example over it");
-      return ExitStatus::Usage;
+      return output.refuse(file +
+                           " is already there and is kept; --force writes the example over it");
     }
   } catch (const FileFailure& e) {
     output.message(e.what());
@@ -98,8 +97,7 @@ ExitStatus runExamples(BatchOutput& output) {
   const CommandLine& cl = output.commandLine();
   if (cl.examples.name) return writeExample(output, *cl.examples.name);
   if (cl.examples.force) {
-    output.message("--force needs the NAME of the example to write");
-    return ExitStatus::Usage;
+    return output.refuse("--force needs the NAME of the example to write");
   }
   return listExamples(output);
 }

@@ -121,8 +121,8 @@ void writeSweepCsv(std::ostream& out, const HjLineSweep& sweep) {
 bool writePlot(BatchContext& context, const HjLineRun& run, const std::string& file) {
   LinePlot plot;
   plot.line = {run.line.Er, run.line.h, run.line.t, run.line.w, run.line.options};
-  plot.points = run.sweep->rows;
-  plot.caption = lineCaption(plot.line, plot.points);
+  for (const HjLinePoint& p : run.sweep->rows) plot.points.push_back(lineAt(p));
+  plot.caption = lineCaption(plot.line, plot.model, plot.points);
   try {
     writeLinePlot(plot, file, figurePainter());
     return true;
@@ -172,7 +172,7 @@ std::string presetTable() {
 ExitStatus runMicrostripHj(BatchContext& context) {
   const CommandLine& cl = context.commandLine();
   const HjLineRun run = computeHjLine(context.params(), cl.microstrip);
-  if (context.refused(run.notes)) return ExitStatus::Usage;
+  if (run.notes.refusal) return context.refuse(*run.notes.refusal);
   context.present(
       run.notes,
       [&](const std::vector<std::string>& w) {

@@ -475,7 +475,8 @@ const OptionRow kOptions[] = {
          "V from V1 to V3 and the columns become "
          "volts,cv_pF,fres_MHz,cp_pF,xp_ohm,kvco_MHz_per_V,steps, with the tuning sensitivity "
          "Kvco = df/dV. The model is printed on standard error as a SPICE line, for instance "
-         ".model VARACTOR D(CJO=40p VJ=0.7 M=0.5). Voltages that no model with CJ0, VJ and M "
+         ".model VARACTOR D(CJO=40p VJ=0.7 M=0.5 FC=0.5). Voltages that no model with CJ0, VJ and "
+         "M "
          "all positive fits (a capacitance that does not fall as the voltage rises, say) are "
          "refused with status 2.",
      .apply = [](CommandLine& c, const OptionValue& v) { c.sweep.volts = v.numbers; }},

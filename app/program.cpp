@@ -128,7 +128,7 @@ ExitStatus runInteractive(const CommandLine& cl, const Font& font, const ScreenF
   try {
     status = loop.run();
   } catch (const ProgramEnd& end) {
-    status = end.status;
+    status = statusCode(end.status);
   }
 
   bool screenshotFailed = frontend.headless && frontend.headless->screenshotFailed();

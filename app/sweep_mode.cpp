@@ -10,9 +10,11 @@
 #include "app/batch_modes.h"
 #include "app/figure_painter.h"
 #include "app/result_schema.h"
-#include "app/tank_text.h"
 #include "core/decimal_text.h"
+#include "core/spice_deck.h"
+#include "core/spice_run.h"
 #include "core/sweep_run.h"
+#include "core/tank_text.h"
 #include "plot/tuning_caption.h"
 #include "plot/tuning_plot.h"
 
@@ -165,10 +167,27 @@ void writeSummary(std::ostream& err, const SweepResult& r) {
         << figure(*r.qu.max) << " at " << figure(r.qu.maxAt) << ' ' << xUnit << '\n';
 }
 
-// The model as a line a circuit simulator reads.
-std::string spiceLine(const JunctionModel& m) {
-  return ".model VARACTOR D(CJO=" + figure(m.cj0) + "p VJ=" + figure(m.vj) + " M=" + figure(m.m) +
-         ")";
+// The model as a line a circuit simulator reads and, where ngspice's diode
+// would clamp it, a comment line beside it that names both limits, what the
+// clamped diode is at the first voltage, and the export that keeps C(V).
+// ngspice adjusts the clamped junction for temperature in its own way,
+// which moves its capacitance in the fifth digit.
+constexpr int kClampedDigits = 4;
+
+void writeModel(std::ostream& err, const SweepRange& range) {
+  const JunctionModel& m = *range.model;
+  err << varactorModelLine(m) << '\n';
+  const DiodeLimits limits = ngspiceDiodeLimits(m);
+  if (!limits.exceeded()) return;
+  std::string above;
+  if (limits.grading) above = "M = " + figure(m.m);
+  if (limits.potential) above += (above.empty() ? "" : " and ") + ("VJ = " + figure(m.vj) + " V");
+  const double v = range.voltsFrom;
+  err << "* ngspice's diode clamps M to " << shortestText(spice::kMostGrading) << " and VJ to "
+      << shortestText(1 / spice::kDepletionFactor) << " V (1/FC): here " << above << ", "
+      << significantText(ngspiceClamped(m).capacitance(v), kClampedDigits) << " pF at " << figure(v)
+      << " V in place of " << figure(m.capacitance(v))
+      << " pF; tunex spice --volts writes a capacitance of this C(V)\n";
 }
 
 nlohmann::ordered_json sweepJson(const SweepResult& r, const std::vector<std::string>& warnings) {
@@ -222,8 +241,8 @@ bool writePlot(BatchContext& context, const SweepResult& r, const std::string& f
 ExitStatus runSweep(BatchContext& context) {
   const CommandLine& cl = context.commandLine();
   const SweepResult r = computeSweep(context.params(), cl.sweep, cl.losses);
-  if (context.refused(r.notes)) return ExitStatus::Usage;
-  if (r.range.model) context.err() << spiceLine(*r.range.model) << '\n';
+  if (r.notes.refusal) return context.refuse(*r.notes.refusal);
+  if (r.range.model) writeModel(context.err(), r.range);
 
   std::ostream& out = context.out();
   if (cl.input.json) {

@@ -7,8 +7,8 @@
 #include "app/batch_json.h"
 #include "app/batch_modes.h"
 #include "app/result_schema.h"
-#include "app/tank_text.h"
 #include "core/tank_run.h"
+#include "core/tank_text.h"
 
 namespace tunex {
 
@@ -78,7 +78,7 @@ void writeTankText(std::ostream& out, const TankRunResult& r) {
 
 ExitStatus runTank(BatchContext& context) {
   const TankRunResult r = computeTank(context.params(), context.commandLine().losses);
-  if (context.refused(r.notes)) return context.finish(ExitStatus::Usage);
+  if (r.notes.refusal) return context.refuse(*r.notes.refusal);
   context.present(
       r.notes, [&](const std::vector<std::string>& w) { return tankJson(r, w); },
       [&](std::ostream& out) { writeTankText(out, r); });

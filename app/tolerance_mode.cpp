@@ -208,10 +208,7 @@ ExitStatus runTolerance(BatchContext& context) {
   request.nominal = context.params();
   if (cl.input.plot) request.edgeBins = kSpreadPlotBins;
   const TolerancePlan plan = planTolerance(request);
-  if (plan.error) {
-    context.message(*plan.error);
-    return ExitStatus::Usage;
-  }
+  if (plan.error) return context.refuse(*plan.error);
 
   // The rows are written as the samples run; the file appears only once
   // they are all in it.
@@ -230,7 +227,7 @@ ExitStatus runTolerance(BatchContext& context) {
   }
 
   const ToleranceRun run = computeTolerance(context.params(), request, sink);
-  if (context.refused(run.notes)) return ExitStatus::Usage;
+  if (run.notes.refusal) return context.refuse(*run.notes.refusal);
   context.present(
       run.notes, [&](const std::vector<std::string>& w) { return toleranceJson(run, w); },
       [&](std::ostream& out) { writeToleranceText(out, run); });

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "app/batch_modes.h"
-#include "app/tank_text.h"
 #include "core/decimal_text.h"
+#include "core/tank_text.h"
 #include "core/touchstone_run.h"
 
 namespace tunex {
@@ -41,7 +41,7 @@ void writeTouchstone(std::ostream& out, const TouchstoneResult& r) {
 ExitStatus runTouchstone(BatchContext& context) {
   const CommandLine& cl = context.commandLine();
   const TouchstoneResult r = computeTouchstone(context.params(), cl.touchstone, cl.losses);
-  if (context.refused(r.notes)) return context.finish(ExitStatus::Usage);
+  if (r.notes.refusal) return context.refuse(*r.notes.refusal);
   context.tell(r.notes);
   if (!r.fMHz.empty() && !r.notes.failure) writeTouchstone(context.out(), r);
   return context.finish(r.notes.status());

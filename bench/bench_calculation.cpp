@@ -6,6 +6,7 @@
 #include "core/lossy_tank.h"
 #include "core/microstrip.h"
 #include "core/reactance.h"
+#include "core/tank_run.h"
 #include "core/tuning_solver.h"
 #include "core/tuning_sweep.h"
 #include "display/screen.h"
@@ -92,9 +93,10 @@ const LeesonInputs kLeeson{.NFdB = 6, .PdBm = 0, .fcHz = 1e4, .ratio = 0.5};
 // The tank command's calculation: the Enter run, then the lossy resonance,
 // Qu and the phase-noise estimate of its three settings.
 void BM_TankThreeSettings(benchmark::State& state) {
-  const TankRequest request{lossyCircuit(), kAllLosses, kLeeson};
+  const ResonatorParams p = lossyCircuit();
+  const LossRequest losses = test::lossRequest(kAllLosses, kLeeson);
   for (auto _ : state) {
-    TankResult result = calculateTank(request);
+    TankRunResult result = computeTank(p, losses);
     benchmark::DoNotOptimize(result);
   }
 }

@@ -74,8 +74,9 @@ BENCHMARK(BM_TuningPlotPng1001Points)->Unit(benchmark::kMillisecond);
 void BM_LinePlotPng10000Frequencies(benchmark::State& state) {
   LinePlot plot;
   plot.line = {4.5f, 1.6f, 35, 2.9701f, {0.02, 1.72e-8, 0, Dispersion::KirschningJansen}};
-  plot.points = sweepHjLine(plot.line, 1, 6000, 10000).points;
-  plot.caption = lineCaption(plot.line, plot.points);
+  for (const HjLinePoint& p : sweepHjLine(plot.line, 1, 6000, 10000).points)
+    plot.points.push_back(lineAt(p));
+  plot.caption = lineCaption(plot.line, plot.model, plot.points);
   const std::filesystem::path file =
       std::filesystem::temp_directory_path() / "tunex-bench-line-plot.png";
   for (auto _ : state) writeLinePlot(plot, file, paintChartPicture);

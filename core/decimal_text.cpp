@@ -258,6 +258,19 @@ std::string tickText(double value, int decimals) {
   return text;
 }
 
+std::string scaledShortestText(float value, int powerOfTen) {
+  if (!std::isfinite(value)) return nonNumberText(value);
+  const std::string text = shortestText(value, Notation::Scientific);
+  const bool negative = text.starts_with('-');
+  const std::size_t sign = negative ? 1 : 0, e = text.find('e');
+  // d.ddd (the shortest digits) and the exponent moved; no more than the
+  // nine digits of a single, so the nearest double's shortest digits are
+  // these.
+  const std::string moved =
+      text.substr(sign, e - sign) + 'e' + std::to_string(exponentAfter(text) + powerOfTen);
+  return shortestText(digitsToDouble(moved, DigitRadix::Decimal, negative));
+}
+
 double shortestDouble(float value) {
   if (!std::isfinite(value)) return value;
   // A single's text is never longer than its scientific layout, at most 14

@@ -44,6 +44,15 @@ void appendShortestByToChars(std::string& out, double value, Notation notation);
 #endif
 }  // namespace decimal_text
 
+// The shortest text of a single with its point moved by powerOfTen places:
+// 0.0001f pF as farads (-12) is "1e-16", 85.44166f as it is (0) "85.44166".
+// The digits are the single's shortest digits, moved in the text and so
+// never rounded again (0.0001f * 1e-12 in double reads 9.9999999747e-17),
+// laid out as shortestText lays out a double. Only a single's digits are
+// the record's: a double is refused rather than rounded to one.
+std::string scaledShortestText(float value, int powerOfTen);
+std::string scaledShortestText(double value, int powerOfTen) = delete;
+
 // printf's "%.*f": exactly `decimals` digits after the point, from the exact
 // binary value rounded to nearest, a tie to even (0.125 to two decimals is
 // "0.12"). A negative count is 0.
@@ -52,6 +61,9 @@ std::string fixedText(double value, int decimals);
 // printf's "%.*g": `digits` significant digits (at least 1), fixed or
 // scientific by the exponent, trailing zeros dropped.
 std::string significantText(double value, int digits);
+
+// A figure in the commands' messages: six significant digits.
+inline constexpr int kMessageDigits = 6;
 
 // printf's "%.*e": one digit, the point, `decimals` digits and the exponent.
 std::string scientificText(double value, int decimals);

@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/exit_status.h"
+
 namespace tunex {
 
 enum class FailureCode {
@@ -59,7 +61,7 @@ class Failure : public std::runtime_error {
 // Ends the program at once, without saving (Ctrl+C at a prompt, a used-up
 // headless key script). Caught by the main loop, which returns the status.
 struct ProgramEnd {
-  int status = 0;
+  ExitStatus status = ExitStatus::Done;
 };
 
 // The user closed the window: save and end as F7 does.

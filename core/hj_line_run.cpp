@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "core/failure.h"
-#include "core/microstrip_hj_constants.h"
-#include "core/microstrip_synthesis.h"
 #include "core/decimal_text.h"
+#include "core/failure.h"
+#include "core/microstrip_synthesis.h"
+#include "core/single_search.h"
 
 namespace tunex {
 
@@ -28,10 +28,10 @@ std::string failureInputs(const HjLine& line, double fMHz) {
 
 std::string outOfReach(const HjMicrostripRequest& r, const HjImpedanceReach& reach) {
   return "no width gives " + shortestText(*r.targetZo) + " ohm on this substrate at " +
-         shortestText(r.fo) + " MHz (Er " + shortestText(r.Er) + ", h " + shortestText(r.h) + " mm, t " +
-         shortestText(r.t) + " um): it reaches " + text(reach.lowestZo) +
-         " ohm at w/h = " + shortestText(hj::kWidestSearchRatio) + " up to " + text(reach.highestZo) +
-         " ohm at w/h = " + shortestText(hj::kNarrowestSearchRatio);
+         shortestText(r.fo) + " MHz (Er " + shortestText(r.Er) + ", h " + shortestText(r.h) +
+         " mm, t " + shortestText(r.t) + " um): it reaches " + text(reach.lowestZo) +
+         " ohm at w/h = " + shortestText(kWidestSearchRatio) + " up to " + text(reach.highestZo) +
+         " ohm at w/h = " + shortestText(kNarrowestSearchRatio);
 }
 
 void addUnique(std::vector<std::string>& lines, const std::vector<std::string>& more) {
@@ -43,23 +43,10 @@ void addUnique(std::vector<std::string>& lines, const std::vector<std::string>& 
 // evaluation at each; a failure names the point it stopped at.
 HjLineSweep sweepLine(const HjLine& line, float fromMHz, float toMHz, int points,
                       BatchNotes& notes) {
-  HjLineSweep sweep{fromMHz, toMHz, points, {}, false};
-  const std::vector<float> frequencies = sweepFrequencies(fromMHz, toMHz, points);
-  sweep.rows.reserve(frequencies.size());
-  try {
-    const HjStaticLine statics = staticLine(line);
-    for (float f : frequencies) sweep.rows.push_back(linePointAt(line, statics, f));
-  } catch (const Failure& failure) {
-    const std::size_t k = sweep.rows.size();
-    notes.failure =
-        reportFailure("microstrip sweep point " + std::to_string(k + 1) + " of " +
-                          std::to_string(points) + " (f " + shortestText(frequencies[k]) + " MHz)",
-                      failure);
-  }
-  sweep.valid = std::all_of(sweep.rows.begin(), sweep.rows.end(),
-                            [](const HjLinePoint& p) { return p.valid(); });
-  addUnique(notes.warnings, sweepRangeWarnings(line, sweep.rows));
-  return sweep;
+  HjSweep swept = sweepHjLine(line, fromMHz, toMHz, points);
+  if (swept.failure) notes.failure = std::move(swept.failure);
+  addUnique(notes.warnings, swept.warnings);
+  return {fromMHz, toMHz, points, std::move(swept.points), swept.valid};
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/failure.h"
 #include "core/microstrip_constants.h"
 #include "core/microstrip_synthesis.h"
+#include "core/single_search.h"
 
 namespace tunex {
 
@@ -24,14 +25,14 @@ constexpr LineModelName kLineModelNames[] = {
 
 std::string outOfReach(const ResonatorParams& p, float targetZo, const WidthSynthesis& s) {
   const ImpedanceReach& r = s.reach;
-  std::string narrowEnd = "w/h = " + shortestText(microstrip::kNarrowestSearchRatio);
+  std::string narrowEnd = "w/h = " + shortestText(kNarrowestSearchRatio);
   if (r.limitedByThickness)
     narrowEnd = "w = " + shortestText(r.narrowestW) +
                 " mm, the narrowest strip the equations take under this thickness";
   return "no width gives " + shortestText(targetZo) + " ohm on this substrate (Er " +
          shortestText(p.Er) + ", h " + shortestText(s.line.used.h) + " mm, t " +
          shortestText(s.line.used.t) + " um): it reaches " + shortestText(r.lowestZo) +
-         " ohm at w/h = " + shortestText(microstrip::kWidestSearchRatio) + " up to " +
+         " ohm at w/h = " + shortestText(kWidestSearchRatio) + " up to " +
          shortestText(r.highestZo) + " ohm at " + narrowEnd;
 }
 

@@ -5,11 +5,8 @@
 #include <numbers>
 #include <type_traits>
 
-#include "core/band_result.h"
 #include "core/circuit_constants.h"
 #include "core/dual.h"
-#include "core/failure.h"
-#include "core/tuning_solver.h"
 
 namespace tunex {
 
@@ -269,12 +266,6 @@ std::optional<LossyResonance> lossyResonance(const ResonatorParams& p, const Tan
   return std::nullopt;
 }
 
-bool TankResult::complete() const {
-  for (const TankSetting& s : settings)
-    if (!s.f0MHz) return false;
-  return true;
-}
-
 TankSetting tankSetting(const ResonatorParams& p, const TankLosses& losses,
                         const std::optional<LeesonInputs>& leeson, float Cv, float fresMHz) {
   TankSetting s;
@@ -289,30 +280,6 @@ TankSetting tankSetting(const ResonatorParams& p, const TankLosses& losses,
   if (leeson && r->qu)
     s.phaseNoise = leesonPhaseNoiseAtOffsets(*leeson, r->f0MHz * kHzPerMHz, *r->qu);
   return s;
-}
-
-TankResult calculateTank(const TankRequest& request) {
-  if (const char* problem = lossesProblem(request.losses))
-    fail(FailureCode::IllegalFunctionCall, problem);
-  if (request.leeson)
-    if (const char* problem = leesonProblem(*request.leeson))
-      fail(FailureCode::IllegalFunctionCall, problem);
-  const ResonatorParams& p = request.params;
-  BandResult band;
-  const TuningSolver::Outcome outcome = TuningSolver::run(p, band);
-  // The run ends at the first setting that does not converge.
-  const int converged = outcome.unconvergedSetting == 0 ? 3 : outcome.unconvergedSetting - 1;
-  const std::array<float, 3> varactor = {p.Cv1, p.Cv2, p.Cv3};
-
-  TankResult result;
-  for (int i = 0; i < 3; ++i) {
-    if (i < converged)
-      result.settings[i] =
-          tankSetting(p, request.losses, request.leeson, varactor[i], band.fres[i]);
-    else
-      result.settings[i].cvPF = varactor[i];
-  }
-  return result;
 }
 
 LossyPoint lossyPoint(const ResonatorParams& p, const TankLosses& losses,

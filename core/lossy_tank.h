@@ -70,13 +70,6 @@ struct LossyResonance {
 std::optional<LossyResonance> lossyResonance(const ResonatorParams& p, const TankLosses& losses,
                                              double Cv, double fresMHz);
 
-// What the tank command calculates.
-struct TankRequest {
-  ResonatorParams params;
-  TankLosses losses;
-  std::optional<LeesonInputs> leeson;
-};
-
 // One varactor setting. Every optional is absent when the Enter run did not
 // converge for this setting or did not reach it; f0 and what follows are
 // also absent when no lossy resonance was found, Qu, |Znode| and the phase
@@ -95,26 +88,12 @@ struct TankSetting {
   friend bool operator==(const TankSetting&, const TankSetting&) = default;
 };
 
-struct TankResult {
-  std::array<TankSetting, 3> settings;  // Cv1, Cv2, Cv3
-
-  // Every setting has its lossy resonance; otherwise the command's status
-  // says that the calculation is incomplete.
-  bool complete() const;
-};
-
 // One setting from the Enter run's converged frequency fresMHz for Cv (pF):
 // its lossy resonance, Qu, Re Z and |Znode| there, and with Leeson's inputs
 // the phase noise. Every optional but fresMHz is absent when no lossy
 // resonance lies near fres.
 TankSetting tankSetting(const ResonatorParams& p, const TankLosses& losses,
                         const std::optional<LeesonInputs>& leeson, float Cv, float fresMHz);
-
-// The Enter run (which may throw Failure as on the screen), then the lossy
-// resonance of each setting that converged. Losses that lossesProblem
-// refuses, or Leeson inputs that leesonProblem refuses, are
-// Failure(IllegalFunctionCall) with its line.
-TankResult calculateTank(const TankRequest& request);
 
 // One point of a tuning sweep: Cv (pF) and the frequency its single
 // precision iteration converged at.

@@ -53,15 +53,7 @@ inline constexpr double kHighestValidRatio = 20;
 inline constexpr double kLightSpeedMmMHz = 300000;
 inline constexpr double kDegreesPerWavelength = 360;
 
-// The width for a target impedance is searched over w/h from 0.001 to 1000.
-inline constexpr float kNarrowestSearchRatio = 0.001f;
-inline constexpr float kWidestSearchRatio = 1000.0f;
-// The printed width, read back as a single, gives the target within this.
-inline constexpr double kImpedanceTolerance = 0.01;
-// Widths and lengths are printed with at least this many decimals of a mm,
-// and with more where fewer would miss the target. With the most, any single
-// from the smallest normal one up reads back exactly.
-inline constexpr int kFewestDecimals = 4;
-inline constexpr int kMostDecimals = 48;
+// The width and length searches' own constants, which the line as it is
+// built shares, are in core/single_search.h.
 
 }  // namespace tunex::microstrip

@@ -2,8 +2,8 @@
 
 #include <array>
 #include <cmath>
-#include <cstdio>
 
+#include "core/decimal_text.h"
 #include "core/failure.h"
 
 namespace tunex {
@@ -23,11 +23,7 @@ constexpr std::array<DispersionName, 3> kDispersionNames{{
 }};
 
 // A value in a message: six significant digits, "." as the point.
-std::string number(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.6g", value);
-  return text;
-}
+std::string number(double value) { return significantText(value, kMessageDigits); }
 
 bool outside(double value, double lowest, double highest) {
   return value < lowest || value > highest;

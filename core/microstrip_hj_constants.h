@@ -75,15 +75,8 @@ inline constexpr double kJkHighestHeightInWavelengths = 0.1;
 // three skin depths.
 inline constexpr double kThinnestStripInSkinDepths = 3;
 
-// The width for a target impedance is searched over w/h from 0.001 to 1000,
-// as for the classic line; the printed width, read back as a single, gives
-// the target within 0.01 ohm; widths and lengths are printed with at least 4
-// decimals of a mm.
-inline constexpr float kNarrowestSearchRatio = 0.001f;
-inline constexpr float kWidestSearchRatio = 1000.0f;
-inline constexpr double kImpedanceTolerance = 0.01;
-inline constexpr int kFewestDecimals = 4;
-inline constexpr int kMostDecimals = 48;
+// The width and length searches are the classic line's
+// (core/single_search.h).
 
 // A frequency sweep has 2 to 100,000 points, linear in frequency.
 inline constexpr int kFewestSweepPoints = 2;

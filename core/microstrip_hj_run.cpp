@@ -1,7 +1,6 @@
 #include "core/microstrip_hj_run.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "core/checked_math.h"
 #include "core/decimal_text.h"
@@ -14,11 +13,7 @@ using namespace hj;
 
 namespace {
 
-std::string number(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.6g", value);
-  return text;
-}
+std::string number(double value) { return significantText(value, kMessageDigits); }
 
 }  // namespace
 
@@ -125,9 +120,18 @@ std::vector<float> sweepFrequencies(float fromMHz, float toMHz, int points) {
 
 HjSweep sweepHjLine(const HjLine& line, float fromMHz, float toMHz, int points) {
   HjSweep sweep;
-  const HjStaticLine statics = staticLine(line);
-  for (float f : sweepFrequencies(fromMHz, toMHz, points))
-    sweep.points.push_back(linePointAt(line, statics, f));
+  const std::vector<float> frequencies = sweepFrequencies(fromMHz, toMHz, points);
+  sweep.points.reserve(frequencies.size());
+  try {
+    const HjStaticLine statics = staticLine(line);
+    for (const float f : frequencies) sweep.points.push_back(linePointAt(line, statics, f));
+  } catch (const Failure& failure) {
+    const std::size_t k = sweep.points.size();
+    sweep.failure =
+        reportFailure("microstrip sweep point " + std::to_string(k + 1) + " of " +
+                          std::to_string(points) + " (f " + shortestText(frequencies[k]) + " MHz)",
+                      failure);
+  }
   sweep.valid = true;
   for (const HjLinePoint& point : sweep.points) sweep.valid = sweep.valid && point.valid();
   sweep.warnings = sweepRangeWarnings(line, sweep.points);

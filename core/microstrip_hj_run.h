@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/batch_result.h"
 #include "core/microstrip_hj.h"
 #include "core/microstrip_hj_synthesis.h"
 #include "core/resonator_params.h"
@@ -89,14 +90,15 @@ std::vector<float> sweepFrequencies(float fromMHz, float toMHz, int points);
 
 struct HjSweep {
   // One point per frequency, each the single-frequency evaluation
-  // (evaluateHjLine) at it.
+  // (evaluateHjLine) at it, up to the one whose calculation failed.
   std::vector<HjLinePoint> points;
-  bool valid = false;
+  bool valid = false;  // every point within the papers' ranges
   std::vector<std::string> warnings;
+  // What stopped the sweep at point points.size() + 1, naming it.
+  std::optional<FailureReport> failure;
 };
 
-// Throws Failure as evaluateHjLine does; the range must have passed
-// sweepError.
+// The range must have passed sweepError.
 HjSweep sweepHjLine(const HjLine& line, float fromMHz, float toMHz, int points);
 
 // --- For the lossy tank ---

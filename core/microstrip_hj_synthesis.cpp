@@ -15,34 +15,7 @@ namespace tunex {
 
 using namespace hj;
 
-namespace {
-
-// The fewest decimals (from 4) whose text of w reads back to a width within
-// the tolerance of the target, and whose own text reads back to it again,
-// so that what is printed is what the line was computed for.
-void choosePrintedWidth(HjWidthSynthesis& result, float w, const HjLine& line, double fMHz,
-                        double targetZo) {
-  HjLine printedLine = line;
-  for (int decimals = kFewestDecimals; decimals <= kMostDecimals; ++decimals) {
-    const float printed = readBack(fixedText(w, decimals));
-    if (!(printed > 0) || readBack(fixedText(printed, decimals)) != printed) continue;
-    printedLine.w = printed;
-    const HjLinePoint point = evaluateHjLine(printedLine, fMHz);
-    if (printed == w || std::fabs(point.Zo - targetZo) <= kImpedanceTolerance) {
-      result.w = printed;
-      result.decimals = decimals;
-      result.point = point;
-      return;
-    }
-  }
-  // With the most decimals every single reads back exactly.
-  printedLine.w = w;
-  result.w = w;
-  result.decimals = kMostDecimals;
-  result.point = evaluateHjLine(printedLine, fMHz);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 HjWidthSynthesis synthesizeHjWidth(const HjLine& line, double fMHz, double targetZo) {
   HjLine trial = line;
@@ -73,7 +46,18 @@ HjWidthSynthesis synthesizeHjWidth(const HjLine& line, double fMHz, double targe
     }
   }
   const float best = loZo - targetZo <= targetZo - hiZo ? singleOf(lo) : singleOf(hi);
-  choosePrintedWidth(result, best, line, fMHz, targetZo);
+  // The model is defined at every positive width.
+  const PrintedWidth<HjLinePoint> printed = choosePrintedWidth(
+      best, [](float) { return true; },
+      [&](float w) {
+        HjLine at = line;
+        at.w = w;
+        return evaluateHjLine(at, fMHz);
+      },
+      [&](const HjLinePoint& p) { return std::fabs(p.Zo - targetZo) <= kImpedanceTolerance; });
+  result.w = printed.w;
+  result.decimals = printed.decimals;
+  result.point = printed.line;
   result.outcome = std::fabs(result.point.Zo - targetZo) <= kImpedanceTolerance
                        ? HjWidthOutcome::Found
                        : HjWidthOutcome::NearestWidth;
@@ -83,10 +67,7 @@ HjWidthSynthesis synthesizeHjWidth(const HjLine& line, double fMHz, double targe
 HjLengthSynthesis synthesizeHjLength(double sLambda, double fMHz, double eeff) {
   HjLengthSynthesis result;
   result.l = toSingle(lengthForWavelengths(sLambda, fMHz, eeff));
-  result.decimals = kFewestDecimals;
-  while (result.decimals < kMostDecimals &&
-         readBack(fixedText(result.l, result.decimals)) != result.l)
-    ++result.decimals;
+  result.decimals = printedDecimals(result.l);
   result.sLambda = wavelengthsOnLine(result.l, fMHz, eeff);
   result.degrees = result.sLambda * kDegreesPerWavelength;
   return result;

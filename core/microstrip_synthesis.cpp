@@ -38,27 +38,6 @@ float narrowestDefinedWidth(float below, float above, float h, float t) {
   return singleOf(hi);
 }
 
-// The fewest decimals (from 4) whose text of w reads back to a width that
-// gives `aimZo` within the tolerance, and whose own text reads back to it
-// again, so that what is printed is what the line was computed for.
-void choosePrintedWidth(WidthSynthesis& result, float w, double aimZo, float Er, float h, float t) {
-  for (int decimals = kFewestDecimals; decimals <= kMostDecimals; ++decimals) {
-    const float printed = readBack(fixedText(w, decimals));
-    if (!(printed > 0) || readBack(fixedText(printed, decimals)) != printed) continue;
-    if (printed != w && !definedAt(printed, h, t)) continue;
-    const MicrostripLine line = analyzeMicrostrip({Er, h, t, printed});
-    if (printed == w || std::fabs(line.Zo - aimZo) <= kImpedanceTolerance) {
-      result.w = printed;
-      result.decimals = decimals;
-      result.line = line;
-      return;
-    }
-  }
-  result.w = w;
-  result.decimals = kMostDecimals;
-  result.line = analyzeMicrostrip({Er, h, t, w});
-}
-
 }  // namespace
 
 WidthSynthesis synthesizeWidth(float Er, float h, float t, float targetZo) {
@@ -114,17 +93,21 @@ WidthSynthesis synthesizeWidth(float Er, float h, float t, float targetZo) {
         ratioOf(singleOf(lo), h) <= kWideStripLimit && ratioOf(singleOf(hi), h) > kWideStripLimit};
     aimZo = narrowSide ? loZo : hiZo;
   }
-  choosePrintedWidth(result, best, aimZo, Er, h, t);
+  const PrintedWidth<MicrostripLine> printed = choosePrintedWidth(
+      best, [&](float w) { return definedAt(w, h, t); }, lineAt,
+      [&](const MicrostripLine& line) {
+        return std::fabs(line.Zo - aimZo) <= kImpedanceTolerance;
+      });
+  result.w = printed.w;
+  result.decimals = printed.decimals;
+  result.line = printed.line;
   return result;
 }
 
 LengthSynthesis synthesizeLength(double sLambda, float fo, float velocityFactor) {
   LengthSynthesis result;
   result.l = physicalLength(sLambda, fo, velocityFactor);
-  result.decimals = kFewestDecimals;
-  while (result.decimals < kMostDecimals &&
-         readBack(fixedText(result.l, result.decimals)) != result.l)
-    ++result.decimals;
+  result.decimals = printedDecimals(result.l);
   result.sLambda = electricalLength(result.l, fo, velocityFactor);
   result.degrees = electricalDegrees(result.sLambda);
   return result;

@@ -72,4 +72,36 @@ auto nodeImpedance(K& k, const auto& Zin, const auto& Zp) {
   return k.parallel(Zin, Zp);
 }
 
+// The same wiring in node form, for a netlist: the resonator node split into
+// the capacitive side's end and the line's input (joined, they are the node),
+// the inner node where branches 3, 2 and the varactor branch meet, the
+// varactor branch's far end where the s branch starts, the line's end and
+// ground. Between Capacitive and Ground the branches are Zp above, at
+// LineInput the line closed by branch t is Zin.
+enum class Node { Capacitive, Inner, VaractorEnd, LineInput, LineEnd, Ground };
+
+inline constexpr int kNodeCount = 6;
+
+// A netlist W takes each branch from one node to another (a series C/L
+// branch: its inductor's side first) and the line from its input to its end,
+// both over ground.
+template <typename W>
+concept ResonatorNetlist = requires(W& w) {
+  w.branch(Branch::One, Node::Capacitive, Node::Ground);
+  w.line(Node::LineInput, Node::LineEnd);
+};
+
+// The branches in the order of capacitiveSide's formula read from the node
+// (1, 3, 2, v, s), then the line and the branch t that closes it.
+template <ResonatorNetlist W>
+void wireNodes(W& w) {
+  w.branch(Branch::One, Node::Capacitive, Node::Ground);
+  w.branch(Branch::Three, Node::Capacitive, Node::Inner);
+  w.branch(Branch::Two, Node::Inner, Node::Ground);
+  w.branch(Branch::V, Node::Inner, Node::VaractorEnd);
+  w.branch(Branch::S, Node::VaractorEnd, Node::Ground);
+  w.line(Node::LineInput, Node::LineEnd);
+  w.branch(Branch::T, Node::LineEnd, Node::Ground);
+}
+
 }  // namespace tunex

@@ -76,10 +76,11 @@ std::optional<std::string> lineProblem(const ResonatorParams& p, SpiceLine line)
 // Why the fitted junction cannot be ngspice's diode, or nothing.
 std::optional<std::string> behaviouralReason(const JunctionModel& m,
                                              const std::array<float, 3>& volts) {
-  if (m.m > kMostGrading)
+  const DiodeLimits limits = ngspiceDiodeLimits(m);
+  if (limits.grading)
     return "the fitted grading coefficient M = " + significantText(m.m, kMessageDigits) +
            " is above the 0.9 that ngspice's diode takes";
-  if (m.vj > 1 / kDepletionFactor)
+  if (limits.potential)
     return "the fitted VJ = " + significantText(m.vj, kMessageDigits) + " V is above the " +
            significantText(1 / kDepletionFactor, kMessageDigits) +
            " V (1/FC) that ngspice's diode takes";
@@ -99,8 +100,7 @@ void addNotes(BatchNotes& to, const BatchNotes& from) {
 LadderAccuracy ladderAccuracy(const SpicePoint& pt, int sections) {
   const BranchParts& t = pt.elements.branches[static_cast<int>(Branch::T)];
   const Complex Zt = branchImpedance(t, pt.elements.fMHz);
-  const Complex dZ =
-      ladderInputImpedance(pt.elements, Zt, sections) - lineInputImpedance(pt.elements, Zt);
+  const Complex dZ = ladderInputImpedance(pt.elements, Zt, sections) - pt.impedance.Zin;
   const double f0 = pt.elements.fMHz, dXdf = pt.impedance.dZdf.imag(), R = pt.impedance.Z.real();
   return {std::fabs(dZ.imag() / (f0 * dXdf)), R > 0 ? std::fabs(dZ.real() / R) : 0};
 }
@@ -165,20 +165,18 @@ void biasPoints(SpiceResult& result, const std::array<float, 3>& volts) {
 
 }  // namespace
 
+DiodeLimits ngspiceDiodeLimits(const JunctionModel& m) {
+  return {.grading = m.m > kMostGrading, .potential = m.vj > 1 / kDepletionFactor};
+}
+
+JunctionModel ngspiceClamped(const JunctionModel& m) {
+  return {m.cj0, std::min(m.vj, 1 / kDepletionFactor), std::min(m.m, kMostGrading)};
+}
+
 Complex branchImpedance(const BranchParts& b, double fMHz) {
   const double w = radiansPerSecond(fMHz);
   const double X = w * b.L * kHenryPerNanohenry - 1 / (w * b.C * kFaradPerPicofarad);
   return {b.RC + b.RL, X};
-}
-
-Complex lineInputImpedance(const TankElements& e, Complex Zt) {
-  // Zc (Zt + Zc tanh gl) / (Zc + Zt tanh gl) with gl = sqrt(ZY) and Zc =
-  // sqrt(Z/Y), written with th = tanh(gl)/gl so that it holds for a line
-  // without series or shunt part as well: (Zt + Z th) / (1 + Zt Y th).
-  const LineTotals line = lineTotals(e);
-  const Complex gammaL = std::sqrt(line.Z * line.Y);
-  const Complex th = gammaL == Complex(0) ? Complex(1) : std::tanh(gammaL) / gammaL;
-  return (Zt + line.Z * th) / (1.0 + Zt * line.Y * th);
 }
 
 Complex ladderInputImpedance(const TankElements& e, Complex Zt, int sections) {

@@ -3,7 +3,7 @@
 // resonance f0 of the chosen setting (or of each of the three bias points
 // of the tuning voltages), how the line is to be written, and the varactor
 // as the fitted junction diode or a capacitance of the same C(V). The
-// netlist's text is written from it by the command line.
+// netlist's text is written from it (spice_deck.h).
 
 #include <array>
 #include <optional>
@@ -49,6 +49,20 @@ inline constexpr int kBenchPoints = 1001;
 }  // namespace tunex::spice
 
 namespace tunex {
+
+// Which of ngspice's diode limits a fitted junction is above: ngspice
+// clamps it there, with only a warning.
+struct DiodeLimits {
+  bool grading = false;    // M above kMostGrading
+  bool potential = false;  // VJ above 1 / kDepletionFactor
+
+  bool exceeded() const { return grading || potential; }
+};
+
+DiodeLimits ngspiceDiodeLimits(const JunctionModel& model);
+
+// The junction as ngspice's diode takes it: M and VJ held to its limits.
+JunctionModel ngspiceClamped(const JunctionModel& model);
 
 struct SpiceRequest {
   VaractorChoice varactor;
@@ -104,9 +118,9 @@ SpiceResult computeSpice(const ResonatorParams& params, const SpiceRequest& requ
 
 // The impedance seen into a ladder of `sections` symmetric sections (half
 // the series part, the shunt part, half the series part) of the line of e at
-// e.fMHz, with its R' and G' there, closed by Zt; and the exact line's.
+// e.fMHz, with its R' and G' there, closed by Zt. The exact line is the
+// tank's own (TankImpedance::Zin).
 Complex ladderInputImpedance(const TankElements& e, Complex Zt, int sections);
-Complex lineInputImpedance(const TankElements& e, Complex Zt);
 
 // Branch t's impedance of e at e.fMHz, its resistances included.
 Complex branchImpedance(const BranchParts& b, double fMHz);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/batch_result.h"
+#include "core/decimal_text.h"
 #include "core/enter_run.h"
 #include "core/leeson.h"
 #include "core/lossy_tank.h"
@@ -46,9 +47,6 @@ struct LossRequest {
 
   friend bool operator==(const LossRequest&, const LossRequest&) = default;
 };
-
-// A figure in the commands' messages: six significant digits.
-inline constexpr int kMessageDigits = 6;
 
 // The record's Zo and the microstrip model's may differ by this much
 // (relative) before a warning says that the tank's line is not the line

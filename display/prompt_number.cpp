@@ -152,7 +152,7 @@ std::string readLine(Screen& screen, KeySource& keys) {
         echo.placeAfterText();
         screen.printText(kBreakMessage);
         screen.endLine();
-        throw ProgramEnd{statusCode(kInterrupted)};
+        throw ProgramEnd{kInterrupted};
       case LineEditor::Outcome::Beep: keys.beep(); break;
       case LineEditor::Outcome::Continue: break;
     }

@@ -59,8 +59,9 @@ constexpr std::array<KeyEvent, 7> kWayHome = {
     KeyEvent::character(KeyChar::Esc), KeyEvent::character(KeyChar::Esc),
     KeyEvent::extended(ScanCode::F7)};
 
-// The status that tells a run which the way home did not end.
-constexpr int kNotEndedByF7 = 99;
+// The status that tells a run which the way home did not end: none that the
+// program gives.
+constexpr ExitStatus kNotEndedByF7 = static_cast<ExitStatus>(99);
 
 // Start states: no file (the load defaults, whose solver runs never
 // converge), a circuit that converges, a short file with odd separators, and
@@ -217,7 +218,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // commands are all in range: an illegal function call is a fault.
   if (gFailures[static_cast<std::size_t>(FailureCode::IllegalFunctionCall)] != 0)
     fault("a command met an illegal function call");
-  if (status == kNotEndedByF7) fault("F7 after the way home did not end the program");
+  if (status == statusCode(kNotEndedByF7)) fault("F7 after the way home did not end the program");
   if (screen.cursorRow() < 1 || screen.cursorRow() > kTextRows) fault("cursor off the text grid");
   if (screen.cursorColumn() < 1 || screen.cursorColumn() > kTextColumns + 1)
     fault("cursor off the text grid");  // column 81 is the pending wrap

@@ -20,7 +20,7 @@ KeyEvent HeadlessFrontend::pollKey() {
       screenshotFailed_ = true;
     }
   }
-  if (next_ >= script_.size()) throw ProgramEnd{statusCode(ExitStatus::Done)};
+  if (next_ >= script_.size()) throw ProgramEnd{ExitStatus::Done};
   return script_[next_++].key;
 }
 

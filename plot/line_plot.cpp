@@ -27,7 +27,7 @@ constexpr chart::Colour kEeffCurve{0.8, 0.35, 0.0};
 constexpr chart::Colour kConductorCurve{0.1, 0.5, 0.2};
 constexpr chart::Colour kDielectricCurve{0.6, 0.1, 0.5};
 
-using Value = double (*)(const HjLinePoint&);
+using Value = double (*)(const LineAt&);
 
 chart::Series series(const LinePlot& plot, std::string legend, chart::Side axis, Value value,
                      chart::Stroke stroke) {
@@ -36,7 +36,7 @@ chart::Series series(const LinePlot& plot, std::string legend, chart::Side axis,
   s.axis = axis;
   s.stroke = stroke;
   s.dots = plot.points.size() <= kMaxDottedPoints;
-  for (const HjLinePoint& p : plot.points) s.points.push_back({p.fMHz, value(p)});
+  for (const LineAt& p : plot.points) s.points.push_back({p.fMHz, value(p)});
   return s;
 }
 
@@ -51,25 +51,35 @@ std::string dispersionText(Dispersion d) {
 }
 
 std::string value(double v) { return shortestText(v); }
+
+// A loss in dB/m; a model without losses draws no loss panel.
+double lossDecibels(std::optional<double> nepers) { return decibels(nepers.value_or(0)); }
 std::string value(float v) { return shortestText(v, Notation::Fixed); }
 
 }  // namespace
 
-std::vector<std::string> lineCaption(const HjLine& line, const std::vector<HjLinePoint>& points) {
+std::vector<std::string> lineCaption(const HjLine& line, LineModel model,
+                                     const std::vector<LineAt>& points) {
   std::vector<std::string> lines;
   const HjLineOptions& o = line.options;
-  lines.push_back("Substrate: Er = " + value(line.Er) + ", h = " + value(line.h) +
-                  " mm, tan \u03B4 = " + value(o.tanDelta) + ";  strip: w = " + value(line.w) +
-                  " mm, t = " + value(line.t) + " \u00B5m, \u03C1 = " + value(o.rho) +
-                  " \u03A9 m, roughness " + value(o.roughness) + " \u00B5m");
-  lines.push_back("Hammerstad-Jensen (1980) with " + dispersionText(o.dispersion) +
-                  "; the losses of the quasi-static line");
+  if (model == LineModel::Classic) {
+    lines.push_back("Substrate: Er = " + value(line.Er) + ", h = " + value(line.h) +
+                    " mm;  strip: w = " + value(line.w) + " mm, t = " + value(line.t) + " \u00B5m");
+    lines.emplace_back("The classic line equations: the same line at every frequency, no losses");
+  } else {
+    lines.push_back("Substrate: Er = " + value(line.Er) + ", h = " + value(line.h) +
+                    " mm, tan \u03B4 = " + value(o.tanDelta) + ";  strip: w = " + value(line.w) +
+                    " mm, t = " + value(line.t) + " \u00B5m, \u03C1 = " + value(o.rho) +
+                    " \u03A9 m, roughness " + value(o.roughness) + " \u00B5m");
+    lines.push_back("Hammerstad-Jensen (1980) with " + dispersionText(o.dispersion) +
+                    "; the losses of the quasi-static line");
+  }
   if (!points.empty()) {
     std::string range = std::to_string(points.size()) + " points from " +
                         shortestText(points.front().fMHz) + " to " +
                         shortestText(points.back().fMHz) + " MHz";
     std::size_t outside = 0;
-    for (const HjLinePoint& p : points) outside += p.valid() ? 0 : 1;
+    for (const LineAt& p : points) outside += p.valid ? 0 : 1;
     if (outside > 0)
       range += ", " + std::to_string(outside) +
                " of them outside the ranges the papers state (see the warnings)";
@@ -88,25 +98,25 @@ chart::Chart lineChart(const LinePlot& plot) {
   line.weight = kLineWeight;
   line.left = {"Impedance Zo (\u03A9)", kZoCurve, {false, kCurveMargin, 0}};
   line.right = chart::YAxis{"Effective permittivity eeff", kEeffCurve, {false, kCurveMargin, 0}};
-  line.series.push_back(series(plot, "Zo", chart::Side::Left,
-                               [](const HjLinePoint& p) { return p.Zo; },
+  line.series.push_back(series(plot, "Zo", chart::Side::Left, [](const LineAt& p) { return p.Zo; },
                                {kZoCurve, kCurveWidth, 0}));
   line.series.push_back(series(plot, "eeff", chart::Side::Right,
-                               [](const HjLinePoint& p) { return p.eeff; },
+                               [](const LineAt& p) { return p.eeff; },
                                {kEeffCurve, kDashedWidth, kDash}));
   line.emptyMessage = "No frequencies to plot";
+  if (!microstripModel(plot.model).hasLosses()) return c;
 
   chart::Panel& losses = c.panels.emplace_back();
   losses.weight = kLossWeight;
   losses.left = {"Loss (dB/m)", chart::kInk, {true, 0, 0}};
   losses.series.push_back(series(plot, "conductor loss alpha_c", chart::Side::Left,
-                                 [](const HjLinePoint& p) { return decibels(p.alphaC); },
+                                 [](const LineAt& p) { return lossDecibels(p.alphaC); },
                                  {kConductorCurve, kCurveWidth, 0}));
   losses.series.push_back(series(plot, "dielectric loss alpha_d", chart::Side::Left,
-                                 [](const HjLinePoint& p) { return decibels(p.alphaD); },
+                                 [](const LineAt& p) { return lossDecibels(p.alphaD); },
                                  {kDielectricCurve, kCurveWidth, 0}));
   losses.series.push_back(series(plot, "alpha = alpha_c + alpha_d", chart::Side::Left,
-                                 [](const HjLinePoint& p) { return decibels(p.alpha()); },
+                                 [](const LineAt& p) { return lossDecibels(p.alpha()); },
                                  {chart::kInk, kDashedWidth, kDash}));
   losses.emptyMessage = "No frequencies to plot";
   return c;

@@ -55,7 +55,7 @@ int MainLoop::run() {
       }
     }
   } catch (const ProgramEnd& end) {
-    return end.status;
+    return statusCode(end.status);
   }
 }
 

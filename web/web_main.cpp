@@ -75,7 +75,7 @@ int runOnce(Screen& screen, WebFrontend& frontend, PrinterDevice& device) {
   try {
     return loop.run();
   } catch (const ProgramEnd& end) {
-    return end.status;
+    return statusCode(end.status);
   }
 }
 

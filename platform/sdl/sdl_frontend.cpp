@@ -164,7 +164,7 @@ SdlFrontend::~SdlFrontend() {
 }
 
 KeyEvent SdlFrontend::pollKey() {
-  if (const auto status = pendingStopStatus()) throw ProgramEnd{statusCode(*status)};
+  if (const auto status = pendingStopStatus()) throw ProgramEnd{*status};
   // While the script plays, the window still answers its events.
   if (feed_.scriptPlaying()) pumpEvents();
   presentIfDue();
@@ -189,7 +189,7 @@ KeyEvent SdlFrontend::pollKey() {
       handle(event);
       takeQueuedEvents();
     }
-    if (const auto status = pendingStopStatus()) throw ProgramEnd{statusCode(*status)};
+    if (const auto status = pendingStopStatus()) throw ProgramEnd{*status};
     presentIfDue();
     // The first idle poll after the first frame opens the audio device, so
     // that its start-up never delays the window.

@@ -7,7 +7,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -125,32 +127,77 @@ TEST_F(BatchSweep, AFailureWritesTheRowsBeforeItAndNamesThePoint) {
       << err.str();
 }
 
+// ngspice's capacitance of a .model line's diode reverse-biased at `volts`,
+// in pF; none where ngspice is not installed.
+std::optional<double> ngspiceCapacitance(const std::string& modelLine, double volts,
+                                         const test::TempDir& dir) {
+  if (std::system("command -v ngspice >/dev/null 2>&1") != 0) return std::nullopt;
+  test::writeFile(dir / "diode.cir",
+                  "the diode's capacitance\nVB b 0 DC " + std::to_string(volts) +
+                      "\nLB b k 1e6\nDV 0 k VARACTOR\n" + modelLine +
+                      "\nVAC a 0 DC 0 AC 1\nCB a k 1\n.control\nset numdgt=12\n"
+                      "ac lin 1 1e6 1e6\nlet c = imag(-i(vac)) / (2 * pi * 1e6)\nprint c\n"
+                      "quit\n.endc\n.end\n");
+  const std::string command = "cd " + dir.path().string() + " && ngspice -b diode.cir >log 2>&1";
+  EXPECT_EQ(std::system(command.c_str()), 0) << test::readFile(dir / "log");
+  double c = 0;
+  for (const std::string& line : split(test::readFile(dir / "log"), '\n'))
+    if (std::sscanf(line.c_str(), "c = %lf", &c) == 1) return c * 1e12;
+  ADD_FAILURE() << test::readFile(dir / "log");
+  return std::nullopt;
+}
+
 TEST_F(BatchSweep, OverVoltsTheModelIsASpiceLineAndKvcoAColumn) {
-  // Cv1..Cv3 of a diode with CJ0 = 40 pF, VJ = 0.7 V, M = 0.5 at 1, 4, 8 V.
-  const JunctionModel diode{40, 0.7, 0.5};
-  ASSERT_EQ(sweep(kCircuit, {"--volts", "1,4,8", "--points", "15", "--set",
-                             "Cv1=" + std::to_string(diode.capacitance(1)), "--set",
-                             "Cv2=" + std::to_string(diode.capacitance(4)), "--set",
-                             "Cv3=" + std::to_string(diode.capacitance(8))}),
-            0)
-      << err.str();
-  const auto cells = rows("volts,cv_pF,fres_MHz,cp_pF,xp_ohm,kvco_MHz_per_V,steps");
-  ASSERT_EQ(cells.size(), 15u);
-  EXPECT_EQ(singleOf(cells.front()[0]), 1.0f);
-  EXPECT_EQ(singleOf(cells.back()[0]), 8.0f);
-  EXPECT_NEAR(singleOf(cells.back()[1]), diode.capacitance(8), 1e-4);
-  for (const auto& row : cells) EXPECT_GT(singleOf(row[5]), 0) << row[0];
-  // The model's values, read back from the line a simulator would read.
-  const std::string spice = split(err.str(), '\n').front();
-  ASSERT_TRUE(spice.starts_with(".model VARACTOR D(CJO=")) << spice;
-  double cjo = 0, vj = 0, m = 0;
-  ASSERT_EQ(std::sscanf(spice.c_str(), ".model VARACTOR D(CJO=%lfp VJ=%lf M=%lf)", &cjo, &vj, &m),
-            3)
-      << spice;
-  EXPECT_NEAR(cjo, diode.cj0, 1e-3 * diode.cj0);
-  EXPECT_NEAR(vj, diode.vj, 1e-3 * diode.vj);
-  EXPECT_NEAR(m, diode.m, 1e-3 * diode.m);
-  EXPECT_NE(err.str().find("kvco: "), std::string::npos) << err.str();
+  // Cv1..Cv3 of a junction at 1, 4, 8 V: an abrupt one that ngspice's diode
+  // takes, and a hyperabrupt one whose M and VJ it clamps.
+  const struct {
+    JunctionModel diode;
+    bool clamped;
+  } cases[] = {{{40, 0.7, 0.5}, false}, {{25, 3.34, 1.12}, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.diode.m);
+    const JunctionModel& diode = c.diode;
+    out.str(""), err.str("");
+    ASSERT_EQ(sweep(kCircuit, {"--volts", "1,4,8", "--points", "15", "--set",
+                               "Cv1=" + std::to_string(diode.capacitance(1)), "--set",
+                               "Cv2=" + std::to_string(diode.capacitance(4)), "--set",
+                               "Cv3=" + std::to_string(diode.capacitance(8))}),
+              0)
+        << err.str();
+    const auto cells = rows("volts,cv_pF,fres_MHz,cp_pF,xp_ohm,kvco_MHz_per_V,steps");
+    ASSERT_EQ(cells.size(), 15u);
+    EXPECT_EQ(singleOf(cells.front()[0]), 1.0f);
+    EXPECT_EQ(singleOf(cells.back()[0]), 8.0f);
+    EXPECT_NEAR(singleOf(cells.back()[1]), diode.capacitance(8), 1e-4);
+    for (const auto& row : cells) EXPECT_GT(singleOf(row[5]), 0) << row[0];
+    // The model's values, read back from the line a simulator would read.
+    const std::vector<std::string> lines = split(err.str(), '\n');
+    const std::string& spice = lines.front();
+    ASSERT_TRUE(spice.starts_with(".model VARACTOR D(CJO=")) << spice;
+    double cjo = 0, vj = 0, m = 0;
+    ASSERT_EQ(std::sscanf(spice.c_str(), ".model VARACTOR D(CJO=%lfp VJ=%lf M=%lf", &cjo, &vj, &m),
+              3)
+        << spice;
+    EXPECT_NEAR(cjo, diode.cj0, 1e-3 * diode.cj0);
+    EXPECT_NEAR(vj, diode.vj, 1e-3 * diode.vj);
+    EXPECT_NEAR(m, diode.m, 1e-3 * diode.m);
+    EXPECT_NE(err.str().find("kvco: "), std::string::npos) << err.str();
+    // Beside a line that ngspice clamps: both limits, the clamped diode's
+    // capacitance at the first voltage as ngspice has it, and the export
+    // that keeps the model.
+    ASSERT_EQ(lines[1].starts_with("* ngspice's diode clamps M to 0.9 and VJ to 2 V"), c.clamped)
+        << lines[1];
+    if (!c.clamped) continue;
+    EXPECT_NE(lines[1].find("here M = 1.12 and VJ = 3.34 V"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[1].find("tunex spice --volts"), std::string::npos) << lines[1];
+    double printed = 0;
+    const std::size_t at = lines[1].find("V, ");
+    ASSERT_EQ(std::sscanf(lines[1].c_str() + at, "V, %lf pF at 1 V in place of", &printed), 1)
+        << lines[1];
+    if (const std::optional<double> ngspice = ngspiceCapacitance(spice, 1, dir)) {
+      EXPECT_NEAR(printed, *ngspice, 1e-3 * *ngspice);
+    }
+  }
 }
 
 TEST_F(BatchSweep, VoltagesThatNoModelFitsAreRefusedWithNothingWritten) {

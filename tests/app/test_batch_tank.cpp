@@ -211,8 +211,8 @@ TEST_F(TankBatch, JsonHoldsTheIssuesKeysWithTheCalculationsNumbers) {
   EXPECT_EQ(doc["warnings"], nlohmann::json::array());
 
   const LeesonInputs leeson{.NFdB = 6, .PdBm = 0, .fcHz = 1e4, .ratio = 0.6};
-  const TankResult expected =
-      calculateTank({p, {.QL = 80, .QC = 400, .Rs = 0.5, .Lc = 0.1, .Ld = 0.02}, leeson});
+  const TankRunResult expected = computeTank(
+      p, test::lossRequest({.QL = 80, .QC = 400, .Rs = 0.5, .Lc = 0.1, .Ld = 0.02}, leeson));
   ASSERT_EQ(doc["settings"].size(), 3u);
   for (int i = 0; i < 3; ++i) {
     const nlohmann::json& s = doc["settings"][i];

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -319,6 +320,40 @@ TEST(ShortestDouble, PrintsAsTheSinglesShortestText) {
   EXPECT_TRUE(std::signbit(shortestDouble(-0.0f)));
   EXPECT_EQ(shortestDouble(-kInfinity), -std::numeric_limits<double>::infinity());
   EXPECT_TRUE(std::isnan(shortestDouble(std::numeric_limits<float>::quiet_NaN())));
+}
+
+// The single's shortest digits with the point moved, read back by the C
+// library, are the double the text spells; and that text is the double's own
+// shortest, so no digit was rounded on the way.
+TEST(ScaledShortestText, IsTheSinglesShortestDigitsWithThePointMoved) {
+  int differences = 0;
+  int k = 0;
+  for (const float v : randomSingles(20'000)) {
+    const int powerOfTen = std::array{-12, -9, 0, 6}[static_cast<std::size_t>(k++ % 4)];
+    const std::string moved = scaledShortestText(v, powerOfTen);
+    const std::string scientific = shortestText(v, Notation::Scientific);
+    const std::size_t e = scientific.find('e');
+    const double typed =
+        std::strtod((scientific.substr(0, e) + "e" +
+                     std::to_string(std::stoi(scientific.substr(e + 1)) + powerOfTen))
+                        .c_str(),
+                    nullptr);
+    if ((std::strtod(moved.c_str(), nullptr) != typed || moved != shortestText(typed)) &&
+        ++differences <= 5)
+      ADD_FAILURE() << shortestText(v) << " moved " << powerOfTen << ": " << moved;
+  }
+  EXPECT_EQ(differences, 0);
+  const struct {
+    float value;
+    int powerOfTen;
+    const char* text;
+  } cases[] = {
+      {1e-4f, -12, "1e-16"},  // the open branch in farads, not 9.999999747378752e-17
+      {85.44166f, 0, "85.44166"}, {0.1f, -9, "1e-10"},
+      {-2.5f, -12, "-2.5e-12"},   {123456792.f, -12, "0.00012345679"},
+      {-0.0f, -12, "-0"},         {-kInfinity, -12, "-inf"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(scaledShortestText(c.value, c.powerOfTen), c.text);
 }
 
 TEST(RoundedDigits, AreThoseOfPrintfsScientificText) {

@@ -18,6 +18,7 @@
 #include "core/failure.h"
 #include "core/leeson.h"
 #include "core/lossy_tank.h"
+#include "core/tank_run.h"
 #include "core/tuning_solver.h"
 #include "tests/support/reference_circuit.h"
 
@@ -176,8 +177,8 @@ TEST(LossyTank, TheResonanceAndItsQAreThoseOfTheCircuit) {
     const ResonatorParams p = circuit(c);
     BandResult band;
     ASSERT_EQ(TuningSolver::run(p, band).unconvergedSetting, 0);
-    const TankResult tank = calculateTank({p, c.losses, {}});
-    EXPECT_TRUE(tank.complete());
+    const TankRunResult tank = computeTank(p, test::lossRequest(c.losses));
+    EXPECT_EQ(tank.notes.status(), ExitStatus::Done);
     const float varactor[] = {p.Cv1, p.Cv2, p.Cv3};
     for (int i = 0; i < 3; ++i) {
       SCOPED_TRACE(i);
@@ -226,8 +227,8 @@ TEST(LossyTank, WhenOnlyTheInductorsAreLossyQuIsTheirQ) {
     p.sLambda = 0;
     for (const double q : {20.0, 100.0, 1000.0}) {
       SCOPED_TRACE(q);
-      const TankResult tank =
-          calculateTank({p, {.QL = q, .QC = {}, .Rs = {}, .Lc = {}, .Ld = {}}, {}});
+      const TankRunResult tank =
+          computeTank(p, test::lossRequest({.QL = q, .QC = {}, .Rs = {}, .Lc = {}, .Ld = {}}));
       for (const TankSetting& s : tank.settings) {
         ASSERT_TRUE(s.qu);
         EXPECT_NEAR(*s.qu / q, 1, 1 / (q * q));
@@ -278,9 +279,10 @@ TEST(LossyTank, ASettingTheEnterRunDoesNotReachHasNoResults) {
   p.Lv = 0, p.Lt = 0, p.Ct = 100, p.Cv2 = 3, p.Cv3 = 0.5f;
   BandResult band;
   ASSERT_EQ(TuningSolver::run(p, band).unconvergedSetting, 3);
-  const TankResult tank =
-      calculateTank({p, {.QL = 50, .QC = {}, .Rs = {}, .Lc = {}, .Ld = {}}, LeesonInputs{}});
-  EXPECT_FALSE(tank.complete());
+  const TankRunResult tank = computeTank(
+      p, test::lossRequest({.QL = 50, .QC = {}, .Rs = {}, .Lc = {}, .Ld = {}}, LeesonInputs{}));
+  EXPECT_TRUE(tank.notes.incomplete);
+  EXPECT_FALSE(tank.notes.failure);
   for (int i = 0; i < 2; ++i) EXPECT_EQ(tank.settings[i].fresMHz, band.fres[i]);
   TankSetting absent;
   absent.cvPF = 0.5f;
@@ -290,12 +292,11 @@ TEST(LossyTank, ASettingTheEnterRunDoesNotReachHasNoResults) {
 TEST(LossyTank, AFailureOfTheEnterRunIsTheTanksFailure) {
   ResonatorParams p = referenceCircuit();
   p.Zo = 0;
-  try {
-    calculateTank({p, {.QL = 50, .QC = {}, .Rs = {}, .Lc = {}, .Ld = {}}, {}});
-    FAIL() << "no failure";
-  } catch (const Failure& failure) {
-    EXPECT_EQ(failure.code(), FailureCode::DivisionByZero);
-  }
+  const TankRunResult tank =
+      computeTank(p, test::lossRequest({.QL = 50, .QC = {}, .Rs = {}, .Lc = {}, .Ld = {}}));
+  ASSERT_TRUE(tank.notes.failure);
+  EXPECT_EQ(tank.notes.failure->operation, failureOperation(FailureCode::DivisionByZero));
+  EXPECT_EQ(tank.notes.status(), ExitStatus::Failed);
 }
 
 // One loss rule at a time: the parts' values at one frequency, for a
@@ -377,8 +378,8 @@ TEST(LossyTank, TheTankGivesEachSettingItsPhaseNoiseAndASweepPointItsOwn) {
   const Circuit& c = kCircuits[2];
   const ResonatorParams p = circuit(c);
   const LeesonInputs in{.NFdB = 5, .PdBm = -3, .fcHz = 2e4, .ratio = 0.4};
-  const TankResult tank = calculateTank({p, c.losses, in});
-  ASSERT_TRUE(tank.complete());
+  const TankRunResult tank = computeTank(p, test::lossRequest(c.losses, in));
+  ASSERT_EQ(tank.notes.status(), ExitStatus::Done);
   BandResult band;
   TuningSolver::run(p, band);
   for (int i = 0; i < 3; ++i) {
@@ -437,13 +438,8 @@ TEST(TankLosses, ValuesThatMeanNothingAreRefusedInOneLine) {
 
   // The calculation refuses them as well, with the same line.
   const TankLosses bad{.QL = 0, .QC = {}, .Rs = {}, .Lc = {}, .Ld = {}};
-  try {
-    calculateTank({referenceCircuit(), bad, {}});
-    FAIL() << "no failure";
-  } catch (const Failure& failure) {
-    EXPECT_EQ(failure.code(), FailureCode::IllegalFunctionCall);
-    EXPECT_STREQ(failure.operation(), lossesProblem(bad));
-  }
+  const TankRunResult tank = computeTank(referenceCircuit(), test::lossRequest(bad));
+  EXPECT_EQ(tank.notes.refusal, lossesProblem(bad));
 }
 
 }  // namespace

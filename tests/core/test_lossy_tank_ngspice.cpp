@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/lossy_tank.h"
+#include "core/tank_run.h"
 #include "core/tuning_solver.h"
 #include "tests/support/reference_circuit.h"
 #include "tests/support/test_support.h"
@@ -164,8 +165,8 @@ TEST(LossyTankInNgspice, TheSimulatorFindsTheTanksResonanceAndQ) {
     SCOPED_TRACE(c.name);
     ResonatorParams p = test::referenceCircuit();
     c.change(p);
-    const TankResult tank = calculateTank({p, c.losses, {}});
-    ASSERT_TRUE(tank.complete());
+    const TankRunResult tank = computeTank(p, test::lossRequest(c.losses));
+    ASSERT_EQ(tank.notes.status(), ExitStatus::Done);
     for (const TankSetting& s : tank.settings) {
       SCOPED_TRACE(s.cvPF);
       ASSERT_TRUE(s.qu);

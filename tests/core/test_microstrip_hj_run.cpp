@@ -324,6 +324,24 @@ TEST(HjSweep, SaysWhereItLeavesTheRanges) {
   EXPECT_TRUE(sweepHjLine(line, 100, 40000, 50).valid);
 }
 
+// A point whose calculation fails ends the sweep there: the points before
+// it are kept, and the failure names it with its frequency.
+TEST(HjSweep, AFailureEndsItAtThePointItNames) {
+  const HjLine line{3.66f, 0.508f, 35, 1.1f, {}};
+  const HjSweep sweep = sweepHjLine(line, 1000, 3e38f, 3);
+  ASSERT_TRUE(sweep.failure);
+  ASSERT_EQ(sweep.points.size(), 1u);
+  EXPECT_EQ(sweep.points[0].Zo, evaluateHjLine(line, 1000).Zo);
+  EXPECT_EQ(sweep.failure->context, "microstrip sweep point 2 of 3 (f 1.5e+38 MHz)");
+  HjLine flat = line;
+  flat.h = 0;
+  const HjSweep none = sweepHjLine(flat, 100, 200, 5);
+  EXPECT_TRUE(none.points.empty());
+  ASSERT_TRUE(none.failure);
+  EXPECT_EQ(none.failure->context, "microstrip sweep point 1 of 5 (f 100 MHz)");
+  EXPECT_FALSE(sweepHjLine(line, 100, 200, 5).failure);
+}
+
 TEST(HjSweep, TakesTwoToAHundredThousandPointsOverAForwardRange) {
   EXPECT_EQ(sweepError(100, 200, 2), std::nullopt);
   EXPECT_EQ(sweepError(0.001f, 1e6f, 100000), std::nullopt);

@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "core/resonator_topology.h"
+#include "core/spice_deck.h"
 #include "core/spice_run.h"
 #include "core/tuning_sweep.h"
 #include "tests/support/reference_circuit.h"
@@ -78,17 +81,15 @@ TEST(SpiceRun, TheLineIsTheElementItsLossesCallFor) {
   }
 }
 
-// The line of the deck, written from its parts at f0, is the tank's own
-// line there; a ladder of it comes closer as 1/N^2.
+// A ladder of the deck's line, written from its parts at f0, comes closer
+// to the tank's own line there as 1/N^2.
 TEST(SpiceRun, TheLadderApproachesTheLineItStandsForAsTheSquareOfItsSections) {
   const ResonatorParams p = lineCircuit();
   const TankLosses losses{.QL = 80, .QC = {}, .Rs = {}, .Lc = 0.3, .Ld = 0.1};
   const double Cv = p.Cv2, f = 110;
   const TankElements e = tankElements(p, losses, Cv, f);
   const Complex Zt = branchImpedance(e.branches[static_cast<int>(Branch::T)], f);
-  const Complex line = lineInputImpedance(e, Zt);
-  const Complex tank = tankImpedance(p, losses, Cv, f).Zin;
-  EXPECT_LT(std::abs(line - tank), 1e-12 * std::abs(tank)) << line << " " << tank;
+  const Complex line = tankImpedance(p, losses, Cv, f).Zin;
 
   double previous = 0;
   for (int n = 8; n <= 256; n *= 2) {
@@ -98,6 +99,79 @@ TEST(SpiceRun, TheLadderApproachesTheLineItStandsForAsTheSquareOfItsSections) {
     }
     previous = error;
   }
+}
+
+// The netlist's wiring, solved by nodal analysis with the deck's parts, is
+// the capacitive side the tank evaluates: the node form and the impedance
+// form of the topology are one circuit.
+TEST(SpiceRun, TheNodeFormOfTheWiringIsTheTanksCapacitiveSide) {
+  struct Nodal {
+    const TankElements& e;
+    // The admittances among Capacitive, Inner and VaractorEnd (the others
+    // are not unknowns: ground, and the line's side, which is apart).
+    std::array<std::array<Complex, 3>, 3> Y{};
+    int lines = 0;
+
+    static int unknown(Node n) { return n <= Node::VaractorEnd ? static_cast<int>(n) : -1; }
+    void branch(Branch b, Node from, Node to) {
+      if (b == Branch::T) return;  // closes the line
+      const Complex y = 1.0 / branchImpedance(e.branches[static_cast<int>(b)], e.fMHz);
+      const int i = unknown(from), j = unknown(to);
+      ASSERT_GE(i, 0);
+      Y[i][i] += y;
+      if (j >= 0) Y[j][j] += y, Y[i][j] -= y, Y[j][i] -= y;
+    }
+    void line(Node input, Node end) {
+      EXPECT_EQ(input, Node::LineInput);
+      EXPECT_EQ(end, Node::LineEnd);
+      ++lines;
+    }
+    // The voltage at Capacitive for 1 A into it: Gaussian elimination.
+    Complex impedance() {
+      std::array<Complex, 3> I = {1, 0, 0};
+      for (int c = 0; c < 3; ++c)
+        for (int r = c + 1; r < 3; ++r) {
+          const Complex m = Y[r][c] / Y[c][c];
+          for (int k = c; k < 3; ++k) Y[r][k] -= m * Y[c][k];
+          I[r] -= m * I[c];
+        }
+      std::array<Complex, 3> V{};
+      for (int r = 2; r >= 0; --r) {
+        Complex sum = I[r];
+        for (int k = r + 1; k < 3; ++k) sum -= Y[r][k] * V[k];
+        V[r] = sum / Y[r][r];
+      }
+      return V[0];
+    }
+  };
+  ResonatorParams p = lineCircuit();
+  p.L1 = 50, p.L2 = 20, p.L3 = 10, p.Ls = 5, p.Lv = 2;
+  const TankLosses losses{.QL = 60, .QC = 300, .Rs = 0.8, .Lc = {}, .Ld = {}};
+  for (const double f : {90.0, 125.0, 160.0}) {
+    SCOPED_TRACE(f);
+    const TankElements e = tankElements(p, losses, p.Cv2, f);
+    Nodal nodal{e};
+    wireNodes(nodal);
+    EXPECT_EQ(nodal.lines, 1);
+    const Complex tank = tankImpedance(p, losses, p.Cv2, f).Zp, netlist = nodal.impedance();
+    EXPECT_LT(std::abs(netlist - tank), 1e-12 * std::abs(tank)) << netlist << " " << tank;
+  }
+}
+
+// The deck holds the record as typed, in its own units: the shortest text of
+// each single, never the double that holds it (85.44165802001953) nor its
+// product with a unit (9.999999747378752e-17).
+TEST(SpiceDeck, WritesTheRecordsValuesAsTyped) {
+  ResonatorParams p = lineCircuit();
+  p.Zo = 85.44166f, p.sLambda = 0.01753919f, p.fo = 146, p.C2 = 0, p.Cv2 = 4.12f, p.Lv = 2;
+  p.Lt = 22;
+  const SpiceResult r = computeSpice(p, {}, inductorQ(80));
+  ASSERT_EQ(r.points.size(), 1u);
+  const std::string deck = spiceDeck(r);
+  for (const char* element : {"\nT1 LINE 0 E 0 Z0=85.44166 TD=1.2013143835616437e-10\n",
+                              "\nC2 N 0 1e-16\n", "\nCV nV_2 S 4.12e-12\n", " 2e-09\n",
+                              " 2.2e-08\n", "Zo 85.44166 ohm, sLambda 0.01753919 at fo"})
+    EXPECT_NE(deck.find(element), std::string::npos) << element << "\n" << deck.substr(0, 2500);
 }
 
 TEST(SpiceRun, TheJunctionIsNgspicesDiodeOnlyWhereNgspiceTakesItAsFitted) {

@@ -9,6 +9,7 @@
 #include "display/key_event.h"
 #include "display/prompt_number.h"
 #include "display/screen.h"
+#include "system/signal_status.h"
 #include "tests/support/scripted_keys.h"
 #include "tests/support/test_support.h"
 
@@ -40,7 +41,7 @@ class WatchedKeys : public KeySource {
   WatchedKeys(std::vector<KeyEvent> keys, std::function<void(std::size_t)> watch)
       : keys_(std::move(keys)), watch_(std::move(watch)) {}
   KeyEvent pollKey() override {
-    if (next_ >= keys_.size()) throw ProgramEnd{0};
+    if (next_ >= keys_.size()) throw ProgramEnd{ExitStatus::Done};
     watch_(next_);
     return keys_[next_++];
   }
@@ -175,7 +176,7 @@ TEST_F(PromptNumber, CtrlCWritesBreakAndEndsTheProgram) {
     promptNumber(screen, keys, kPrompt);
     ADD_FAILURE() << "Ctrl+C did not end the program";
   } catch (const ProgramEnd& end) {
-    EXPECT_EQ(end.status, 130);
+    EXPECT_EQ(end.status, kInterrupted);
   }
   EXPECT_EQ(row(screen, 5), "C1 / pF :? 12*Break*");
   EXPECT_EQ(screen.cursorRow(), 6);

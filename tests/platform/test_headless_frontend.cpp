@@ -26,7 +26,7 @@ TEST(HeadlessFrontend, PlaysTheKeysThenEndsTheProgramWithStatusZero) {
       keys.pollKey();
       ADD_FAILURE() << "a used-up script gave a key";
     } catch (const ProgramEnd& end) {
-      EXPECT_EQ(end.status, 0);
+      EXPECT_EQ(end.status, ExitStatus::Done);
     }
   }
 }

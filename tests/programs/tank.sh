@@ -34,7 +34,9 @@ grep -q 'needs at least one loss' err || fail "no loss: $(cat err)"
 grep -q '^\.subckt TUNEX_TANK CAP LINE$' tank.cir || fail "no subcircuit: $(head -n 30 tank.cir)"
 if command -v ngspice >/dev/null; then
   ngspice -b tank.cir >log 2>&1 || fail "ngspice: $(tail -n 5 log)"
-  grep -q '^f0_mhz = 1\.4788311245' log || fail "ngspice's f0: $(grep = log)"
+  # The deck is the record as typed, the tank its singles: f0 within 1e-6.
+  awk '/^f0_mhz = / { f = $3 + 0; ok = f > 147.88311245 * (1 - 1e-6) && f < 147.88311245 * (1 + 1e-6) }
+       END { exit !ok }' log || fail "ngspice's f0: $(grep = log)"
 fi
 
 "$tunex" touchstone "${losses[@]}" --points 11 -o tank.s1p 2>err; status=$?

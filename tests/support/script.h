@@ -48,7 +48,7 @@ class Script : public KeySource {
       if (auto* k = std::get_if<KeyEvent>(&item)) return *k;
       std::get<std::function<void()>>(item)();
     }
-    throw ProgramEnd{0};
+    throw ProgramEnd{ExitStatus::Done};
   }
   bool usedUp() const { return next_ >= items_.size(); }
   std::size_t remaining() const { return items_.size() - next_; }

@@ -17,7 +17,7 @@ class ScriptedKeys : public KeySource {
  public:
   explicit ScriptedKeys(std::vector<KeyEvent> keys) : keys_(std::move(keys)) {}
   KeyEvent pollKey() override {
-    if (next_ >= keys_.size()) throw ProgramEnd{0};
+    if (next_ >= keys_.size()) throw ProgramEnd{ExitStatus::Done};
     return keys_[next_++];
   }
   void beep() override { ++beeps_; }

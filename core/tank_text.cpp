@@ -1,4 +1,4 @@
-#include "app/tank_text.h"
+#include "core/tank_text.h"
 
 #include "core/decimal_text.h"
 

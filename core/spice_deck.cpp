@@ -1,0 +1,524 @@
+#include "core/spice_deck.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <initializer_list>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/decimal_text.h"
+#include "core/resonator_topology.h"
+#include "core/tank_constants.h"
+#include "core/tank_text.h"
+
+namespace tunex {
+
+namespace {
+
+// The netlist's units against the record's: H for nH, F for pF, as powers
+// of ten by which the record's text moves its point.
+constexpr int kHenryPerNanohenry = -9;
+constexpr int kFaradPerPicofarad = -12;
+constexpr double kFaradsInAPicofarad = 1e-12;
+constexpr double kHzPerMHz = tank::kHzPerMHz;
+
+// A value of the record, a single held in a double by the tank's parts.
+float single(double recordValue) { return static_cast<float>(recordValue); }
+
+// The line's delay TD = sLambda / fo of the record as typed.
+double lineDelay(const TankElements& e) {
+  return shortestDouble(single(e.sLambda)) / (shortestDouble(single(e.fo)) * kHzPerMHz);
+}
+
+// Parameters on one continuation line of the subcircuit's and its
+// instances' lines.
+constexpr std::size_t kParamsPerLine = 4;
+
+const std::string kGround = "0";
+const std::string kCap = "CAP", kLine = "LINE", kLineEnd = "E";
+
+// The topology's nodes as the netlist names them (by Node), and as its
+// comments speak of them.
+const std::array<std::string, kNodeCount> kNodeNames = {kCap, "N", "S", kLine, kLineEnd, kGround};
+const std::array<const char*, kNodeCount> kSpokenNodes = {
+    "CAP", "N", "S", "LINE", "the line's end", "ground"};
+
+std::string spoken(Node n) { return kSpokenNodes[static_cast<std::size_t>(n)]; }
+
+// A series branch's elements' suffix and its comment's name, by Branch.
+struct BranchName {
+  const char* id;
+  const char* what;
+};
+constexpr std::array<BranchName, kBranchCount> kBranchNames = {{
+    {"1", "branch 1"},
+    {"2", "branch 2"},
+    {"3", "branch 3"},
+    {"S", "the s branch"},
+    {"V", "the varactor branch"},
+    {"T", "branch t"},
+}};
+
+// The subcircuit's elements, and which nodes each joins for the operating
+// point: resistors, inductors, lines and sources conduct there; capacitors
+// and the reverse-biased junction do not.
+class Netlist {
+ public:
+  void comment(const std::string& text) { lines_.push_back("* " + text); }
+  void line(const std::string& text) { lines_.push_back(text); }
+  // An element that holds its nodes apart at DC.
+  void open(const std::string& text, const std::string& a, const std::string& b) {
+    line(text);
+    node(a), node(b);
+  }
+  // An element that joins its nodes at DC.
+  void conducting(const std::string& text, const std::string& a, const std::string& b) {
+    open(text, a, b);
+    group_[find(a)] = find(b);
+  }
+
+  // The nodes that nothing joins at DC to ground or to a terminal (whose DC
+  // path the circuit round the subcircuit gives), in the order first named.
+  std::vector<std::string> floating() {
+    std::set<std::string> anchored = {find(kGround), find(kCap), find(kLine)};
+    std::vector<std::string> out;
+    std::set<std::string> seen;
+    for (const std::string& n : order_) {
+      const std::string root = find(n);
+      if (anchored.contains(root) || seen.contains(root)) continue;
+      seen.insert(root);
+      out.push_back(n);
+    }
+    return out;
+  }
+
+  const std::vector<std::string>& lines() const { return lines_; }
+
+ private:
+  void node(const std::string& n) {
+    if (group_.emplace(n, n).second) order_.push_back(n);
+  }
+  std::string find(const std::string& n) {
+    node(n);
+    std::string root = n;
+    while (group_[root] != root) root = group_[root];
+    group_[n] = root;
+    return root;
+  }
+
+  std::vector<std::string> lines_;
+  std::map<std::string, std::string> group_;
+  std::vector<std::string> order_;
+};
+
+// A resistance of the subcircuit as a parameter: its value at each point's
+// f0.
+struct Parameter {
+  std::string name;
+  std::vector<double> values;
+};
+
+// An element's line: its words, one blank between them.
+std::string words(std::initializer_list<std::string_view> items) {
+  std::string line;
+  for (const std::string_view item : items) {
+    if (!line.empty()) line += ' ';
+    line += item;
+  }
+  return line;
+}
+
+std::string lowered(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// "name=value" items, a few a line, on continuation lines.
+void appendParameters(std::vector<std::string>& lines, std::string first,
+                      const std::vector<std::pair<std::string, double>>& items) {
+  std::string line = std::move(first);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i > 0 && i % kParamsPerLine == 0) {
+      lines.push_back(line);
+      line = "+";
+    }
+    line += " " + items[i].first + "=" + shortestText(items[i].second);
+  }
+  lines.push_back(line);
+}
+
+class DeckWriter {
+ public:
+  explicit DeckWriter(const SpiceResult& r)
+      : r_(r), parametric_(r.junction.has_value()), defaultPoint_(r.points.size() == 3 ? 1 : 0) {}
+
+  std::string write() {
+    writeHeader();
+    writeTank();
+    writeBench();
+    std::string text;
+    for (const std::vector<std::string>* part :
+         std::initializer_list<const std::vector<std::string>*>{&head_, &subckt_, &net_.lines(),
+                                                                &bench_})
+      for (const std::string& l : *part) text += l + '\n';
+    return text;
+  }
+
+ private:
+  const SpicePoint& first() const { return r_.points.front(); }
+
+  template <class F>
+  std::vector<double> each(F at) const {
+    std::vector<double> values;
+    for (const SpicePoint& pt : r_.points) values.push_back(at(pt));
+    return values;
+  }
+
+  // A resistance's value in an element: the number, or with bias points
+  // its parameter (named once, with the value at each point).
+  std::string valueOf(const std::string& param, const std::vector<double>& values) {
+    if (!parametric_) return shortestText(values.front());
+    bool named = false;
+    for (const Parameter& p : params_) named = named || p.name == param;
+    if (!named) params_.push_back({param, values});
+    return "{" + param + "}";
+  }
+
+  // A resistor from a to b; none for a loss that is absent (0 at every
+  // point).
+  void resistor(const std::string& element, const std::vector<double>& values, const std::string& a,
+                const std::string& b) {
+    net_.conducting(words({element, a, b, valueOf(lowered(element), values)}), a, b);
+  }
+
+  // The resistances and the inductor of a series branch from `from`, each
+  // to a node of its own; returns the node after them, where its capacitor
+  // starts.
+  std::string seriesParts(const std::string& id, Branch b, const std::string& from) {
+    const int i = static_cast<int>(b);
+    const BranchParts& part = first().elements.branches[i];
+    std::string node = from;
+    int inner = 0;
+    auto advance = [&] {
+      std::string before = node;
+      node = "n" + id + "_" + std::to_string(++inner);
+      return before;
+    };
+    if (part.RC > 0) {
+      const std::string a = advance();
+      resistor((b == Branch::V ? "RS" : "RC") + id,
+               each([i](const SpicePoint& pt) { return pt.elements.branches[i].RC; }), a, node);
+    }
+    if (part.RL > 0) {
+      const std::string a = advance();
+      resistor("RL" + id, each([i](const SpicePoint& pt) { return pt.elements.branches[i].RL; }), a,
+               node);
+    }
+    if (part.L != 0) {
+      const std::string a = advance();
+      net_.conducting(
+          words({"L" + id, a, node, scaledShortestText(single(part.L), kHenryPerNanohenry)}), a,
+          node);
+    }
+    return node;
+  }
+
+  // A capacitor of the record (or the open branch's) in farads.
+  std::string capacitance(Branch b) const {
+    return scaledShortestText(single(first().elements.branches[static_cast<int>(b)].C),
+                              kFaradPerPicofarad);
+  }
+
+ public:
+  // The topology's netlist (resonator_topology.h): a series branch from
+  // one node to another, the varactor's with its bias, and the line.
+  void branch(Branch b, Node from, Node to) {
+    if (b == Branch::V) return writeVaractor(name(from), name(to));
+    const BranchName& n = kBranchNames[static_cast<std::size_t>(b)];
+    net_.comment(std::string(n.what) + ": " + spoken(from) + " to " + spoken(to));
+    const std::string node = seriesParts(n.id, b, name(from));
+    net_.open(words({"C" + std::string(n.id), node, name(to), capacitance(b)}), node, name(to));
+  }
+  void line(Node input, Node end) {
+    nodes_[static_cast<std::size_t>(end)] = writeLine(name(input));
+  }
+
+ private:
+  const std::string& name(Node n) const { return nodes_[static_cast<std::size_t>(n)]; }
+
+  void writeHeader() {
+    head_.emplace_back("TUNEX tank: the resonator with its losses, for ngspice");
+    for (const std::string& l : circuitLines(r_.params)) head_.emplace_back("* " + l);
+    head_.emplace_back("* losses: " + lossesText(r_.losses, r_.lineFromMicrostrip));
+    for (const SpicePoint& pt : r_.points) {
+      std::string line =
+          "* " + pt.name + ": fres " + shortestText(static_cast<float>(*pt.tank.fresMHz)) +
+          " MHz without losses, f0 " + shortestText(*pt.tank.f0MHz) + " MHz with them";
+      if (pt.tank.qu) line += ", Qu " + shortestText(*pt.tank.qu);
+      head_.push_back(line);
+    }
+    for (const char* l : {
+             "* The resistors hold the constant-Q losses at f0 of their setting: wL/QL of an",
+             "* inductor, 1/(wC QC) of a capacitor, the line's conductor loss growing with "
+             "sqrt(f/fo)",
+             "* and its dielectric loss with f/fo. Away from f0 they stay as they are, which moves",
+             "* Qu by about 0.6/Qu^2 (relative) from the tank's.",
+             "*",
+             "* CAP is the end of the capacitive side and LINE the line's input; both sides "
+             "return",
+             "* to ground 0, and joining CAP and LINE forms the resonator node. N is where "
+             "branches",
+             "* 3, 2 and the varactor's meet, S the varactor's other end, E the line's end.",
+         })
+      head_.emplace_back(l);
+    if (r_.junction) writeJunctionComment();
+    head_.emplace_back("");
+  }
+
+  void writeJunctionComment() {
+    const JunctionModel& m = *r_.junction;
+    head_.emplace_back(
+        "* The varactor: the junction C(V) = CJO/(1+V/VJ)^M through Cv1, Cv2, Cv3 at their");
+    head_.emplace_back("* tuning voltages, CJO " + shortestText(m.cj0) + " pF, VJ " +
+                       shortestText(m.vj) + " V, M " + shortestText(m.m) + ", reverse-biased");
+    head_.emplace_back("* from the parameter VTUNE through chokes of " +
+                       shortestText(spice::kChokeHenry) + " H, which move f0 by less than 1e-6.");
+    if (r_.behavioural) {
+      head_.emplace_back(
+          "* ngspice's diode cannot take this junction as fitted: " + *r_.behavioural + ";");
+      head_.emplace_back("* the varactor is a behavioural capacitance of the same C(V) instead.");
+    }
+  }
+
+  // Returns the node where the line from `input` ends: the input itself
+  // for no line.
+  std::string writeLine(const std::string& input) {
+    const TankElements& e = first().elements;
+    const double delay = lineDelay(e), Zo = shortestDouble(single(e.Zo));
+    const double Ltotal = Zo * delay, Ctotal = delay / Zo;
+    const std::string zo = shortestText(single(e.Zo)), sLambda = shortestText(single(e.sLambda));
+    switch (r_.line) {
+      case SpiceLine::None: return input;
+      case SpiceLine::Lossless:
+        net_.comment("the line: Zo " + zo + " ohm, sLambda " + sLambda + " at fo, lossless");
+        net_.conducting("T1 LINE 0 E 0 Z0=" + zo + " TD=" + shortestText(delay), kLine, kLineEnd);
+        return kLineEnd;
+      case SpiceLine::Ltra:
+        net_.comment("the line: Zo " + zo + " ohm, sLambda " + sLambda +
+                     " at fo, with its series loss R' at f0");
+        net_.conducting("O1 LINE 0 E 0 TLINE", kLine, kLineEnd);
+        net_.line(".model TLINE LTRA R=" +
+                  valueOf("rline", each([](const SpicePoint& pt) { return pt.elements.Rl; })) +
+                  " L=" + shortestText(Ltotal) + " G=0 C=" + shortestText(Ctotal) + " LEN=1");
+        return kLineEnd;
+      case SpiceLine::SeriesResistance:
+        net_.comment("the line: no electrical length; its conductor loss R' at f0 in series");
+        resistor("RLINE", each([](const SpicePoint& pt) { return pt.elements.Rl; }), kLine,
+                 kLineEnd);
+        return kLineEnd;
+      case SpiceLine::Ladder: return writeLadder(Ltotal, Ctotal, zo, sLambda);
+    }
+    return kLineEnd;
+  }
+
+  // Symmetric sections: half the series R' and L', the shunt G' and C',
+  // half the series R' and L'; the halves of neighbouring sections are one.
+  // A line of no length without R' has no series part: its shunts are all
+  // at LINE, where it also ends. Returns the node where it ends.
+  std::string writeLadder(double Ltotal, double Ctotal, const std::string& zo,
+                          const std::string& sLambda) {
+    const int n = r_.ladderSections;
+    double f0 = 0, qu = 0;
+    for (const SpicePoint& pt : r_.points)
+      f0 = std::max(f0, pt.ladder.f0), qu = std::max(qu, pt.ladder.qu);
+    net_.comment("the line: Zo " + zo + " ohm, sLambda " + sLambda +
+                 " at fo, with its losses R' and G' at f0, as a ladder of " + std::to_string(n) +
+                 " symmetric RLGC sections;");
+    net_.comment("at f0 the ladder moves f0 by " + significantText(f0, kMessageDigits) +
+                 " and Qu by " + significantText(qu, kMessageDigits) +
+                 " (relative) from the line's exact equations");
+    const std::vector<double> half =
+        each([n](const SpicePoint& pt) { return pt.elements.Rl / (2 * n); });
+    const std::vector<double> full = each([n](const SpicePoint& pt) { return pt.elements.Rl / n; });
+    const std::vector<double> shunt =
+        each([n](const SpicePoint& pt) { return n / pt.elements.Gl; });
+    const bool seriesLoss = first().elements.Rl > 0;
+    const bool seriesPart = seriesLoss || Ltotal > 0;
+    auto series = [&](int k, const std::string& a, const std::string& b) {
+      if (!seriesPart) return a;
+      const bool end = k == 0 || k == n;
+      const double L = Ltotal / (end ? 2 * n : n);
+      std::string node = a;
+      if (seriesLoss) {
+        const std::string to = L > 0 ? "w" + std::to_string(k) + "r" : b;
+        net_.conducting(words({"RW" + std::to_string(k), node, to,
+                               valueOf(end ? "rwhalf" : "rw", end ? half : full)}),
+                        node, to);
+        node = to;
+      }
+      if (L > 0)
+        net_.conducting(words({"LW" + std::to_string(k), node, b, shortestText(L)}), node, b);
+      return b;
+    };
+    std::string node = kLine;
+    for (int k = 1; k <= n; ++k) {
+      const std::string w = series(k - 1, node, "w" + std::to_string(k));
+      net_.conducting(words({"RG" + std::to_string(k), w, kGround, valueOf("rg", shunt)}), w,
+                      kGround);
+      if (Ctotal > 0)
+        net_.open(words({"CG" + std::to_string(k), w, kGround, shortestText(Ctotal / n)}), w,
+                  kGround);
+      node = w;
+    }
+    return series(n, node, kLineEnd);
+  }
+
+  // The varactor branch from `from` to `to`: with bias points the junction,
+  // reverse-biased from the parameter VTUNE at its `from` side.
+  void writeVaractor(const std::string& from, const std::string& to) {
+    net_.comment("the varactor branch: " + from + " to " + to);
+    const std::string cathode = seriesParts("V", Branch::V, from);
+    if (!r_.junction) {
+      net_.open("CV " + cathode + " " + to + " " + capacitance(Branch::V), cathode, to);
+      return;
+    }
+    const JunctionModel& m = *r_.junction;
+    if (r_.behavioural) {
+      net_.open("CV " + cathode + " " + to + " C='" + shortestText(m.cj0 * kFaradsInAPicofarad) +
+                    " / (1 + v(" + cathode + "," + to + ") / " + shortestText(m.vj) + ")^" +
+                    shortestText(m.m) + "'",
+                cathode, to);
+    } else {
+      net_.open("DV " + to + " " + cathode + " VARACTOR", to, cathode);
+      net_.line(varactorModelLine(m));
+    }
+    net_.comment(
+        "its bias: VTUNE through a choke to its N side, a choke from its S side to ground");
+    const std::string choke = shortestText(spice::kChokeHenry);
+    net_.conducting("LB1 " + cathode + " VB " + choke, cathode, "VB");
+    net_.conducting("VB VB 0 DC {vtune}", "VB", kGround);
+    net_.conducting("LB2 " + to + " 0 " + choke, to, kGround);
+  }
+
+  void writeTank() {
+    wireNodes(*this);
+    const std::vector<std::string> floating = net_.floating();
+    if (!floating.empty())
+      net_.comment("DC paths for the operating point, of " + shortestText(spice::kDcPathOhm) +
+                   " ohm and " + shortestText(spice::kChokeHenry) +
+                   " H, for nodes that only capacitors hold");
+    int k = 0;
+    for (const std::string& n : floating) {
+      const std::string dc = "dc" + std::to_string(++k);
+      net_.line(words({"RDC" + std::to_string(k), n, dc, shortestText(spice::kDcPathOhm)}));
+      net_.line(words({"LDC" + std::to_string(k), dc, kGround, shortestText(spice::kChokeHenry)}));
+    }
+    net_.line(".ends TUNEX_TANK");
+    net_.line("");
+
+    if (!parametric_) {
+      subckt_.emplace_back(".subckt TUNEX_TANK CAP LINE");
+      return;
+    }
+    std::vector<std::pair<std::string, double>> defaults = {
+        {"vtune", *r_.points[defaultPoint_].volts}};
+    for (const Parameter& p : params_) defaults.emplace_back(p.name, p.values[defaultPoint_]);
+    appendParameters(subckt_, ".subckt TUNEX_TANK CAP LINE params:", defaults);
+  }
+
+  void writeBench() {
+    const std::string choke = shortestText(spice::kChokeHenry);
+    bench_.emplace_back(
+        "* The test bench: each tank's loop round its two sides through a 1 V source,");
+    bench_.emplace_back(
+        "* Z = -1/i(VLOOP); f0 where Im Z rises through zero, by linear interpolation,");
+    bench_.emplace_back("* and Qu = f0 (dIm Z/df) / (2 Re Z) there.");
+    for (std::size_t i = 0; i < r_.points.size(); ++i) {
+      const std::string k = std::to_string(i + 1);
+      const std::string cap = "CAP" + k, line = "LINE" + k, dc = "DCLOOP" + k;
+      const std::string instance = words({"XTANK" + k, cap, line, "TUNEX_TANK"});
+      if (parametric_) {
+        std::vector<std::pair<std::string, double>> values = {{"vtune", *r_.points[i].volts}};
+        for (const Parameter& p : params_) values.emplace_back(p.name, p.values[i]);
+        appendParameters(bench_, instance, values);
+      } else {
+        bench_.push_back(instance);
+      }
+      bench_.push_back(words({"VLOOP" + k, cap, line, "DC 0 AC 1"}));
+      bench_.push_back(words({"RDCLOOP" + k, cap, dc, shortestText(spice::kDcPathOhm)}));
+      bench_.push_back(words({"LDCLOOP" + k, dc, kGround, choke}));
+    }
+    bench_.emplace_back(".control");
+    bench_.emplace_back("set numdgt=15");
+    for (std::size_t i = 0; i < r_.points.size(); ++i) writeMeasurement(i);
+    bench_.emplace_back("quit");
+    bench_.emplace_back(".endc");
+    bench_.emplace_back(".end");
+  }
+
+  void writeMeasurement(std::size_t i) {
+    const SpicePoint& pt = r_.points[i];
+    const double f0 = *pt.tank.f0MHz * tank::kHzPerMHz;
+    std::string heading =
+        pt.name + ", where tunex tank gives f0 " + shortestText(*pt.tank.f0MHz) + " MHz";
+    if (pt.tank.qu) heading += ", Qu " + shortestText(*pt.tank.qu);
+    bench_.emplace_back("echo \"" + heading + ":\"");
+    bench_.emplace_back("ac lin " + std::to_string(spice::kBenchPoints) + " " +
+                        shortestText(f0 * (1 - spice::kBenchHalfWidth)) + " " +
+                        shortestText(f0 * (1 + spice::kBenchHalfWidth)));
+    bench_.emplace_back("let z = -1/i(vloop" + std::to_string(i + 1) + ")");
+    for (const char* l : {
+             "let x = imag(z)",
+             "let r = real(z)",
+             "let f = real(frequency)",
+             "let k = 0",
+             "let last = length(x) - 1",
+             "while k lt last",
+             "  if x[k] lt 0 and x[k+1] ge 0",
+             "    break",
+             "  end",
+             "  let k = k + 1",
+             "end",
+             "if k lt last",
+             "  let t = -x[k] / (x[k+1] - x[k])",
+             "  let f0_MHz = (f[k] + t * (f[k+1] - f[k])) / 1e6",
+         })
+      bench_.emplace_back(l);
+    if (pt.tank.qu) {
+      bench_.emplace_back("  let r0 = r[k] + t * (r[k+1] - r[k])");
+      bench_.emplace_back("  let dxdf = (x[k+1] - x[k]) / (f[k+1] - f[k])");
+      bench_.emplace_back("  let qu = f0_MHz * 1e6 * dxdf / (2 * r0)");
+      bench_.emplace_back("  print f0_MHz qu");
+    } else {
+      bench_.emplace_back("  print f0_MHz");
+    }
+    bench_.emplace_back("else");
+    bench_.emplace_back("  echo \"no rising zero of Im Z in the window\"");
+    bench_.emplace_back("end");
+  }
+
+  const SpiceResult& r_;
+  // The netlist's name of each node; the line's end is named when the line
+  // is written.
+  std::array<std::string, kNodeCount> nodes_ = kNodeNames;
+  const bool parametric_;
+  const std::size_t defaultPoint_;
+  std::vector<std::string> head_, subckt_, bench_;
+  Netlist net_;
+  std::vector<Parameter> params_;
+};
+
+}  // namespace
+
+std::string varactorModelLine(const JunctionModel& m) {
+  return ".model VARACTOR D(CJO=" + shortestText(m.cj0) + "p VJ=" + shortestText(m.vj) +
+         " M=" + shortestText(m.m) + " FC=" + shortestText(spice::kDepletionFactor) + ")";
+}
+
+std::string spiceDeck(const SpiceResult& result) { return DeckWriter(result).write(); }
+
+}  // namespace tunex

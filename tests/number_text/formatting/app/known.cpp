@@ -1,0 +1,1 @@
+void known(char* to, double f) { std::snprintf(to, 8, "%g", f); }
