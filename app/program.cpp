@@ -14,9 +14,10 @@
 #include "display/printer.h"
 #include "display/screen.h"
 #include "platform/clock.h"
-#include "platform/desktop/png_writer.h"
 #include "platform/desktop/printer_targets.h"
+#include "platform/desktop/program_modules.h"
 #include "platform/desktop/psf_file.h"
+#include "platform/desktop/screen_files.h"
 #include "platform/headless_frontend.h"
 #include "platform/key_script.h"
 #include "shell/main_loop.h"
@@ -45,18 +46,18 @@ struct Frontend {
 
 // Throws std::runtime_error with a one-line reason when there is no window.
 Frontend openFrontend(const InteractiveRequest& request, const Screen& screen,
-                      std::vector<KeyScriptItem> script) {
+                      std::vector<KeyScriptItem> script, const ScreenFilesModule& files) {
   Frontend frontend;
   if (request.headless) {
-    auto headless = std::make_unique<HeadlessFrontend>(screen, std::move(script), writeScreenPng);
+    auto headless = std::make_unique<HeadlessFrontend>(screen, std::move(script), files.writePng);
     frontend.headless = headless.get();
     frontend.keys = std::move(headless);
     return frontend;
   }
 #ifdef TUNEX_HAVE_SDL
   try {
-    frontend.keys =
-        makeWindowFrontend(screen, std::move(script), {request.scale, request.fullscreen});
+    const auto& window = programModule<WindowModule>(kWindowModuleName, kWindowModuleEntry);
+    frontend.keys = window.open(screen, std::move(script), {request.scale, request.fullscreen});
   } catch (const std::runtime_error& e) {
     throw std::runtime_error("cannot open a window (no X11 or Wayland display?): " +
                              oneLine(e.what()) + "; use --headless to run without one");
@@ -68,7 +69,8 @@ Frontend openFrontend(const InteractiveRequest& request, const Screen& screen,
 #endif
 }
 
-ExitStatus runInteractive(const InteractiveRequest& request, const Font& font) {
+ExitStatus runInteractive(const InteractiveRequest& request, const Font& font,
+                          const ScreenFilesModule& files) {
   std::vector<KeyScriptItem> script;
   try {
     script = parseKeyScript(request.keys);
@@ -93,7 +95,7 @@ ExitStatus runInteractive(const InteractiveRequest& request, const Font& font) {
   Screen screen(font);
   Frontend frontend;
   try {
-    frontend = openFrontend(request, screen, std::move(script));
+    frontend = openFrontend(request, screen, std::move(script), files);
   } catch (const std::runtime_error& e) {
     message(e.what());
     return ExitStatus::Usage;
@@ -131,7 +133,7 @@ ExitStatus runInteractive(const InteractiveRequest& request, const Font& font) {
   bool screenshotFailed = frontend.headless && frontend.headless->screenshotFailed();
   if (request.screenshot) {
     try {
-      writeScreenPng(screen, *request.screenshot);
+      files.writePng(screen, *request.screenshot);
     } catch (const std::runtime_error& e) {
       message(e.what());
       screenshotFailed = true;
@@ -206,14 +208,21 @@ ExitStatus runProgram(const Request& request) {
   const auto* interactive = std::get_if<InteractiveRequest>(&request);
   if (!interactive) return runBatch(request, std::cout, std::cerr, today());
 
+  const ScreenFilesModule* files = nullptr;
+  try {
+    files = &programModule<ScreenFilesModule>(kScreenFilesModuleName, kScreenFilesEntry);
+  } catch (const std::runtime_error& e) {
+    message(e.what());
+    return ExitStatus::Failed;
+  }
   Font font;
   try {
-    font = loadPsfFont(interactive->font.empty() ? kDefaultFontPath : interactive->font);
+    font = files->loadFont(interactive->font.empty() ? kDefaultFontPath : interactive->font);
   } catch (const std::runtime_error& e) {
     message(e.what());
     return ExitStatus::Usage;
   }
-  return runInteractive(*interactive, font);
+  return runInteractive(*interactive, font, *files);
 }
 
 }  // namespace tunex
