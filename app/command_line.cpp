@@ -335,12 +335,21 @@ void checkLine(const MicrostripCommand& c) {
       bad("option --freqs: " + *error);
 }
 
+// --colpitts and --bias together: the oscillator needs both, the sweep
+// either both or none of the device's options.
+void checkDevice(const DeviceInputs& d, bool needed) {
+  if (!needed && !d.anyGiven()) return;
+  if (!d.colpitts) bad("the oscillator needs --colpitts CA_PF,CB_PF");
+  if (!d.bias) bad("the oscillator needs --bias IE_MA");
+}
+
 template <class T>
 void checkRequest(const T& r) {
   if constexpr (std::is_same_v<T, TankCommand>)
     if (!r.losses.anyLoss())
       bad("tunex tank needs at least one loss: " + std::string(kLossOptions));
   if constexpr (std::is_base_of_v<LossInputs, T>) checkLosses(r.losses);
+  if constexpr (std::is_base_of_v<DeviceInputs, T>) checkDevice(r, std::is_same_v<T, OscillatorCommand>);
   if constexpr (std::is_same_v<T, DesignCommand>)
     if (!r.band && !r.center)
       bad("tunex design needs a target: --band F1:F3 with --vary A,B, or --center F with --vary "
@@ -379,6 +388,22 @@ DesignRequest DesignCommand::search() const {
   r.vary = vary;
   r.snap = snap;
   return r;
+}
+
+bool DeviceInputs::anyGiven() const { return *this != DeviceInputs{}; }
+
+std::optional<DeviceRequest> DeviceInputs::device() const {
+  if (!colpitts || !bias) return std::nullopt;
+  return DeviceRequest{.CA = colpitts->first,
+                       .CB = colpitts->second,
+                       .IE = *bias,
+                       .beta = beta,
+                       .Cc = coupling,
+                       .tempC = tempC};
+}
+
+OscillatorRequest OscillatorCommand::oscillator() const {
+  return {device().value_or(DeviceRequest{}), noise};
 }
 
 std::vector<ParamSetting> recordSettings(const Request& r) {

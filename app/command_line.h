@@ -14,6 +14,7 @@
 
 #include "core/design_search.h"
 #include "core/line_run.h"
+#include "core/oscillator.h"
 #include "core/resonator_params.h"
 #include "core/spice_run.h"
 #include "core/sweep_run.h"
@@ -35,7 +36,8 @@ enum class Command {
   Tolerance,
   Tank,
   Spice,
-  Touchstone
+  Touchstone,
+  Oscillator
 };
 
 // A bad command line: one line naming what is wrong, status 2.
@@ -99,6 +101,22 @@ struct LossInputs {
   friend bool operator==(const LossInputs&, const LossInputs&) = default;
 };
 
+// The Colpitts device round the tank: --colpitts and --bias are both needed
+// where any of these is given.
+struct DeviceInputs {
+  std::optional<std::pair<double, double>> colpitts;  // CA, CB in pF
+  std::optional<double> bias;                         // IE in mA
+  double beta = oscillator::kDefaultBeta;
+  std::optional<double> coupling;  // Cc in pF
+  double tempC = oscillator::kDefaultTemperatureC;
+
+  bool anyGiven() const;
+  // The device as core takes it, where --colpitts and --bias are given.
+  std::optional<DeviceRequest> device() const;
+
+  friend bool operator==(const DeviceInputs&, const DeviceInputs&) = default;
+};
+
 // --- One request per command -----------------------------------------------
 
 struct InteractiveRequest : RecordSettings {
@@ -119,7 +137,12 @@ struct ReportCommand : RecordSource, MainOutput, JsonOutput {
 };
 
 // tunex sweep: the tuning curve, with the tank's losses where given.
-struct SweepCommand : RecordSource, MainOutput, JsonOutput, FigureOutput, LossInputs {
+struct SweepCommand : RecordSource,
+                      MainOutput,
+                      JsonOutput,
+                      FigureOutput,
+                      LossInputs,
+                      DeviceInputs {
   SweepRequest sweep;
 
   friend bool operator==(const SweepCommand&, const SweepCommand&) = default;
@@ -184,6 +207,17 @@ struct TouchstoneCommand : RecordSource, MainOutput, LossInputs {
   friend bool operator==(const TouchstoneCommand&, const TouchstoneCommand&) = default;
 };
 
+// tunex oscillator: the Colpitts oscillator round the tank at the three
+// settings.
+struct OscillatorCommand : RecordSource, MainOutput, JsonOutput, LossInputs, DeviceInputs {
+  std::optional<DeviceNoise> noise;  // --noise NF_DB,FC_HZ
+
+  // The request as core takes it (the device given, as the checks ensure).
+  OscillatorRequest oscillator() const;
+
+  friend bool operator==(const OscillatorCommand&, const OscillatorCommand&) = default;
+};
+
 // -h, --help: the help of a command.
 struct HelpRequest {
   Command command = Command::Interactive;
@@ -196,11 +230,12 @@ struct VersionRequest {
   friend bool operator==(const VersionRequest&, const VersionRequest&) = default;
 };
 
-// The parsed command line. The first ten alternatives are the commands'
+// The parsed command line. The first eleven alternatives are the commands'
 // requests in the order of `Command`.
 using Request = std::variant<InteractiveRequest, ReportCommand, SweepCommand, MicrostripCommand,
                              ExamplesCommand, DesignCommand, ToleranceCommand, TankCommand,
-                             SpiceCommand, TouchstoneCommand, HelpRequest, VersionRequest>;
+                             SpiceCommand, TouchstoneCommand, OscillatorCommand, HelpRequest,
+                             VersionRequest>;
 
 // The request of a command with no option given.
 Request defaultRequest(Command c);

@@ -7,6 +7,7 @@
 #include "core/line_run.h"
 #include "core/microstrip_hj.h"
 #include "core/microstrip_hj_constants.h"
+#include "core/oscillator_constants.h"
 #include "core/param_fields.h"
 #include "core/standard_series.h"
 #include "core/substrate_presets.h"
@@ -104,6 +105,15 @@ constexpr std::string_view kTouchstoneExamples[] = {
     "impedance of the 2 m band tank at Cv3, over f0 -5 % to +5 % in 1001 points",
 };
 
+constexpr std::string_view kOscillatorExamples[] = {
+    "tunex oscillator --example 2m-band --ql 80 --rs 0.6 --colpitts 10,22 --bias 2|where a "
+    "transistor with 10 pF base to emitter and 22 pF emitter to ground, fed 2 mA, oscillates "
+    "on the 2 m band tank at Cv1, Cv2 and Cv3, whether it starts and its amplitude",
+    "tunex oscillator --example 2m-band --ql 80 --rs 0.6 --colpitts 10,22 --bias 2 --noise "
+    "6,10000 --json|the same with the phase noise of a device of 6 dB noise figure and a 10 "
+    "kHz flicker corner, as JSON",
+};
+
 using binding::choice;
 using binding::member;
 using binding::replacing;
@@ -150,6 +160,10 @@ const CommandRow kCommands[] = {
     {C::Touchstone, "touchstone", "", "[DATAFILE]", kDataFileOperand,
      "S11 of the tank's node impedance over frequency, as a Touchstone file", kTouchstoneExamples,
      "0 written; 1 no f0, failed, not written; 2 bad line, --freqs, data file"},
+    {C::Oscillator, "oscillator", "", "[DATAFILE]", kDataFileOperand,
+     "a Colpitts transistor on the tank: where it oscillates, whether it starts",
+     kOscillatorExamples,
+     "0 every setting oscillates; 1 one does not, failed, not written; 2 bad line"},
 };
 
 // --- Options ----------------------------------------------------------------
@@ -159,7 +173,25 @@ constexpr CommandSet kCircuit = CommandSet::circuit();
 constexpr CommandSet kOnCircuits = kCircuit | CommandSet{C::Interactive};
 constexpr CommandSet kAll = CommandSet::all();
 // The commands that take the tank's losses, and the exports of one setting.
-constexpr CommandSet kLossy = CommandSet::tanks() | CommandSet{C::Sweep};
+constexpr CommandSet kLossy = CommandSet::tanks() | CommandSet{C::Sweep, C::Oscillator};
+// The commands that take the Colpitts device round the tank.
+constexpr CommandSet kDevice = {C::Oscillator, C::Sweep};
+
+// The device's values and their bounds, as core holds them.
+namespace osc = oscillator;
+constexpr InputBound kColpittsInputs[] = {
+    {"CA_PF", "the base-emitter capacitance", osc::kMinCapacitance, osc::kMaxCapacitance},
+    {"CB_PF", "the emitter-ground capacitance", osc::kMinCapacitance, osc::kMaxCapacitance}};
+constexpr InputBound kBiasInputs[] = {
+    {"IE_MA", "the emitter current", osc::kMinBias, osc::kMaxBias}};
+constexpr InputBound kBetaInputs[] = {{"B", "the current gain", osc::kMinBeta, osc::kMaxBeta}};
+constexpr InputBound kCouplingInputs[] = {
+    {"CC_PF", "the coupling capacitance", osc::kMinCapacitance, osc::kMaxCapacitance}};
+constexpr InputBound kTemperatureInputs[] = {
+    {"DEG_C", "the temperature", osc::kMinTemperatureC, osc::kMaxTemperatureC}};
+// The device's noise for Leeson's form: the bounds of --leeson's.
+constexpr InputBound kNoiseInputs[] = {{"NF_DB", "the noise figure", 0, 30},
+                                       {"FC_HZ", "the flicker corner", 0, 1e9}};
 
 // Leeson's inputs and the range in which the estimate is one: a device's
 // noise figure up to 30 dB, a signal from -50 to +40 dBm at its input, a
@@ -372,6 +404,67 @@ const OptionRow kOptions[] = {
      .inputs = kLeesonInputs,
      .bind = member<&Tank::losses, &LossRequest::leeson>(),
      .sample = "6,0,10000"},
+    // The Colpitts device: tunex oscillator and the sweep's oscillator columns.
+    {.name = "--colpitts",
+     .value = "CA_PF,CB_PF",
+     .kind = ValueKind::Inputs,
+     .commands = kDevice,
+     .help = "CA base to emitter, CB emitter to ground (needed)",
+     .min = 2,
+     .max = 2,
+     .inputs = kColpittsInputs,
+     .bind = member<&DeviceInputs::colpitts>(),
+     .sample = "10,22"},
+    {.name = "--bias",
+     .value = "IE_MA",
+     .kind = ValueKind::Inputs,
+     .commands = kDevice,
+     .help = "the emitter's bias current in mA (needed)",
+     .min = 1,
+     .max = 1,
+     .inputs = kBiasInputs,
+     .bind = member<&DeviceInputs::bias>(),
+     .sample = "2"},
+    {.name = "--beta",
+     .value = "B",
+     .kind = ValueKind::Inputs,
+     .commands = kDevice,
+     .help = "the transistor's current gain (default 100)",
+     .min = 1,
+     .max = 1,
+     .inputs = kBetaInputs,
+     .bind = member<&DeviceInputs::beta>(),
+     .sample = "50"},
+    {.name = "--coupling",
+     .value = "CC_PF",
+     .kind = ValueKind::Inputs,
+     .commands = kDevice,
+     .help = "a coupling capacitor from the tank's node to the base",
+     .min = 1,
+     .max = 1,
+     .inputs = kCouplingInputs,
+     .bind = member<&DeviceInputs::coupling>(),
+     .sample = "4.7"},
+    {.name = "--temp",
+     .value = "DEG_C",
+     .kind = ValueKind::Inputs,
+     .commands = kDevice,
+     .help = "the transistor's temperature (default 25)",
+     .min = 1,
+     .max = 1,
+     .inputs = kTemperatureInputs,
+     .bind = member<&DeviceInputs::tempC>(),
+     .sample = "85"},
+    {.name = "--noise",
+     .value = "NF_DB,FC_HZ",
+     .kind = ValueKind::Inputs,
+     .commands = {C::Oscillator},
+     .help = "also the phase noise, with QL the operating Q",
+     .min = 2,
+     .max = 2,
+     .inputs = kNoiseInputs,
+     .bind = member<&OscillatorCommand::noise>(),
+     .sample = "6,10000"},
     {.name = "--setting",
      .value = "N",
      .kind = ValueKind::Count,
@@ -714,6 +807,7 @@ Request defaultRequest(Command c) {
     case Command::Tank: return TankCommand{};
     case Command::Spice: return SpiceCommand{};
     case Command::Touchstone: return TouchstoneCommand{};
+    case Command::Oscillator: return OscillatorCommand{};
   }
   return InteractiveRequest{};
 }

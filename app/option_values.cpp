@@ -222,7 +222,27 @@ void readInto(double& member, const OptionRow& row, const std::string& text) {
   member = *value;
 }
 
+// The numbers of an Inputs row, from row.min to row.max of them, each
+// within the bound the row states for it.
+std::vector<double> boundedInputs(const OptionRow& row, const std::string& text) {
+  if (row.kind != ValueKind::Inputs || row.inputs.size() < static_cast<std::size_t>(row.max))
+    wrongKind(row);
+  const std::vector<double> v = realList(row, text, ',', static_cast<std::size_t>(row.min),
+                                         static_cast<std::size_t>(row.max), std::string(row.value));
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    const InputBound& b = row.inputs[i];
+    if (!((b.lowOpen ? v[i] > b.low : v[i] >= b.low) && v[i] <= b.high))
+      bad("option " + nameOf(row) + ": " + std::string(b.what) + " " + std::string(b.name) +
+          " needs " + boundsText(b) + ", not " + shortestText(v[i]));
+  }
+  return v;
+}
+
 void readInto(std::optional<double>& member, const OptionRow& row, const std::string& text) {
+  if (row.kind == ValueKind::Inputs) {
+    member = boundedInputs(row, text)[0];
+    return;
+  }
   const double value = amountOf(nameOf(row), text);
   if (row.kind == ValueKind::Amount) {
     if (!(value >= 0)) needs(row, "a number of 0 or more", text);
@@ -265,6 +285,12 @@ void readInto(std::optional<std::pair<float, float>>& member, const OptionRow& r
 
 void readInto(std::optional<std::pair<double, double>>& member, const OptionRow& row,
               const std::string& text) {
+  if (row.kind == ValueKind::Inputs) {
+    const std::vector<double> v = boundedInputs(row, text);
+    if (v.size() != 2) wrongKind(row);
+    member = std::pair{v[0], v[1]};
+    return;
+  }
   if (row.kind != ValueKind::FrequencyRange) wrongKind(row);
   member = frequencyRange(row, text);
 }
@@ -327,18 +353,18 @@ void readInto(std::vector<ToleranceEntry>& member, const OptionRow& row, const s
 // NF,P,FC[,RATIO], each within the bounds the row states: outside them the
 // estimate is no longer one (400 dB of noise figure), or not a number.
 void readInto(std::optional<LeesonInputs>& member, const OptionRow& row, const std::string& text) {
-  if (row.kind != ValueKind::Inputs || row.inputs.size() < 4) wrongKind(row);
-  const std::vector<double> v = realList(row, text, ',', static_cast<std::size_t>(row.min),
-                                         static_cast<std::size_t>(row.max), std::string(row.value));
-  for (std::size_t i = 0; i < v.size(); ++i) {
-    const InputBound& b = row.inputs[i];
-    if (!((b.lowOpen ? v[i] > b.low : v[i] >= b.low) && v[i] <= b.high))
-      bad("option " + nameOf(row) + ": " + std::string(b.what) + " " + std::string(b.name) +
-          " needs " + boundsText(b) + ", not " + shortestText(v[i]));
-  }
+  if (row.inputs.size() < 4) wrongKind(row);
+  const std::vector<double> v = boundedInputs(row, text);
   LeesonInputs in{.NFdB = v[0], .PdBm = v[1], .fcHz = v[2]};
   if (v.size() > 3) in.ratio = v[3];
   member = in;
+}
+
+// NF,FC: the device's noise figure and flicker corner, both needed.
+void readInto(std::optional<DeviceNoise>& member, const OptionRow& row, const std::string& text) {
+  const std::vector<double> v = boundedInputs(row, text);
+  if (v.size() != 2) wrongKind(row);
+  member = DeviceNoise{.NFdB = v[0], .fcHz = v[1]};
 }
 
 void readInto(LineLossRequest& member, const OptionRow& row, const std::string& text) {

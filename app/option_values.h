@@ -39,6 +39,7 @@ void readInto(std::vector<ParamSetting>& member, const OptionRow& row, const std
 void readInto(std::vector<std::string>& member, const OptionRow& row, const std::string& text);
 void readInto(std::vector<ToleranceEntry>& member, const OptionRow& row, const std::string& text);
 void readInto(std::optional<LeesonInputs>& member, const OptionRow& row, const std::string& text);
+void readInto(std::optional<DeviceNoise>& member, const OptionRow& row, const std::string& text);
 void readInto(LineLossRequest& member, const OptionRow& row, const std::string& text);
 
 // A Choice's text is one of the names its row lists; throws UsageError.

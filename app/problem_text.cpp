@@ -184,4 +184,28 @@ std::string problemText(const InputProblem& p) {
   }
 }
 
+std::string oscillatorProblemText(const OscillatorProblem& p) {
+  struct Words {
+    std::string_view option, what;
+  };
+  const auto words = [&]() -> Words {
+    switch (p.input) {
+      case OscillatorInput::CA: return {"--colpitts", "CA"};
+      case OscillatorInput::CB: return {"--colpitts", "CB"};
+      case OscillatorInput::IE: return {"--bias", "the emitter current"};
+      case OscillatorInput::Beta: return {"--beta", "the current gain"};
+      case OscillatorInput::Cc: return {"--coupling", "the coupling capacitance"};
+      case OscillatorInput::Temperature: return {"--temp", "the temperature"};
+      case OscillatorInput::NoiseFigure: return {"--noise", "the noise figure"};
+      case OscillatorInput::FlickerCorner: return {"--noise", "the flicker corner"};
+    }
+    return {};
+  }();
+  const std::string head = std::string(words.option) + ": " + std::string(words.what) + " needs ";
+  if (p.rule == OscillatorRule::Negative)
+    return head + "a number of 0 or more, not " + shortestText(p.value);
+  return head + shortestText(p.low) + " to " + shortestText(p.high) + ", not " +
+         shortestText(p.value);
+}
+
 }  // namespace tunex

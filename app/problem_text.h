@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/input_problem.h"
+#include "core/oscillator.h"
 
 namespace tunex {
 
@@ -14,5 +15,8 @@ std::string_view optionOf(RequestInput input);
 
 // One line, without the program's name: "--vary: Lt is named twice".
 std::string problemText(const InputProblem& problem);
+
+// "--bias: the emitter current needs 0.001 to 1000, not 2000".
+std::string oscillatorProblemText(const OscillatorProblem& problem);
 
 }  // namespace tunex

@@ -172,6 +172,7 @@ ExitStatus runBatch(const Request& request, std::ostream& out, std::ostream& err
       case Command::Tank: return runTank(context);
       case Command::Spice: return runSpice(context);
       case Command::Touchstone: return runTouchstone(context);
+      case Command::Oscillator: return runOscillator(context);
       case Command::Design: return runDesign(context);
       case Command::Tolerance: return runTolerance(context);
       case Command::Interactive:
