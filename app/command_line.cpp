@@ -349,7 +349,8 @@ void checkRequest(const T& r) {
     if (!r.losses.anyLoss())
       bad("tunex tank needs at least one loss: " + std::string(kLossOptions));
   if constexpr (std::is_base_of_v<LossInputs, T>) checkLosses(r.losses);
-  if constexpr (std::is_base_of_v<DeviceInputs, T>) checkDevice(r, std::is_same_v<T, OscillatorCommand>);
+  if constexpr (std::is_base_of_v<DeviceInputs, T>)
+    checkDevice(r, std::is_same_v<T, OscillatorCommand>);
   if constexpr (std::is_same_v<T, DesignCommand>)
     if (!r.band && !r.center)
       bad("tunex design needs a target: --band F1:F3 with --vary A,B, or --center F with --vary "

@@ -137,12 +137,7 @@ struct ReportCommand : RecordSource, MainOutput, JsonOutput {
 };
 
 // tunex sweep: the tuning curve, with the tank's losses where given.
-struct SweepCommand : RecordSource,
-                      MainOutput,
-                      JsonOutput,
-                      FigureOutput,
-                      LossInputs,
-                      DeviceInputs {
+struct SweepCommand : RecordSource, MainOutput, JsonOutput, FigureOutput, LossInputs, DeviceInputs {
   SweepRequest sweep;
 
   friend bool operator==(const SweepCommand&, const SweepCommand&) = default;
@@ -232,10 +227,10 @@ struct VersionRequest {
 
 // The parsed command line. The first eleven alternatives are the commands'
 // requests in the order of `Command`.
-using Request = std::variant<InteractiveRequest, ReportCommand, SweepCommand, MicrostripCommand,
-                             ExamplesCommand, DesignCommand, ToleranceCommand, TankCommand,
-                             SpiceCommand, TouchstoneCommand, OscillatorCommand, HelpRequest,
-                             VersionRequest>;
+using Request =
+    std::variant<InteractiveRequest, ReportCommand, SweepCommand, MicrostripCommand,
+                 ExamplesCommand, DesignCommand, ToleranceCommand, TankCommand, SpiceCommand,
+                 TouchstoneCommand, OscillatorCommand, HelpRequest, VersionRequest>;
 
 // The request of a command with no option given.
 Request defaultRequest(Command c);

@@ -24,8 +24,8 @@ class CommandSet {
   }
   // The subcommands that compute on a circuit.
   static constexpr CommandSet circuit() {
-    return CommandSet{Command::Report,    Command::Sweep,     Command::Microstrip,
-                      Command::Design,    Command::Tolerance, Command::Oscillator} |
+    return CommandSet{Command::Report, Command::Sweep,     Command::Microstrip,
+                      Command::Design, Command::Tolerance, Command::Oscillator} |
            tanks();
   }
   // The lossy tank's subcommands: the tank itself and its exports of one setting.

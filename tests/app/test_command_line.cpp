@@ -385,6 +385,8 @@ TEST(CommandLine, TheReadmesSynopsisNamesEveryCommandWithItsOptions) {
       current = "RECORD";
     } else if (line.starts_with("    LOSSES:")) {
       current = "LOSSES";
+    } else if (line.starts_with("    DEVICE:")) {
+      current = "DEVICE";
     } else if (!line.starts_with("     ")) {
       continue;
     }
@@ -394,7 +396,7 @@ TEST(CommandLine, TheReadmesSynopsisNamesEveryCommandWithItsOptions) {
     SCOPED_TRACE(command.name);
     ASSERT_TRUE(forms.contains(std::string(command.name)));
     std::string form = forms[std::string(command.name)];
-    for (const char* part : {"RECORD", "LOSSES"})
+    for (const char* part : {"RECORD", "LOSSES", "DEVICE"})
       if (form.find(part) != std::string::npos) form += forms[part];
     for (const OptionRow* row : optionsOf(command.command)) {
       if (row->kind == ValueKind::Help) continue;  // tunex SUBCOMMAND --help
