@@ -11,6 +11,7 @@
 #include "app/figure_painter.h"
 #include "app/result_schema.h"
 #include "core/decimal_text.h"
+#include "core/oscillator.h"
 #include "core/spice_deck.h"
 #include "core/spice_run.h"
 #include "core/sweep_run.h"
@@ -25,11 +26,16 @@ namespace {
 constexpr int kSummaryDigits = 6;
 constexpr double kPercent = 100;
 
+// A summary figure: six significant digits, "." as the point in any locale.
+std::string figure(double value) { return significantText(value, kSummaryDigits); }
+
 // A point of the curve, with the lossy tank at it (an empty LossyPoint
-// without losses).
+// without losses) and the oscillator on it (an empty point without the
+// device).
 struct SweepRow {
   const SweepPoint& point;
   const LossyPoint& lossy;
+  const OscillatorPoint& oscillator;
 };
 
 Cell slopeCell(const SweepRow& r) {
@@ -62,7 +68,13 @@ const Column<SweepRow> kNoiseColumn = {{"phase_noise_100k", "dBc/Hz"}, [](const 
                                          return Cell::real(r.lossy.phaseNoise100k);
                                        }};
 
-std::vector<Column<SweepRow>> pointColumns(const SweepResult& r) {
+// With the Colpitts device: where it oscillates and its start-up margin.
+const Column<SweepRow> kOscillatorColumns[] = {
+    {{"fosc", "MHz"}, [](const SweepRow& r) { return Cell::real(r.oscillator.foscMHz); }},
+    {{"margin", ""}, [](const SweepRow& r) { return Cell::real(r.oscillator.margin); }},
+};
+
+std::vector<Column<SweepRow>> pointColumns(const SweepResult& r, bool withOscillator) {
   std::vector<Column<SweepRow>> columns;
   if (r.byVolts) columns.push_back(kVoltsColumn);
   columns.insert(columns.end(), std::begin(kPointColumns), std::end(kPointColumns));
@@ -72,17 +84,36 @@ std::vector<Column<SweepRow>> pointColumns(const SweepResult& r) {
     columns.insert(columns.end(), std::begin(kLossyColumns), std::end(kLossyColumns));
     if (r.leeson) columns.push_back(kNoiseColumn);
   }
+  if (withOscillator)
+    columns.insert(columns.end(), std::begin(kOscillatorColumns), std::end(kOscillatorColumns));
   return columns;
 }
 
-// The rows of the result: each point with its lossy tank.
-std::vector<SweepRow> sweepRows(const SweepResult& r) {
+// The rows of the result: each point with its lossy tank and oscillator.
+std::vector<SweepRow> sweepRows(const SweepResult& r, const std::optional<OscillatorSweep>& osc) {
   static const LossyPoint kLossless;
+  static const OscillatorPoint kNoDevice;
   std::vector<SweepRow> rows;
   rows.reserve(r.points.size());
   for (std::size_t i = 0; i < r.points.size(); ++i)
-    rows.push_back({r.points[i], i < r.lossy.size() ? r.lossy[i] : kLossless});
+    rows.push_back({r.points[i], i < r.lossy.size() ? r.lossy[i] : kLossless,
+                    osc && i < osc->points.size() ? osc->points[i] : kNoDevice});
   return rows;
+}
+
+// "the oscillator does not start from 40 to 22.5 pF": one line for the
+// stretches of the axis where it does not.
+std::optional<std::string> notStartingText(const SweepResult& r, const OscillatorSweep& osc) {
+  if (osc.notStarting.empty()) return std::nullopt;
+  const char* unit = r.byVolts ? " V" : " pF";
+  std::string text = "the oscillator does not start";
+  for (std::size_t i = 0; i < osc.notStarting.size(); ++i) {
+    const AxisStretch& a = osc.notStarting[i];
+    text += i ? (i + 1 == osc.notStarting.size() ? " and" : ",") : "";
+    text += a.from == a.to ? " at " + figure(a.from) + unit
+                           : " from " + figure(a.from) + " to " + figure(a.to) + unit;
+  }
+  return text;
 }
 
 struct SummaryRow {
@@ -123,9 +154,6 @@ std::vector<Column<SummaryRow>> summaryColumns(bool byVolts, bool withLosses) {
   }
   return c;
 }
-
-// A summary figure: six significant digits, "." as the point in any locale.
-std::string figure(double value) { return significantText(value, kSummaryDigits); }
 
 // The summary as a few lines for the designer.
 void writeSummary(std::ostream& err, const SweepResult& r) {
@@ -190,12 +218,14 @@ void writeModel(std::ostream& err, const SweepRange& range) {
       << " pF; tunex spice --volts writes a capacitance of this C(V)\n";
 }
 
-nlohmann::ordered_json sweepJson(const SweepResult& r, const std::vector<std::string>& warnings) {
-  const std::vector<Column<SweepRow>> columns = pointColumns(r);
+nlohmann::ordered_json sweepJson(const SweepResult& r, const std::optional<OscillatorSweep>& osc,
+                                 const BatchNotes& notes,
+                                 const std::vector<std::string>& warnings) {
+  const std::vector<Column<SweepRow>> columns = pointColumns(r, osc.has_value());
   nlohmann::ordered_json doc;
   doc["params"] = paramsJson(r.params);
   doc["points"] = nlohmann::ordered_json::array();
-  for (const SweepRow& row : sweepRows(r))
+  for (const SweepRow& row : sweepRows(r, osc))
     doc["points"].push_back(jsonObject<SweepRow>(columns, row));
   if (r.range.model)
     doc["model"] = {
@@ -206,8 +236,8 @@ nlohmann::ordered_json sweepJson(const SweepResult& r, const std::vector<std::st
   }
   doc["summary"] =
       jsonObject<SummaryRow>(summaryColumns(r.byVolts, r.withLosses), {r.summary, r.qu});
-  addNotes(doc, warnings, r.notes);
-  if (r.notes.failure) doc["failure"]["point"] = r.points.size() + 1;
+  addNotes(doc, warnings, notes);
+  if (notes.failure) doc["failure"]["point"] = r.points.size() + 1;
   return doc;
 }
 
@@ -243,18 +273,24 @@ ExitStatus runSweep(BatchContext& context) {
   const SweepResult r = computeSweep(context.params(), cl.sweep, cl.losses);
   if (r.notes.refused()) return context.refuse(r.notes);
   if (r.range.model) writeModel(context.err(), r.range);
+  std::optional<OscillatorSweep> osc;
+  BatchNotes notes = r.notes;
+  if (const std::optional<DeviceRequest> device = cl.device()) {
+    osc = oscillatorSweep(r, *device);
+    if (auto text = notStartingText(r, *osc)) notes.warnings.push_back(std::move(*text));
+  }
 
   std::ostream& out = context.out();
   if (cl.json) {
-    out << sweepJson(r, context.warningsWith(r.notes)).dump(2) << '\n';
+    out << sweepJson(r, osc, notes, context.warningsWith(notes)).dump(2) << '\n';
   } else {
-    const std::vector<Column<SweepRow>> columns = pointColumns(r);
+    const std::vector<Column<SweepRow>> columns = pointColumns(r, osc.has_value());
     writeCsvHeader<SweepRow>(out, columns);
-    writeCsvRows<SweepRow>(out, columns, sweepRows(r));
+    writeCsvRows<SweepRow>(out, columns, sweepRows(r, osc));
     writeSummary(context.err(), r);
   }
-  context.tell(r.notes);
-  ExitStatus status = r.notes.status();
+  context.tell(notes);
+  ExitStatus status = notes.status();
   if (cl.plot && !writePlot(context, r, *cl.plot)) status = worse(status, ExitStatus::Failed);
   return context.finish(status);
 }

@@ -13,7 +13,9 @@
 #include "app/command_line.h"
 #include "core/example_resonators.h"
 #include "core/oscillator.h"
+#include "core/sweep_run.h"
 #include "tests/app/batch_run.h"
+#include "tests/support/test_support.h"
 
 namespace tunex {
 namespace {
@@ -197,6 +199,44 @@ TEST(OscillatorBatch, WarningsNameTheSettingsAndTheStatusFollowsTheOutcome) {
     EXPECT_EQ(r.err, expected) << test::shown(c.args);
     EXPECT_NE(r.out.find("starts"), std::string::npos);
   }
+}
+
+// The sweep's oscillator columns follow the existing ones, carry the
+// model's fosc and margin at each point, and one line names the stretch of
+// the band where it does not start.
+TEST(OscillatorBatch, TheSweepAddsFoscAndTheMarginAndNamesWhereItDoesNotStart) {
+  const std::vector<std::string> args = {"sweep", "--example", "2m-band",  "--ql", "80",
+                                         "--rs",  "0.6",       "--points", "6",    "--colpitts",
+                                         "10,22", "--bias",    "0.045"};
+  const test::BatchRun r = test::runCommandArgs(args);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.err.find("tunex: the oscillator does not start from 15 to 9.896 pF\n"),
+            std::string::npos)
+      << r.err;
+  const std::vector<std::string> lines = test::lines(r.out);
+  ASSERT_EQ(lines.size(), 7u);
+  EXPECT_EQ(lines[0],
+            "cv_pF,fres_MHz,cp_pF,xp_ohm,dfdcv_MHz_per_pF,steps,f0_MHz,qu,fosc_MHz,margin");
+
+  SweepRequest sweep;
+  sweep.points = 6;
+  LossRequest losses;
+  losses.QL = 80, losses.Rs = 0.6;
+  const SweepResult curve = computeSweep(findExampleResonator("2m-band")->params, sweep, losses);
+  const OscillatorSweep osc =
+      oscillatorSweep(curve, {.CA = 10, .CB = 22, .IE = 0.045, .beta = 100, .Cc = {}, .tempC = 25});
+  ASSERT_EQ(osc.notStarting, (std::vector<AxisStretch>{{15, 9.896f}}));
+  for (std::size_t i = 0; i < 6; ++i) {
+    const std::string& line = lines[i + 1];
+    const auto margin = line.rfind(','), fosc = line.rfind(',', margin - 1);
+    EXPECT_EQ(std::stod(line.substr(fosc + 1, margin - fosc - 1)), *osc.points[i].foscMHz);
+    EXPECT_EQ(std::stod(line.substr(margin + 1)), *osc.points[i].margin);
+  }
+  // Without the device the columns are as they were.
+  const test::BatchRun plain = test::runCommandArgs(
+      {"sweep", "--example", "2m-band", "--ql", "80", "--rs", "0.6", "--points", "6"});
+  EXPECT_EQ(test::lines(plain.out)[0],
+            "cv_pF,fres_MHz,cp_pF,xp_ohm,dfdcv_MHz_per_pF,steps,f0_MHz,qu");
 }
 
 }  // namespace
