@@ -180,30 +180,43 @@ struct Bracket {
   double below, above;
 };
 
+// The resonance at f from the tank's impedances there.
+LossyResonance resonanceAt(double f, const Sides<Slope>& s) {
+  LossyResonance r;
+  r.f0MHz = f;
+  r.R = s.Z.value.real();
+  r.dXdf = s.Z.slope.imag();
+  if (r.R > 0) {
+    r.qu = f * r.dXdf / (2 * r.R);
+    r.znode = std::abs(s.Zin.value * s.Zp.value / s.Z.value);
+  }
+  return r;
+}
+
+// Within this many units in the last place of f two Newton iterates are
+// the same root.
+double closeEnough(double f) { return kRootUlps * (std::nextafter(f, INFINITY) - f); }
+
 // The zero in the bracket, by Newton steps kept inside it (a step that
-// would leave it halves it instead), from the first guess.
+// would leave it halves it instead), from the first guess, until two
+// iterates lie within kRootUlps of each other, the last of which is the
+// root, or the bracket closes on two adjacent doubles between which Im Z
+// changes sign: the double root either way.
 std::optional<LossyResonance> refine(const ResonatorParams& p, const TankLosses& losses, double Cv,
                                      Bracket b, double guess) {
   double f = guess > b.below && guess < b.above ? guess : (b.below + b.above) / 2;
+  bool settled = false;
   for (int step = 0; step < kRefinementSteps; ++step) {
     const Sides<Slope> s = slopeAt(p, losses, Cv, f);
     const double X = s.Z.value.imag(), dXdf = s.Z.slope.imag();
+    if (settled || X == 0) return dXdf > 0 ? std::optional(resonanceAt(f, s)) : std::nullopt;
     (X < 0 ? b.below : b.above) = f;
+    if (std::nextafter(b.below, INFINITY) >= b.above)
+      return dXdf > 0 ? std::optional(resonanceAt(f, s)) : std::nullopt;
     const double newton = f - X / dXdf;
     const bool inside = dXdf > 0 && newton > b.below && newton < b.above;
     const double next = inside ? newton : (b.below + b.above) / 2;
-    if (std::fabs(next - f) <= kRootTolerance * f || b.above - b.below <= kRootTolerance * f) {
-      if (!(dXdf > 0)) return std::nullopt;
-      LossyResonance r;
-      r.f0MHz = f;
-      r.R = s.Z.value.real();
-      r.dXdf = dXdf;
-      if (r.R > 0) {
-        r.qu = f * dXdf / (2 * r.R);
-        r.znode = std::abs(s.Zin.value * s.Zp.value / s.Z.value);
-      }
-      return r;
-    }
+    settled = std::fabs(next - f) <= closeEnough(f);
     f = next;
   }
   return std::nullopt;
@@ -271,6 +284,8 @@ TankSetting tankSetting(const ResonatorParams& p, const TankLosses& losses,
   TankSetting s;
   s.cvPF = Cv;
   s.fresMHz = fresMHz;
+  if (const std::optional<LossyResonance> lossless = lossyResonance(p, {}, Cv, fresMHz))
+    s.flosslessMHz = lossless->f0MHz;
   const std::optional<LossyResonance> r = lossyResonance(p, losses, Cv, fresMHz);
   if (!r) return s;
   s.f0MHz = r->f0MHz;
@@ -280,6 +295,11 @@ TankSetting tankSetting(const ResonatorParams& p, const TankLosses& losses,
   if (leeson && r->qu)
     s.phaseNoise = leesonPhaseNoiseAtOffsets(*leeson, r->f0MHz * kHzPerMHz, *r->qu);
   return s;
+}
+
+std::optional<double> TankSetting::pullKHz() const {
+  if (!f0MHz || !flosslessMHz) return std::nullopt;
+  return (*f0MHz - *flosslessMHz) * kKHzPerMHz;
 }
 
 LossyPoint lossyPoint(const ResonatorParams& p, const TankLosses& losses,
