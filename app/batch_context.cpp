@@ -1,5 +1,6 @@
 #include "app/batch_context.h"
 
+#include "app/problem_text.h"
 #include "core/example_resonators.h"
 #include "core/param_file.h"
 #include "system/data_file.h"
@@ -32,6 +33,12 @@ void BatchOutput::tell(const BatchNotes& notes) {
 
 ExitStatus BatchOutput::refuse(const std::string& why) {
   message(why);
+  return finish(ExitStatus::Usage);
+}
+
+ExitStatus BatchOutput::refuse(const BatchNotes& notes) {
+  if (notes.refusal) message(*notes.refusal);
+  if (notes.problem) message(problemText(*notes.problem));
   return finish(ExitStatus::Usage);
 }
 

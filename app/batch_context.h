@@ -51,6 +51,9 @@ class BatchOutput {
   // refusal ends: says why in one line, writes nothing (no -o file either)
   // and returns status 2.
   ExitStatus refuse(const std::string& why);
+  // The same for a result whose notes refuse it: its refusal, or its problem
+  // as the command line words it.
+  ExitStatus refuse(const BatchNotes& notes);
 
   // Writes the -o file, or flushes standard output; a write that fails, or
   // output meant for a standard output that was closed, is one line and

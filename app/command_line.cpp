@@ -15,6 +15,7 @@
 #include <system_error>
 
 #include "app/option_table.h"
+#include "app/problem_text.h"
 #include "core/microstrip_hj_run.h"
 #include "core/param_fields.h"
 #include "core/parse_number.h"
@@ -234,7 +235,8 @@ OptionValue readValue(const OptionRow& row, const std::string& text) {
     case ValueKind::NameList: v.names = nameList(row, text); break;
     case ValueKind::Seed: v.seed = seedOf(row, text); break;
     case ValueKind::ToleranceList:
-      if (const auto error = parseToleranceList(text, v.tolerances)) bad("option " + *error);
+      if (const auto problem = parseToleranceList(text, v.tolerances))
+        bad("option " + problemText(*problem));
       break;
   }
   return v;
@@ -506,8 +508,7 @@ void checkRequests(const CommandLine& cl) {
   if (losses.leeson) {
     if (!losses.anyLoss())
       bad("option --leeson needs the tank's losses: " + std::string(kLossOptions));
-    if (const char* problem = leesonProblem(*losses.leeson))
-      bad("option --leeson: " + std::string(problem));
+    if (const auto problem = leesonProblem(*losses.leeson)) bad(problemText(*problem));
   }
   if (cl.command == Command::Design && !cl.design.targetGiven)
     bad("tunex design needs a target: --band F1:F3 with --vary A,B, or --center F with --vary A");

@@ -177,7 +177,7 @@ ExitStatus runDesign(BatchContext& context) {
   const DesignCommand& command = cl.design;
 
   const DesignRun run = computeDesign(context.params(), command.request);
-  if (run.notes.refusal) return context.refuse(*run.notes.refusal);
+  if (run.notes.refused()) return context.refuse(run.notes);
   context.present(
       run.notes, [&](const std::vector<std::string>& w) { return designJson(run, w); },
       [&](std::ostream& out) { writeDesignText(out, run); });

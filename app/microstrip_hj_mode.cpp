@@ -171,7 +171,7 @@ std::string presetTable() {
 ExitStatus runMicrostripHj(BatchContext& context) {
   const CommandLine& cl = context.commandLine();
   const HjLineRun run = computeHjLine(context.params(), cl.microstrip);
-  if (run.notes.refusal) return context.refuse(*run.notes.refusal);
+  if (run.notes.refused()) return context.refuse(run.notes);
   context.present(
       run.notes,
       [&](const std::vector<std::string>& w) {

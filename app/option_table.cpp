@@ -149,7 +149,8 @@ const CommandRow kCommands[] = {
      kSweepExamples,
      "0 when every point converged; 1 when some did not (one line says how many), when a "
      "calculation failure stopped the sweep (the rows before it are written, and standard error "
-     "names the point) or when an output could not be written; 2 for a bad command line, a data "
+     "names the point), when Leeson's estimate is no finite number or when an output could not "
+     "be written; 2 for a bad command line, a data "
      "file named on it that cannot be read, or voltages that no junction model fits."},
     {C::Microstrip, "microstrip", "--microstrip", "[DATAFILE]", dataFileOperand,
      "the microstrip line of the data file: impedance, permittivity, electrical length",
@@ -186,8 +187,9 @@ const CommandRow kCommands[] = {
      "the values of one or two parts that give a target band",
      "Finds the values of one or two parts that give the Enter calculation a target, starting "
      "from the values of DATAFILE (default tunex1.dat) after --set. With --band F1:F3 --vary A,B "
-     "the values of A and B for which the resonance is F1 MHz at Cv1 and F3 MHz at Cv3 (nothing "
-     "sorts F1 and F3); with --center F --vary A the value of A for which the band's centre, "
+     "the values of A and B for which the resonance is F1 MHz at Cv1 and F3 MHz at Cv3 (the "
+     "larger Cv gives the lower frequency, so a band ordered against Cv1 and Cv3 is refused, "
+     "status 2); with --center F --vary A the value of A for which the band's centre, "
      "(fres1 + fres3) / 2, is F MHz. A and B are any of C1 C2 C3 Ct Cs L1 L2 L3 Lt Lv Ls Zo "
      "sLambda. The search is a damped Gauss-Newton (Levenberg-Marquardt) iteration in the "
      "logarithms of the values, from their start values; where several solutions exist it "
@@ -203,9 +205,10 @@ const CommandRow kCommands[] = {
      "0 when values were found; 1 when no positive values reach the target (standard error "
      "says why and gives the nearest band the search reached, with which values), when the "
      "Enter run of the start values does not converge, or when an output could not be written; "
-     "2 for a bad command line, a data file named on it that cannot be read, a varied value "
-     "that is 0 at the start, or values that cannot move the targets (one that moves no target, "
-     "or two that move both in the same proportion); nothing is written then."},
+     "2 for a bad command line, a data file named on it that cannot be read, a band ordered "
+     "against Cv1 and Cv3, a varied value that is 0 at the start, or values that cannot move "
+     "the targets (one that moves no target, or two that move both in the same proportion); "
+     "nothing is written then."},
     {C::Tolerance, "tolerance", "", "[DATAFILE]", dataFileOperand,
      "the spread of the band under the parts' tolerances (Monte Carlo)",
      "Draws the toleranced values of the circuit of DATAFILE (default tunex1.dat, after --set) "
@@ -257,8 +260,9 @@ const CommandRow kCommands[] = {
      "ratio. Some texts write 2 F k T / Ps, 6 dB higher, or take the power in the tank for Ps.",
      kTankExamples,
      "0 when every setting has its f0, also when one has no Qu (with a warning); 1 when a "
-     "setting did not converge or has no lossy resonance near fres, when the calculation failed "
-     "or the output could not be written; 2 for a bad command line (no loss, a Q of 0 or below, "
+     "setting did not converge or has no lossy resonance near fres, when Leeson's estimate is "
+     "no finite number, when the calculation failed or the output could not be written; 2 for a "
+     "bad command line (no loss, a Q of 0 or below, "
      "a negative resistance or loss, a bad --leeson), a data file named on it that cannot be "
      "read, or --line-loss microstrip on a line of no length."},
     {C::Spice, "spice", "", "[DATAFILE]", dataFileOperand,

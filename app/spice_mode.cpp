@@ -9,7 +9,7 @@ namespace tunex {
 ExitStatus runSpice(BatchContext& context) {
   const CommandLine& cl = context.commandLine();
   const SpiceResult r = computeSpice(context.params(), cl.spice, cl.losses);
-  if (r.notes.refusal) return context.refuse(*r.notes.refusal);
+  if (r.notes.refused()) return context.refuse(r.notes);
   context.tell(r.notes);
   if (!r.points.empty()) context.out() << spiceDeck(r);
   return context.finish(r.notes.status());

@@ -240,7 +240,7 @@ bool writePlot(BatchContext& context, const SweepResult& r, const std::string& f
 ExitStatus runSweep(BatchContext& context) {
   const CommandLine& cl = context.commandLine();
   const SweepResult r = computeSweep(context.params(), cl.sweep, cl.losses);
-  if (r.notes.refusal) return context.refuse(*r.notes.refusal);
+  if (r.notes.refused()) return context.refuse(r.notes);
   if (r.range.model) writeModel(context.err(), r.range);
 
   std::ostream& out = context.out();

@@ -78,7 +78,7 @@ void writeTankText(std::ostream& out, const TankRunResult& r) {
 
 ExitStatus runTank(BatchContext& context) {
   const TankRunResult r = computeTank(context.params(), context.commandLine().losses);
-  if (r.notes.refusal) return context.refuse(*r.notes.refusal);
+  if (r.notes.refused()) return context.refuse(r.notes);
   context.present(
       r.notes, [&](const std::vector<std::string>& w) { return tankJson(r, w); },
       [&](std::ostream& out) { writeTankText(out, r); });

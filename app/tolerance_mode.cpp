@@ -9,7 +9,9 @@
 
 #include "app/batch_json.h"
 #include "app/batch_modes.h"
+#include "app/problem_text.h"
 #include "app/result_schema.h"
+#include "app/yield_text.h"
 #include "core/decimal_text.h"
 #include "core/tolerance_run.h"
 #include "plot/spread_plot.h"
@@ -20,12 +22,7 @@ namespace tunex {
 
 namespace {
 
-constexpr double kPercent = 100;
 constexpr int kFigureDigits = 6;
-// The yield keeps the digits of a share of up to ten million samples, so
-// that a yield short of 100 % never reads as 100 %; its interval needs few.
-constexpr int kYieldDigits = 7;
-constexpr int kIntervalDigits = 4;
 constexpr std::size_t kLabelWidth = 11;
 constexpr std::size_t kCellWidth = 11;
 
@@ -152,12 +149,10 @@ void writeToleranceText(std::ostream& out, const ToleranceRun& run) {
   }
   out << "not converged: " << r.failed << " of " << r.samples << " samples\n";
   if (q.require && r.yield) {
-    const YieldEstimate& y = *r.yield;
-    out << "yield: " << figure(y.value * kPercent, kYieldDigits) << " % (" << y.covered << " of "
-        << r.samples << " samples cover " << pctText(q.require->low) << " to "
-        << pctText(q.require->high) << " MHz), 95 % interval "
-        << figure(y.lo95 * kPercent, kIntervalDigits) << " % to "
-        << figure(y.hi95 * kPercent, kIntervalDigits) << " %\n";
+    const YieldText y = yieldText(*r.yield);
+    out << "yield: " << y.value << " % (" << r.yield->covered << " of " << r.samples
+        << " samples cover " << pctText(q.require->low) << " to " << pctText(q.require->high)
+        << " MHz), 95 % interval " << y.lo95 << " % to " << y.hi95 << " %\n";
   }
 }
 
@@ -204,7 +199,7 @@ ExitStatus runTolerance(BatchContext& context) {
   request.nominal = context.params();
   if (cl.input.plot) request.edgeBins = kSpreadPlotBins;
   const TolerancePlan plan = planTolerance(request);
-  if (plan.error) return context.refuse(*plan.error);
+  if (plan.problem) return context.refuse(problemText(*plan.problem));
 
   // The rows are written as the samples run; the file appears only once
   // they are all in it.
@@ -223,7 +218,7 @@ ExitStatus runTolerance(BatchContext& context) {
   }
 
   const ToleranceRun run = computeTolerance(context.params(), request, sink);
-  if (run.notes.refusal) return context.refuse(*run.notes.refusal);
+  if (run.notes.refused()) return context.refuse(run.notes);
   context.present(
       run.notes, [&](const std::vector<std::string>& w) { return toleranceJson(run, w); },
       [&](std::ostream& out) { writeToleranceText(out, run); });

@@ -41,7 +41,7 @@ void writeTouchstone(std::ostream& out, const TouchstoneResult& r) {
 ExitStatus runTouchstone(BatchContext& context) {
   const CommandLine& cl = context.commandLine();
   const TouchstoneResult r = computeTouchstone(context.params(), cl.touchstone, cl.losses);
-  if (r.notes.refusal) return context.refuse(*r.notes.refusal);
+  if (r.notes.refused()) return context.refuse(r.notes);
   context.tell(r.notes);
   if (!r.fMHz.empty() && !r.notes.failure) writeTouchstone(context.out(), r);
   return context.finish(r.notes.status());

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/exit_status.h"
+#include "core/input_problem.h"
 
 namespace tunex {
 
@@ -35,9 +36,14 @@ struct BatchNotes {
   // The input cannot be computed at all (voltages that no junction model
   // fits): status 2, and nothing is written.
   std::optional<std::string> refusal;
+  // The same for a request whose input the model judged: which input, which
+  // rule, the values, for the frontend to word.
+  std::optional<InputProblem> problem;
+
+  bool refused() const { return refusal || problem; }
 
   ExitStatus status() const {
-    if (refusal) return ExitStatus::Usage;
+    if (refused()) return ExitStatus::Usage;
     if (failure || incomplete) return ExitStatus::Failed;
     return ExitStatus::Done;
   }

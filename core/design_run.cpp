@@ -23,7 +23,7 @@ DesignRun computeDesign(const ResonatorParams& params, DesignRequest request) {
           r.varied.push_back({f.name, f.field, request.start.*f.field, request.start.*f.field});
   }
   switch (designExitStatus(r.outcome)) {
-    case ExitStatus::Usage: run.notes.refusal = r.message; break;
+    case ExitStatus::Usage: run.notes.problem = r.problem; break;
     case ExitStatus::Failed:
       run.notes.warnings.push_back(r.message);
       run.notes.incomplete = true;

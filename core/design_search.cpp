@@ -3,17 +3,18 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <optional>
 #include <variant>
 
 #include "core/circuit_constants.h"
 #include "core/decimal_text.h"
+#include "core/dual.h"
 #include "core/failure.h"
 #include "core/param_fields.h"
 #include "core/param_file.h"
-#include "core/quoted_text.h"
+#include "core/resonator_topology.h"
+#include "core/rising_zero.h"
 
 namespace tunex {
 
@@ -51,6 +52,16 @@ constexpr int kMostIterations = 200;
 // it have stopped the search.
 constexpr double kLeastProgress = 1e-12;
 constexpr int kStalledSteps = 8;
+// The climb to the widest tuning ratio stops when its step in a logarithm
+// has shrunk to this, or after so many steps: the ratio is told to four
+// digits.
+constexpr double kLeastClimb = 1e-3;
+constexpr int kMostClimbSteps = 60;
+// A climb whose steps the Enter run failed to follow this often stops.
+constexpr int kMostEnterFailures = 1;
+// A band this much (relative) wider than the widest ratio reached is out of
+// the varied values' reach, whatever the search's nearest point.
+constexpr double kRatioSlack = 1e-6;
 // The double model has met a target when it is this close; the Enter run's
 // own stop rule is a thousand times coarser.
 constexpr double kModelTolerance = 1e-10;
@@ -58,17 +69,20 @@ constexpr double kModelTolerance = 1e-10;
 // nearest single misses the tolerance.
 constexpr int kNeighbourSingles = 4;
 
-// A resonance is refined from the Enter run's frequency inside a bracket
-// that widens from this share of the frequency up to the widest.
-constexpr double kFirstBracket = 1e-7;
-constexpr double kWidestBracket = 1e-2;
-constexpr int kMostRootSteps = 200;
-constexpr double kRootResolution = 1e-15;
+// A resonance is found from the Enter run's frequency, the first look this
+// share of it away, the widest a hundredth: the Enter run's own stop rule
+// leaves it far closer than that. The Newton steps stop a few units of
+// double rounding from it.
+constexpr RisingZeroSearch kResonanceSearch{1e-7, 1e-2, 1e-14, 200};
+// A climb follows a resonance from its last point out to half of it on
+// either side, as the lossy tank looks for its own.
+constexpr RisingZeroSearch kFollowingSearch{1e-7, 0.5, 1e-14, 200};
 // A sign change is a resonance when the reactance sum there is this small
 // against the reactances themselves, not a pole.
 constexpr double kZeroOfSum = 1e-8;
-// Central differences in double: small against the curvature of the
-// reactances, large against the rounding of double.
+// Central differences in double in the logarithm of a varied value: small
+// against the curvature of the reactances, large against the rounding of
+// double.
 constexpr double kDifferenceStep = 1e-6;
 
 constexpr double kPercent = 100;
@@ -80,126 +94,128 @@ constexpr std::size_t fieldIndex(std::string_view name) {
   return kParamFields.size();
 }
 
-// The record in double precision, by the data file's positions: the
-// varied values take values between singles there.
+// The parts and the line of the record in double precision: the varied
+// values take values between singles here. The names are the record's,
+// so that the resonator's wiring reads them as it reads the record.
 struct Circuit {
-  std::array<double, kParamFields.size()> v{};
+  double C1 = 0, C2 = 0, C3 = 0, Ct = 0, Cs = 0;
+  double L1 = 0, L2 = 0, L3 = 0, Lt = 0, Lv = 0, Ls = 0;
+  double Zo = 0, sLambda = 0, fo = 0;
+};
+using CircuitField = double Circuit::*;
 
-  explicit Circuit(const ResonatorParams& p) {
-    for (std::size_t i = 0; i < kParamFields.size(); ++i) v[i] = p.*kParamFields[i].field;
-  }
+struct CircuitName {
+  std::string_view name;
+  CircuitField field;
+};
+constexpr CircuitName kCircuitNames[] = {
+    {"C1", &Circuit::C1},           {"C2", &Circuit::C2}, {"C3", &Circuit::C3},
+    {"Ct", &Circuit::Ct},           {"Cs", &Circuit::Cs}, {"L1", &Circuit::L1},
+    {"L2", &Circuit::L2},           {"L3", &Circuit::L3}, {"Lt", &Circuit::Lt},
+    {"Lv", &Circuit::Lv},           {"Ls", &Circuit::Ls}, {"Zo", &Circuit::Zo},
+    {"sLambda", &Circuit::sLambda}, {"fo", &Circuit::fo},
 };
 
-// The positions the model reads.
-constexpr std::size_t kC1 = fieldIndex("C1"), kC2 = fieldIndex("C2"), kC3 = fieldIndex("C3");
-constexpr std::size_t kCs = fieldIndex("Cs"), kCt = fieldIndex("Ct");
-constexpr std::size_t kL1 = fieldIndex("L1"), kL2 = fieldIndex("L2"), kL3 = fieldIndex("L3");
-constexpr std::size_t kLs = fieldIndex("Ls"), kLt = fieldIndex("Lt"), kLv = fieldIndex("Lv");
-constexpr std::size_t kZo = fieldIndex("Zo"), kSLambda = fieldIndex("sLambda");
-constexpr std::size_t kFo = fieldIndex("fo");
-
-// The Enter run's formulas in double precision, with its constants (the pi
-// of the branches, the short pi of the half turn, 4 pi to six figures for
-// the line) and its zero guards: smooth in the values, and with each
-// resonance within the single run's stop rule of the single run's own.
-double branchX(double f, double C, double L) {
-  if (C == 0) C = kReactanceGuard;
-  if (f == 0) f = kReactanceGuard;
-  const double pi = kPi;
-  return pi / kInductiveScale * f * L * 2 - kCapacitiveScale / (C * f * pi * 2);
+CircuitField circuitField(std::string_view name) {
+  for (const CircuitName& n : kCircuitNames)
+    if (n.name == name) return n.field;
+  return nullptr;
 }
 
-double guardedX(double X) { return X == 0 ? double{kBranchGuard} : X; }
-
-double capacitiveX(const Circuit& c, double f, double Cv) {
-  const double X1 = guardedX(branchX(f, c.v[kC1], c.v[kL1]));
-  const double X2 = guardedX(branchX(f, c.v[kC2], c.v[kL2]));
-  const double X3 = branchX(f, c.v[kC3], c.v[kL3]);
-  const double Xs = guardedX(branchX(f, c.v[kCs], c.v[kLs]));
-  const double Xv = guardedX(branchX(f, Cv, c.v[kLv]));
-  const double Xa = 1 / (1 / X2 + 1 / (Xv + Xs)) + X3;
-  return 1 / (1 / X1 + 1 / Xa);
+Circuit circuitOf(const ResonatorParams& p) {
+  Circuit c;
+  for (const CircuitName& n : kCircuitNames) c.*n.field = p.**paramFieldNamed(n.name);
+  return c;
 }
 
-double inductiveX(const Circuit& c, double f) {
-  double Xt = branchX(f, c.v[kCt], c.v[kLt]);
-  if (Xt == 0) Xt = kReactanceGuard;
-  const double Zo = c.v[kZo], r = kReactanceGuard / Zo, x = Xt / Zo;
-  const double d = r * r + 2 * r + 1 + x * x;
-  double A = (r * r - 1 + x * x) / d;
-  const double B = 2 * x / d;
-  if (A == 0) A = kReactanceGuard;
-  double phi = std::atan(B / A);
-  if (A < 0) phi += kShortPi;
-  const double rho = std::sqrt(A * A + B * B);
-  phi -= double{kLinePhaseFactor} * f * c.v[kSLambda] / c.v[kFo];
-  const double D = rho * rho - 2 * rho * std::cos(phi) + 1;
-  return std::sin(phi) / D * Zo * rho * 2;
+double valueOf(double x) { return x; }
+double valueOf(const Dual<double>& x) { return x.value; }
+
+// The Enter run's arithmetic in double precision, of the number type T
+// (double for the reactance, Dual<double> for it with its slope by the
+// frequency): its constants (the pi of the branches, the short pi of the
+// half turn, 4 pi to six figures for the line) and its zero guards, so
+// that it is smooth in the values and each resonance lies within the
+// single run's stop rule of the single run's own.
+template <typename T>
+class GuardedReactances {
+ public:
+  GuardedReactances(const Circuit& c, T f) : c_(c), f_(f) {}
+
+  // A zero capacitance is the open branch; a branch reactance of exactly 0
+  // in branch 1, 2, s or v is replaced, as the Enter run replaces it.
+  T branch(Branch b, double C, double L) const {
+    if (C == 0) C = kReactanceGuard;
+    const T f = valueOf(f_) == 0 ? T(kReactanceGuard) : f_;
+    const double pi = kPi;
+    T X = f * (pi / kInductiveScale * L * 2) - T(kCapacitiveScale) / (f * (C * pi * 2));
+    if (valueOf(X) == 0 && b != Branch::Three && b != Branch::T) X = T(kBranchGuard);
+    return X;
+  }
+  static T series(const T& a, const T& b) { return a + b; }
+  static T parallel(const T& a, const T& b) { return T(1) / (T(1) / a + T(1) / b); }
+  static T store(const T& x) { return x; }
+
+  // The load of reactance Xt and the guard's resistance turned into its
+  // reflection coefficient, rotated along the line and back.
+  T line(T Xt) const {
+    using std::atan, std::cos, std::sin, std::sqrt;
+    if (valueOf(Xt) == 0) Xt = T(kReactanceGuard);
+    const double Zo = c_.Zo, r = kReactanceGuard / Zo;
+    const T x = Xt / Zo;
+    const T d = x * x + (r * r + 2 * r + 1);
+    T A = (x * x + (r * r - 1)) / d;
+    const T B = 2 * x / d;
+    if (valueOf(A) == 0) A = T(kReactanceGuard);
+    T phi = atan(B / A);
+    if (valueOf(A) < 0) phi = phi + double{kShortPi};
+    const T rho = sqrt(A * A + B * B);
+    phi = phi - f_ * (double{kLinePhaseFactor} * c_.sLambda / c_.fo);
+    const T D = rho * rho - 2 * rho * cos(phi) + 1;
+    return sin(phi) / D * Zo * rho * 2;
+  }
+
+ private:
+  const Circuit& c_;
+  T f_;
+};
+
+template <typename T>
+T loopReactance(const Circuit& c, const T& f, double Cv) {
+  GuardedReactances<T> k(c, f);
+  const T Xp = capacitiveSide(k, c, Cv);
+  return loopImpedance(k, inductiveSide(k, c), Xp);
 }
 
-double reactanceSum(const Circuit& c, double f, double Cv) {
-  return inductiveX(c, f) + capacitiveX(c, f, Cv);
+double reactanceSum(const Circuit& c, double f, double Cv) { return loopReactance(c, f, Cv); }
+
+ValueSlope reactanceSumWithSlope(const Circuit& c, double f, double Cv) {
+  const Dual<double> sum = loopReactance(c, Dual<double>::variable(f), Cv);
+  return {sum.value, sum.slope};
 }
 
 bool isResonance(const Circuit& c, double f, double Cv) {
-  const double Xin = inductiveX(c, f), Xp = capacitiveX(c, f, Cv);
+  GuardedReactances<double> k(c, f);
+  const double Xp = capacitiveSide(k, c, Cv), Xin = inductiveSide(k, c);
   return std::isfinite(Xin + Xp) &&
          std::fabs(Xin + Xp) <= kZeroOfSum * (std::fabs(Xin) + std::fabs(Xp));
 }
 
-// The zero of the model's reactance sum next to the Enter run's frequency:
-// a bracket around it, then regula falsi with the Illinois weighting.
-std::optional<double> refineResonance(const Circuit& c, double Cv, double anchor) {
-  auto sum = [&](double f) { return reactanceSum(c, f, Cv); };
-  const double s0 = sum(anchor);
-  if (!std::isfinite(s0) || !(anchor > 0)) return std::nullopt;
-  if (s0 == 0) return anchor;
-  double a = anchor, fa = s0, b = 0, fb = 0;
-  bool bracketed = false;
-  for (double width = kFirstBracket * anchor; width <= kWidestBracket * anchor && !bracketed;
-       width *= 2) {
-    for (const double side : {-1.0, 1.0}) {
-      const double x = anchor + side * width, fx = sum(x);
-      if (std::isfinite(fx) && (fx < 0) != (s0 < 0)) {
-        // The point half as far out on this side had the anchor's sign.
-        a = anchor + side * width / 2;
-        fa = sum(a);
-        b = x, fb = fx;
-        bracketed = true;
-        break;
-      }
-    }
-  }
-  if (!bracketed) return std::nullopt;
-  double root = b;
-  int side = 0;
-  for (int i = 0; i < kMostRootSteps; ++i) {
-    const double next = (fa * b - fb * a) / (fa - fb);
-    if (!std::isfinite(next) || next == root) break;
-    root = next;
-    if (std::fabs(b - a) <= kRootResolution * std::fabs(root)) break;
-    const double fr = sum(root);
-    if (!std::isfinite(fr)) return std::nullopt;
-    if ((fr < 0) == (fb < 0)) {
-      b = root, fb = fr;
-      if (side == -1) fa /= 2;
-      side = -1;
-    } else if ((fr < 0) == (fa < 0)) {
-      a = root, fa = fr;
-      if (side == 1) fb /= 2;
-      side = 1;
-    } else {
-      break;  // an exact zero
-    }
-  }
-  if (!isResonance(c, root, Cv)) return std::nullopt;
+// The model's resonance next to the Enter run's frequency: the rising zero
+// of the reactance sum, checked to be one of the sum and not a pole.
+std::optional<double> refineResonance(const Circuit& c, double Cv, double anchor,
+                                      const RisingZeroSearch& search = kResonanceSearch) {
+  const std::optional<double> root =
+      risingZeroNear([&](double f) { return reactanceSum(c, f, Cv); },
+                     [&](double f) { return reactanceSumWithSlope(c, f, Cv); }, anchor, search);
+  if (!root || !isResonance(c, *root, Cv)) return std::nullopt;
   return root;
 }
 
 struct Varied {
   std::string_view name;
   ParamField field = nullptr;
-  std::size_t index = 0;  // in the data file's order
+  CircuitField value = nullptr;  // the same value in the model's record
 };
 
 // One point of the search: the model's resonances, the targets' residuals
@@ -229,16 +245,28 @@ class DesignSearch {
   }
 
   Circuit circuitAt(const Vector& values) const {
-    Circuit c(request_.start);
-    for (int j = 0; j < variedCount(); ++j) c.v[varied_[j].index] = values[j];
+    Circuit c = circuitOf(request_.start);
+    for (int j = 0; j < variedCount(); ++j) c.*varied_[j].value = values[j];
     return c;
+  }
+
+  // The varied values at log values u; false where one is no positive
+  // finite single.
+  bool valuesAt(const Vector& u, Vector& values) const {
+    for (int j = 0; j < variedCount(); ++j) {
+      values[j] = std::exp(u[j]);
+      const float single = static_cast<float>(values[j]);
+      if (!(single > 0) || std::isinf(single)) return false;
+    }
+    return true;
   }
 
   // The model's fres1 and fres3 at the values, each refined from the
   // resonance given.
-  std::optional<Vector> resonances(const Circuit& c, const Vector& from) const {
-    const std::optional<double> f1 = refineResonance(c, request_.start.Cv1, from[0]);
-    const std::optional<double> f3 = refineResonance(c, request_.start.Cv3, from[1]);
+  std::optional<Vector> resonances(const Circuit& c, const Vector& from,
+                                   const RisingZeroSearch& search = kResonanceSearch) const {
+    const std::optional<double> f1 = refineResonance(c, request_.start.Cv1, from[0], search);
+    const std::optional<double> f3 = refineResonance(c, request_.start.Cv3, from[1], search);
     if (!f1 || !f3) return std::nullopt;
     return Vector{*f1, *f3};
   }
@@ -256,22 +284,27 @@ class DesignSearch {
   // The search at log values u: the Enter run of their singles picks the
   // resonances (as the user's Enter would), the model refines them.
   Evaluation evaluate(const Vector& u) const {
+    Vector values{};
+    if (!valuesAt(u, values)) return Evaluation{};
+    BandResult band;
+    try {
+      if (TuningSolver::run(recordAt(values), band).unconvergedSetting != 0) return Evaluation{};
+    } catch (const Failure&) {
+      return Evaluation{};
+    }
+    return evaluateFrom(u, {band.fres[0], band.fres[2]});
+  }
+
+  // The same with the model's resonances followed from the frequencies
+  // given, as a climb follows them from its last point.
+  Evaluation evaluateFrom(const Vector& u, const Vector& anchors,
+                          const RisingZeroSearch& search = kResonanceSearch) const {
     Evaluation e;
     e.u = u;
     Vector values{};
-    for (int j = 0; j < variedCount(); ++j) {
-      values[j] = std::exp(u[j]);
-      const float single = static_cast<float>(values[j]);
-      if (!(single > 0) || std::isinf(single)) return e;
-    }
-    BandResult band;
-    try {
-      if (TuningSolver::run(recordAt(values), band).unconvergedSetting != 0) return e;
-    } catch (const Failure&) {
-      return e;
-    }
+    if (!valuesAt(u, values)) return e;
     const Circuit c = circuitAt(values);
-    const std::optional<Vector> f = resonances(c, {band.fres[0], band.fres[2]});
+    const std::optional<Vector> f = resonances(c, anchors, search);
     if (!f) return e;
     e.f = *f;
     const Vector got = achieved(e.f), want = wanted();
@@ -285,13 +318,11 @@ class DesignSearch {
     Matrix dlogf{};  // [setting 1, 3][varied]
     const double Cv[2] = {request_.start.Cv1, request_.start.Cv3};
     for (int s = 0; s < 2; ++s) {
-      const double h = e.f[s] * kDifferenceStep;
-      const double dSdf =
-          (reactanceSum(c, e.f[s] + h, Cv[s]) - reactanceSum(c, e.f[s] - h, Cv[s])) / (2 * h);
+      const double dSdf = reactanceSumWithSlope(c, e.f[s], Cv[s]).slope;
       for (int j = 0; j < variedCount(); ++j) {
         Circuit up = c, down = c;
-        up.v[varied_[j].index] *= std::exp(kDifferenceStep);
-        down.v[varied_[j].index] *= std::exp(-kDifferenceStep);
+        up.*varied_[j].value *= std::exp(kDifferenceStep);
+        down.*varied_[j].value *= std::exp(-kDifferenceStep);
         const double dSdu = (reactanceSum(up, e.f[s], Cv[s]) - reactanceSum(down, e.f[s], Cv[s])) /
                             (2 * kDifferenceStep);
         dlogf[s][j] = -dSdu / (e.f[s] * dSdf);
@@ -339,7 +370,7 @@ class DesignSearch {
       high[j] = start.u[j] + std::log(kSearchRange);
     }
     Evaluation at = start;
-    nearest_ = start;
+    nearest_ = widest_ = start;
     double damping = kFirstDamping;
     int stalled = 0;
     for (iterations = 0; iterations < kMostIterations; ++iterations) {
@@ -348,6 +379,7 @@ class DesignSearch {
       if (!step) break;
       Evaluation trial = evaluate(*step);
       if (trial.valid && trial.worstError < nearest_.worstError) nearest_ = trial;
+      if (trial.valid && logRatio(trial) > logRatio(widest_)) widest_ = trial;
       if (trial.valid && trial.cost < at.cost) {
         stalled = at.cost - trial.cost < kLeastProgress * at.cost ? stalled + 1 : 0;
         at = trial;
@@ -362,6 +394,92 @@ class DesignSearch {
   }
 
   const Evaluation& nearest() const { return nearest_; }
+
+  // The logarithm of the tuning ratio at a point: of the larger over the
+  // smaller of fres1 and fres3, the way round the varactor orders them.
+  double logRatio(const Evaluation& e) const {
+    const double sign = request_.start.Cv1 > request_.start.Cv3 ? 1 : -1;
+    return sign * std::log(e.f[1] / e.f[0]);
+  }
+
+  // The widest tuning ratio the varied values reach with the rest of the
+  // record fixed, within the search range, at values whose Enter run
+  // converges: climbs on logRatio along its gradient from the start and
+  // from the widest point the search met, each step at most kMaxLogStep,
+  // doubled after a step that helped and halved after one that did not,
+  // each point's resonances followed from the last one's on the model.
+  struct WidestRatio {
+    double ratio = 0;
+    Vector values{};
+  };
+  WidestRatio widestRatio(const Evaluation& start) const {
+    WidestRatio widest;
+    for (const Evaluation& from : {start, widest_}) {
+      const Evaluation top = climb(start, from);
+      const double ratio = std::exp(logRatio(top));
+      if (ratio > widest.ratio) {
+        widest.ratio = ratio;
+        for (int j = 0; j < variedCount(); ++j) widest.values[j] = std::exp(top.u[j]);
+      }
+    }
+    return widest;
+  }
+
+  // The Enter run of the singles at log values u converges.
+  bool enterConverges(const Vector& u) const {
+    Vector values{};
+    if (!valuesAt(u, values)) return false;
+    BandResult band;
+    try {
+      return TuningSolver::run(recordAt(values), band).unconvergedSetting == 0;
+    } catch (const Failure&) {
+      return false;
+    }
+  }
+
+  // A climb on logRatio along its gradient from a point whose Enter run
+  // converges, to the last such point it reaches.
+  Evaluation climb(const Evaluation& start, Evaluation at) const {
+    const double sign = request_.start.Cv1 > request_.start.Cv3 ? 1 : -1;
+    double step = kMaxLogStep;
+    int enterFailures = 0;
+    for (int i = 0; i < kMostClimbSteps && step > kLeastClimb; ++i) {
+      // Up the gradient, a value held at the edge of the range that the
+      // gradient would push further out staying there.
+      Vector gradient{};
+      double length = 0;
+      for (int j = 0; j < variedCount(); ++j) {
+        const double low = start.u[j] - std::log(kSearchRange);
+        const double high = start.u[j] + std::log(kSearchRange);
+        const double g = sign * (at.jacobian[1][j] - at.jacobian[0][j]);
+        const bool held = (g > 0 && at.u[j] >= high) || (g < 0 && at.u[j] <= low);
+        gradient[j] = held ? 0 : g;
+        length = std::max(length, std::fabs(gradient[j]));
+      }
+      if (!(length > 0)) break;
+      Vector u = at.u;
+      for (int j = 0; j < variedCount(); ++j)
+        u[j] = std::clamp(at.u[j] + gradient[j] / length * step,
+                          start.u[j] - std::log(kSearchRange), start.u[j] + std::log(kSearchRange));
+      const Evaluation trial = evaluateFrom(u, at.f, kFollowingSearch);
+      const bool wider = trial.valid && logRatio(trial) > logRatio(at);
+      // A point the Enter run does not reach ends the climb near it: such a
+      // run costs its every step, and the edge of the Enter run's reach
+      // needs no finer finding.
+      if (wider && !enterConverges(u)) {
+        if (++enterFailures >= kMostEnterFailures) break;
+        step /= 2;
+        continue;
+      }
+      if (wider) {
+        at = trial;
+        if (enterFailures == 0) step = std::min(step * 2, kMaxLogStep);
+      } else {
+        step /= 2;
+      }
+    }
+    return at;
+  }
 
  private:
   // The step to the next trial point: (JᵀJ + λ diag JᵀJ) δ = -Jᵀr over the
@@ -439,6 +557,7 @@ class DesignSearch {
   const DesignRequest& request_;
   std::vector<Varied> varied_;
   Evaluation nearest_;
+  Evaluation widest_;  // the point of the widest tuning ratio the search met
 };
 
 // ---- the answer on the Enter run ----
@@ -504,15 +623,16 @@ float singlesAway(float value, int steps) {
 
 // ---- the lines shown ----
 
-std::string text(const char* format, double value) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, format, value);
-  return buffer;
-}
-
 std::string mhzText(double f) { return shortestText(static_cast<float>(f)) + " MHz"; }
 
-std::string percentText(double share) { return text("%.3g", share * kPercent) + " %"; }
+// A share in per cent to three significant digits, a factor to six.
+constexpr int kPercentDigits = 3, kFactorDigits = 6;
+// A tuning ratio to four significant digits.
+constexpr int kRatioDigits = 4;
+
+std::string percentText(double share) {
+  return significantText(share * kPercent, kPercentDigits) + " %";
+}
 
 std::string namesText(const std::vector<Varied>& varied) {
   std::string names(varied[0].name);
@@ -553,61 +673,79 @@ bool designMayVary(std::string_view name) {
          std::end(kDesignNames);
 }
 
-std::string allowedNames() {
-  std::string names;
-  for (const std::string_view n : kDesignNames) {
-    if (!names.empty()) names += ' ';
-    names += n;
-  }
-  return names;
+InputProblem varyProblem(InputRule rule, std::string_view name, std::string_view other = {}) {
+  InputProblem problem{RequestInput::Vary, rule, std::string(name), std::string(other)};
+  if (rule == InputRule::UnknownName || rule == InputRule::NotAllowed)
+    problem.allowed.assign(std::begin(kDesignNames), std::end(kDesignNames));
+  return problem;
 }
 
-DesignResult refused(DesignOutcome outcome, std::string message) {
+DesignResult missed(DesignOutcome outcome, std::string message) {
   DesignResult r;
   r.outcome = outcome;
   r.message = std::move(message);
   return r;
 }
 
-std::optional<std::string> targetError(const DesignRequest& request) {
+DesignResult refused(DesignOutcome outcome, InputProblem problem) {
+  DesignResult r;
+  r.outcome = outcome;
+  r.problem = std::move(problem);
+  return r;
+}
+
+RequestInput targetInput(const DesignRequest& request) {
+  return request.goal == DesignGoal::Band ? RequestInput::Band : RequestInput::Center;
+}
+
+std::optional<InputProblem> targetProblem(const DesignRequest& request) {
   auto bad = [](double f) { return !(f > 0) || !std::isfinite(f); };
-  if (request.goal == DesignGoal::Band && (bad(request.f1) || bad(request.f3)))
-    return "--band needs F1:F3, two frequencies above 0 MHz";
-  if (request.goal == DesignGoal::Center && bad(request.center))
-    return "--center needs a frequency above 0 MHz";
+  const bool band = request.goal == DesignGoal::Band;
+  if (band ? bad(request.f1) || bad(request.f3) : bad(request.center)) {
+    InputProblem problem{targetInput(request), InputRule::NotPositive};
+    problem.value = band ? (bad(request.f1) ? request.f1 : request.f3) : request.center;
+    return problem;
+  }
+  // fres1 is the resonance at Cv1, fres3 at Cv3, and a larger Cv gives a
+  // lower frequency: the band's order is the varactor's.
+  const double cv1 = request.start.Cv1, cv3 = request.start.Cv3;
+  if (band && ((request.f1 > request.f3 && cv1 > cv3) || (request.f1 < request.f3 && cv1 < cv3))) {
+    InputProblem problem{RequestInput::Band, InputRule::AgainstVaractor};
+    problem.low = request.f1, problem.high = request.f3;
+    problem.value = cv1, problem.second = cv3;
+    return problem;
+  }
   return std::nullopt;
 }
 
-std::variant<std::vector<Varied>, std::string> variedOf(const DesignRequest& request) {
+std::variant<std::vector<Varied>, InputProblem> variedOf(const DesignRequest& request) {
   const std::size_t wantedCount = request.goal == DesignGoal::Band ? 2 : 1;
-  if (request.vary.size() != wantedCount)
-    return request.goal == DesignGoal::Band
-               ? std::string("--band needs two values to vary, --vary A,B")
-               : std::string("--center needs one value to vary, --vary A");
+  if (request.vary.size() != wantedCount) {
+    InputProblem problem{targetInput(request), InputRule::VariedCount};
+    problem.value = static_cast<double>(request.vary.size());
+    problem.low = problem.high = static_cast<double>(wantedCount);
+    return problem;
+  }
   std::vector<Varied> varied;
   for (const std::string& name : request.vary) {
     const std::size_t index = fieldIndex(name);
-    if (index == kParamFields.size())
-      return "--vary: no parameter is named " + quotedText(name) + " (" + allowedNames() +
-             " can be varied)";
-    if (!designMayVary(name))
-      return "--vary: " + name + " cannot be varied (" + allowedNames() + " can)";
+    if (index == kParamFields.size()) return varyProblem(InputRule::UnknownName, name);
+    if (!designMayVary(name)) return varyProblem(InputRule::NotAllowed, name);
     for (const Varied& v : varied)
-      if (v.name == name) return "--vary: " + name + " is named twice";
-    varied.push_back({kParamFields[index].name, kParamFields[index].field, index});
+      if (v.name == name) return varyProblem(InputRule::NamedTwice, name);
+    varied.push_back({kParamFields[index].name, kParamFields[index].field, circuitField(name)});
   }
   return varied;
 }
 
 // A start value the search in logarithms cannot begin from.
-std::optional<std::string> startValueError(std::string_view name, float value) {
-  const std::string n(name);
-  if (value == 0)
-    return "--vary: " + n + " is 0, which gives the search no scale; start it from a value " +
-           "with --set " + n + "=VALUE";
-  if (!(value > 0) || std::isinf(value))
-    return "--vary: " + n + " is " + shortestText(value) + "; the search starts from a " +
-           "positive value, so give one with --set " + n + "=VALUE";
+std::optional<InputProblem> startValueProblem(std::string_view name, float value) {
+  if (value == 0) return varyProblem(InputRule::ZeroStart, name);
+  if (!(value > 0) || std::isinf(value)) {
+    InputProblem problem = varyProblem(InputRule::NotPositiveStart, name);
+    problem.value = value;
+    return problem;
+  }
   return std::nullopt;
 }
 
@@ -628,6 +766,30 @@ void fillAnswer(DesignResult& r, const DesignRequest& request, const std::vector
   r.savedCheck = c.savedCheck;
   for (const Varied& v : varied)
     r.setArguments.push_back(std::string(v.name) + "=" + shortestText(c.params.*v.field));
+}
+
+// Why a band is out of reach when it is wider than the varied values make
+// it: the varactor's own ratio and the widest one the varied values reach.
+std::string beyondReach(const DesignRequest& request, const std::vector<Varied>& varied,
+                        const DesignSearch& search, const Evaluation& start) {
+  if (request.goal != DesignGoal::Band) return {};
+  const double wanted = std::max(request.f1, request.f3) / std::min(request.f1, request.f3);
+  const DesignSearch::WidestRatio widest = search.widestRatio(start);
+  if (!(wanted > widest.ratio * (1 + kRatioSlack))) return {};
+  const double cv1 = request.start.Cv1, cv3 = request.start.Cv3;
+  const bool up = cv1 > cv3;
+  std::string values;
+  for (std::size_t j = 0; j < varied.size(); ++j)
+    values += (j == 0 ? "" : " ") + std::string(varied[j].name) + "=" +
+              shortestText(static_cast<float>(widest.values[j]));
+  const std::string ratioName = up ? "fres3/fres1" : "fres1/fres3";
+  return ", a band of " + ratioName + " = " + significantText(wanted, kRatioDigits) +
+         ": the varactor alone gives " + (up ? "sqrt(Cv1/Cv3) = " : "sqrt(Cv3/Cv1) = ") +
+         significantText(std::sqrt(up ? cv1 / cv3 : cv3 / cv1), kRatioDigits) +
+         ", and the widest the search finds for " + namesText(varied) +
+         " with the other values fixed is " + ratioName + " = " +
+         significantText(widest.ratio, kRatioDigits) + " (at " + values + ", within a factor " +
+         significantText(kSearchRange, kFactorDigits) + " of the start)";
 }
 
 bool isPart(std::string_view name) { return name != "Zo" && name != "sLambda"; }
@@ -678,39 +840,39 @@ ExitStatus designExitStatus(DesignOutcome outcome) {
 }
 
 DesignResult designValues(const DesignRequest& request) {
-  if (const auto error = targetError(request)) return refused(DesignOutcome::BadRequest, *error);
-  auto variedOrError = variedOf(request);
-  if (const auto* error = std::get_if<std::string>(&variedOrError))
-    return refused(DesignOutcome::BadRequest, *error);
-  const std::vector<Varied> varied = std::get<std::vector<Varied>>(std::move(variedOrError));
+  if (auto problem = targetProblem(request))
+    return refused(DesignOutcome::BadRequest, std::move(*problem));
+  auto variedOrProblem = variedOf(request);
+  if (auto* problem = std::get_if<InputProblem>(&variedOrProblem))
+    return refused(DesignOutcome::BadRequest, std::move(*problem));
+  const std::vector<Varied> varied = std::get<std::vector<Varied>>(std::move(variedOrProblem));
 
   Vector u{};
   for (std::size_t j = 0; j < varied.size(); ++j) {
     const float value = request.start.*varied[j].field;
-    if (auto error = startValueError(varied[j].name, value))
-      return refused(DesignOutcome::ZeroStart, std::move(*error));
+    if (auto problem = startValueProblem(varied[j].name, value))
+      return refused(DesignOutcome::ZeroStart, std::move(*problem));
     u[j] = std::log(double{value});
   }
 
   const EnterRun startRun = runEnter(request.start);
   if (!startRun.bandComputed)
-    return refused(DesignOutcome::StartFails,
-                   "the Enter run of the start values " + enterRunText(startRun) +
-                       "; the search starts from a circuit that converges");
+    return missed(DesignOutcome::StartFails,
+                  "the Enter run of the start values " + enterRunText(startRun) +
+                      "; the search starts from a circuit that converges");
 
   DesignSearch search(request, varied);
   const Evaluation start = search.evaluate(u);
   if (!start.valid)
-    return refused(DesignOutcome::StartFails,
-                   "the resonances of the start values cannot be followed smoothly; the search "
-                   "starts from a circuit whose Enter run lands on a resonance");
+    return missed(DesignOutcome::StartFails,
+                  "the resonances of the start values cannot be followed smoothly; the search "
+                  "starts from a circuit whose Enter run lands on a resonance");
   for (std::size_t j = 0; j < varied.size(); ++j) {
-    if (search.largestMove(start, static_cast<int>(j)) <= kLeastMove) {
-      const std::string which = request.goal == DesignGoal::Band ? "fres1 or fres3" : "the centre";
+    if (search.largestMove(start, static_cast<int>(j)) <= kLeastMove)
       return refused(DesignOutcome::Insensitive,
-                     "--vary: " + std::string(varied[j].name) + " cannot set the band: a change " +
-                         "of 10 % moves " + which + " by less than 1e-6");
-    }
+                     varyProblem(request.goal == DesignGoal::Band ? InputRule::MovesNoEdge
+                                                                  : InputRule::MovesNoCentre,
+                                 varied[j].name));
   }
   if (request.goal == DesignGoal::Band) {
     const Matrix& J = start.jacobian;
@@ -718,9 +880,7 @@ DesignResult designValues(const DesignRequest& request) {
     const double norm0 = std::hypot(J[0][0], J[1][0]), norm1 = std::hypot(J[0][1], J[1][1]);
     if (!(std::fabs(det) > kLeastIndependence * norm0 * norm1))
       return refused(DesignOutcome::SingularPair,
-                     "--vary: " + namesText(varied) + " change fres1 and fres3 in the same " +
-                         "proportion, so no pair of their values sets both; vary one of them " +
-                         "with another value");
+                     varyProblem(InputRule::SameProportion, varied[0].name, varied[1].name));
   }
 
   DesignResult r;
@@ -756,13 +916,13 @@ DesignResult designValues(const DesignRequest& request) {
       const double moved = std::fabs(answer.u[j] - u[j]);
       if (moved >= std::log(kSearchRange) * (1 - kLimitSlack))
         limits += "; " + std::string(varied[j].name) + " ran to the search's limit, a factor " +
-                  text("%g", kSearchRange) + " from its start";
+                  significantText(kSearchRange, kFactorDigits) + " from its start";
     }
     r.message = "the search finds no positive values of " + namesText(varied) + " that give " +
-                targetText(request) + ": the nearest it reached is " +
-                reachedText(request, r.check.run) + " (largest error " +
-                percentText(r.check.worstError) + "), with " + valuesText(varied, r.params) +
-                limits;
+                targetText(request) + beyondReach(request, varied, search, start) +
+                ": the nearest it reached is " + reachedText(request, r.check.run) +
+                " (largest error " + percentText(r.check.worstError) + "), with " +
+                valuesText(varied, r.params) + limits;
     return r;
   }
   if (!best->passes()) {

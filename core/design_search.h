@@ -2,9 +2,10 @@
 // The values for a target band: which values of one or two parts give the
 // Enter run a wanted fres1 and fres3 (or a wanted centre). A damped
 // Gauss-Newton search (Levenberg-Marquardt) in the logarithms of the varied
-// values drives a smooth double-precision statement of the Enter run's
-// formulas; the answer is what the Enter run itself gives on the found
-// values rounded to single, and on the record as the data file keeps it.
+// values drives the resonator's one wiring (resonator_topology.h) in a
+// smooth double arithmetic with the Enter run's constants and guards; the
+// answer is what the Enter run itself gives on the found values rounded to
+// single, and on the record as the data file keeps it.
 // It prints and writes nothing: the result is data, with the line to show
 // when the search refuses or misses.
 
@@ -15,6 +16,7 @@
 
 #include "core/enter_run.h"
 #include "core/exit_status.h"
+#include "core/input_problem.h"
 #include "core/resonator_params.h"
 #include "core/standard_series.h"
 
@@ -28,7 +30,9 @@ enum class DesignGoal {
 struct DesignRequest {
   ResonatorParams start;  // the data file's record with the --set values
   DesignGoal goal = DesignGoal::Band;
-  double f1 = 0, f3 = 0;          // MHz, for Band; nothing sorts them
+  // MHz, for Band: fres1 at Cv1 and fres3 at Cv3, so the larger Cv's
+  // frequency is the lower.
+  double f1 = 0, f3 = 0;
   double center = 0;              // MHz, for Center
   std::vector<std::string> vary;  // data-file names, as given
   std::optional<StandardSeries> snap;
@@ -48,7 +52,8 @@ inline constexpr double kDesignTolerance = 1e-4;
 
 enum class DesignOutcome {
   Found,
-  BadRequest,    // a name, a count or a target the search cannot take
+  BadRequest,    // a name, a count or a target the search cannot take, or a band
+                 // ordered against the varactor
   ZeroStart,     // a varied value is 0 (or negative) at the start: no scale
   Insensitive,   // a varied value moves no target
   SingularPair,  // the two values move the targets in the same proportion
@@ -90,7 +95,9 @@ struct SnappedDesign {
 
 struct DesignResult {
   DesignOutcome outcome = DesignOutcome::BadRequest;
-  // The line for standard error when the outcome is not Found.
+  // What is wrong with a request refused before the search (status 2).
+  std::optional<InputProblem> problem;
+  // The line for standard error when the search found no answer (status 1).
   std::string message;
   // from: the start value; to: the found one (Unreachable: the one of the
   // nearest band reached; EnterRunMisses: the nearest single tried).

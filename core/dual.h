@@ -68,4 +68,23 @@ Dual<T> tan(const Dual<T>& a) {
   return chain(a, t, T(1) + t * t);
 }
 
+// atan' = 1 / (1 + x^2), sin' = cos, cos' = -sin
+template <typename T>
+Dual<T> atan(const Dual<T>& a) {
+  using std::atan;
+  return chain(a, atan(a.value), T(1) / (T(1) + a.value * a.value));
+}
+
+template <typename T>
+Dual<T> sin(const Dual<T>& a) {
+  using std::cos, std::sin;
+  return chain(a, sin(a.value), cos(a.value));
+}
+
+template <typename T>
+Dual<T> cos(const Dual<T>& a) {
+  using std::cos, std::sin;
+  return chain(a, cos(a.value), -sin(a.value));
+}
+
 }  // namespace tunex

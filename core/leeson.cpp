@@ -2,19 +2,45 @@
 
 #include <cmath>
 
+#include "core/decimal_text.h"
+
 namespace tunex {
 
 using namespace tank;
 
-const char* leesonProblem(const LeesonInputs& inputs) {
+namespace {
+
+InputProblem problemOf(RequestInput input, InputRule rule, double value) {
+  InputProblem problem{input, rule};
+  problem.value = value;
+  return problem;
+}
+
+}  // namespace
+
+std::optional<InputProblem> leesonProblem(const LeesonInputs& inputs) {
   if (!(std::isfinite(inputs.NFdB) && inputs.NFdB >= 0))
-    return "the noise figure must be a number of 0 dB or more";
-  if (!std::isfinite(inputs.PdBm)) return "the signal power must be a finite number of dBm";
+    return problemOf(RequestInput::LeesonNF, InputRule::Negative, inputs.NFdB);
+  if (!std::isfinite(inputs.PdBm))
+    return problemOf(RequestInput::LeesonPower, InputRule::NotFinite, inputs.PdBm);
   if (!(std::isfinite(inputs.fcHz) && inputs.fcHz >= 0))
-    return "the flicker corner must be a number of 0 Hz or more";
-  if (!(inputs.ratio > 0 && inputs.ratio <= 1))
-    return "the loaded Q ratio must be a number above 0 and at most 1";
-  return nullptr;
+    return problemOf(RequestInput::LeesonCorner, InputRule::Negative, inputs.fcHz);
+  if (!(inputs.ratio > 0 && inputs.ratio <= 1)) {
+    InputProblem problem =
+        problemOf(RequestInput::LeesonRatio, InputRule::OutOfRange, inputs.ratio);
+    problem.low = 0, problem.high = 1;
+    return problem;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> leesonCaution(const LeesonInputs& inputs) {
+  if (inputs.PdBm >= kSmallSignalLeastDbm && inputs.PdBm <= kSmallSignalMostDbm)
+    return std::nullopt;
+  return "the signal power of " + shortestText(inputs.PdBm) + " dBm lies outside " +
+         shortestText(kSmallSignalLeastDbm) + " to +" + shortestText(kSmallSignalMostDbm) +
+         " dBm: Leeson's estimate assumes a small-signal device, so its phase noise there is a "
+         "formula's figure, not the device's";
 }
 
 double noiseFactor(double NFdB) { return std::pow(10, NFdB / 10); }

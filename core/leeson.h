@@ -9,7 +9,10 @@
 // Ps.
 
 #include <array>
+#include <optional>
+#include <string>
 
+#include "core/input_problem.h"
 #include "core/tank_constants.h"
 
 namespace tunex {
@@ -23,10 +26,19 @@ struct LeesonInputs {
   friend bool operator==(const LeesonInputs&, const LeesonInputs&) = default;
 };
 
-// What is wrong with the inputs, in one line, or nullptr when they are
-// sound: a negative or infinite noise figure, a power that is not a finite
-// number, a negative or infinite flicker corner, a ratio outside (0, 1].
-const char* leesonProblem(const LeesonInputs& inputs);
+// What is wrong with the inputs, or nothing when they are sound: a negative
+// or infinite noise figure, a power that is not a finite number, a negative
+// or infinite flicker corner, a ratio outside (0, 1].
+std::optional<InputProblem> leesonProblem(const LeesonInputs& inputs);
+
+// The signal powers, in dBm, of the small-signal device the estimate
+// assumes: outside them the device limits or compresses, and Leeson's
+// linear model says little (his paper's oscillators ran at milliwatts).
+inline constexpr double kSmallSignalLeastDbm = -30, kSmallSignalMostDbm = 30;
+
+// A warning for inputs that are sound but beyond what the estimate models
+// (a power outside the small-signal range), or nothing.
+std::optional<std::string> leesonCaution(const LeesonInputs& inputs);
 
 // F from the noise figure in dB.
 double noiseFactor(double NFdB);

@@ -7,6 +7,7 @@
 
 #include "core/circuit_constants.h"
 #include "core/dual.h"
+#include "core/rising_zero.h"
 
 namespace tunex {
 
@@ -174,53 +175,10 @@ Sides<Slope> slopeAt(const ResonatorParams& p, const TankLosses& losses, double 
   return sidesAt(p, losses, Cv, Slope::variable(Complex(f)));
 }
 
-// A bracket [below, above] with Im Z < 0 at below and >= 0 at above holds a
-// zero where Im Z rises: the resonance, not a pole.
-struct Bracket {
-  double below, above;
-};
-
-// The resonance at f from the tank's impedances there.
-LossyResonance resonanceAt(double f, const Sides<Slope>& s) {
-  LossyResonance r;
-  r.f0MHz = f;
-  r.R = s.Z.value.real();
-  r.dXdf = s.Z.slope.imag();
-  if (r.R > 0) {
-    r.qu = f * r.dXdf / (2 * r.R);
-    r.znode = std::abs(s.Zin.value * s.Zp.value / s.Z.value);
-  }
-  return r;
-}
-
-// Within this many units in the last place of f two Newton iterates are
-// the same root.
-double closeEnough(double f) { return kRootUlps * (std::nextafter(f, INFINITY) - f); }
-
-// The zero in the bracket, by Newton steps kept inside it (a step that
-// would leave it halves it instead), from the first guess, until two
-// iterates lie within kRootUlps of each other, the last of which is the
-// root, or the bracket closes on two adjacent doubles between which Im Z
-// changes sign: the double root either way.
-std::optional<LossyResonance> refine(const ResonatorParams& p, const TankLosses& losses, double Cv,
-                                     Bracket b, double guess) {
-  double f = guess > b.below && guess < b.above ? guess : (b.below + b.above) / 2;
-  bool settled = false;
-  for (int step = 0; step < kRefinementSteps; ++step) {
-    const Sides<Slope> s = slopeAt(p, losses, Cv, f);
-    const double X = s.Z.value.imag(), dXdf = s.Z.slope.imag();
-    if (settled || X == 0) return dXdf > 0 ? std::optional(resonanceAt(f, s)) : std::nullopt;
-    (X < 0 ? b.below : b.above) = f;
-    if (std::nextafter(b.below, INFINITY) >= b.above)
-      return dXdf > 0 ? std::optional(resonanceAt(f, s)) : std::nullopt;
-    const double newton = f - X / dXdf;
-    const bool inside = dXdf > 0 && newton > b.below && newton < b.above;
-    const double next = inside ? newton : (b.below + b.above) / 2;
-    settled = std::fabs(next - f) <= closeEnough(f);
-    f = next;
-  }
-  return std::nullopt;
-}
+// The search for the lossy resonance round the Enter run's frequency, to
+// the double root.
+constexpr RisingZeroSearch kResonanceSearch{kFirstLook, kWidestSearch, 0, kRefinementSteps,
+                                            kRootUlps};
 
 }  // namespace
 
@@ -243,40 +201,39 @@ std::vector<Complex> nodeImpedances(const ResonatorParams& p, const TankLosses& 
   return out;
 }
 
+Complex tankNodeImpedance(const ResonatorParams& p, const TankLosses& losses, double Cv,
+                          double fMHz) {
+  LossyImpedances<Complex> k(p, losses, fMHz);
+  const Complex Zp = capacitiveSide(k, p, Cv);
+  return nodeImpedance(k, inductiveSide(k, p), Zp);
+}
+
+Dual<Complex> tankNodeImpedanceSlope(const ResonatorParams& p, const TankLosses& losses, double Cv,
+                                     double fMHz) {
+  LossyImpedances<Slope> k(p, losses, Slope::variable(Complex(fMHz)));
+  const Slope Zp = capacitiveSide(k, p, Cv);
+  return nodeImpedance(k, inductiveSide(k, p), Zp);
+}
+
 std::optional<LossyResonance> lossyResonance(const ResonatorParams& p, const TankLosses& losses,
                                              double Cv, double fres) {
-  if (!(fres > 0) || !std::isfinite(fres)) return std::nullopt;
-  const Sides<Slope> start = slopeAt(p, losses, Cv, fres);
-  const double X0 = start.Z.value.imag(), dX0 = start.Z.slope.imag();
-  if (std::isnan(X0)) return std::nullopt;
-  const double newton = dX0 > 0 ? fres - X0 / dX0 : fres;
-  double look =
-      std::min(std::max(kFirstLook * fres, 2 * std::fabs(newton - fres)), kWidestSearch * fres);
-
-  // Outwards from fres on both sides, each look twice as far: the first pair
-  // of neighbouring looks between which Im Z rises through zero.
-  double upper = fres, lower = fres, Xupper = X0, Xlower = X0;
-  for (; look <= kWidestSearch * fres; look *= 2) {
-    std::optional<Bracket> above, below;
-    const double fu = fres + look, Xu = loopReactance(p, losses, Cv, fu);
-    if (!std::isnan(Xu)) {
-      if (Xupper < 0 && Xu >= 0) above = Bracket{upper, fu};
-      upper = fu, Xupper = Xu;
-    }
-    const double fl = fres - look, Xl = loopReactance(p, losses, Cv, fl);
-    if (!std::isnan(Xl)) {
-      if (Xl < 0 && Xlower >= 0) below = Bracket{fl, lower};
-      lower = fl, Xlower = Xl;
-    }
-    std::optional<LossyResonance> best;
-    for (const auto& bracket : {above, below}) {
-      if (!bracket) continue;
-      const std::optional<LossyResonance> r = refine(p, losses, Cv, *bracket, newton);
-      if (r && (!best || std::fabs(r->f0MHz - fres) < std::fabs(best->f0MHz - fres))) best = r;
-    }
-    if (best) return best;
+  const auto reactance = [&](double f) { return loopReactance(p, losses, Cv, f); };
+  const auto withSlope = [&](double f) {
+    const Sides<Slope> s = slopeAt(p, losses, Cv, f);
+    return ValueSlope{s.Z.value.imag(), s.Z.slope.imag()};
+  };
+  const std::optional<double> f0 = risingZeroNear(reactance, withSlope, fres, kResonanceSearch);
+  if (!f0) return std::nullopt;
+  const Sides<Slope> s = slopeAt(p, losses, Cv, *f0);
+  LossyResonance r;
+  r.f0MHz = *f0;
+  r.R = s.Z.value.real();
+  r.dXdf = s.Z.slope.imag();
+  if (r.R > 0) {
+    r.qu = *f0 * r.dXdf / (2 * r.R);
+    r.znode = std::abs(s.Zin.value * s.Zp.value / s.Z.value);
   }
-  return std::nullopt;
+  return r;
 }
 
 TankSetting tankSetting(const ResonatorParams& p, const TankLosses& losses,

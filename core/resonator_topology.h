@@ -15,6 +15,9 @@
 //                           seen at its input when closed by Zt;
 //   k.store(x)              the value as the calculation keeps it (the Enter
 //                           run rounds it to a single there).
+// The record p is the ResonatorParams as stored, or any record with the
+// same part names (C1 ... Ls) in another number type, such as the design
+// search's, whose varied values lie between singles.
 
 #include "core/resonator_params.h"
 
@@ -39,8 +42,8 @@ concept ResonatorArithmetic = requires(K& k, float value) {
 // branch 2 and the varactor branch in series with the s branch meet ground:
 // Zp = Z1 || (Z3 + Z2 || (Zv + Zs)). The branches are evaluated in the order
 // 1, 2, 3, s, v; the network behind branch 1 (Za) and Zp are stored values.
-template <ResonatorArithmetic K>
-auto capacitiveSide(K& k, const ResonatorParams& p, auto Cv) {
+template <ResonatorArithmetic K, typename Record = ResonatorParams>
+auto capacitiveSide(K& k, const Record& p, auto Cv) {
   const auto Z1 = k.branch(Branch::One, p.C1, p.L1);
   const auto Z2 = k.branch(Branch::Two, p.C2, p.L2);
   const auto Z3 = k.branch(Branch::Three, p.C3, p.L3);
@@ -52,8 +55,8 @@ auto capacitiveSide(K& k, const ResonatorParams& p, auto Cv) {
 
 // The inductive side seen from the resonator node: the line closed by
 // branch t.
-template <ResonatorArithmetic K>
-auto inductiveSide(K& k, const ResonatorParams& p) {
+template <ResonatorArithmetic K, typename Record = ResonatorParams>
+auto inductiveSide(K& k, const Record& p) {
   return k.line(k.branch(Branch::T, p.Ct, p.Lt));
 }
 

@@ -195,7 +195,7 @@ SpiceResult computeSpice(const ResonatorParams& params, const SpiceRequest& requ
   result.losses = resolved.losses;
   result.lineFromMicrostrip = resolved.lineFromMicrostrip;
   result.notes = std::move(resolved.notes);
-  if (result.notes.refusal || result.notes.failure) return result;
+  if (result.notes.refused() || result.notes.failure) return result;
   result.line = lineForm(params, result.losses);
   if (const std::optional<std::string> problem = lineProblem(params, result.line)) {
     result.notes.refusal = *problem;

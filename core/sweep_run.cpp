@@ -1,5 +1,6 @@
 #include "core/sweep_run.h"
 
+#include <cmath>
 #include <string>
 
 #include "core/decimal_text.h"
@@ -14,7 +15,7 @@ std::string point(float v) { return shortestText(v); }
 // The lossy tank at each converged point, and what it says.
 void addLosses(SweepResult& result, const LossRequest& request) {
   const int total = result.range.points;
-  int noResonance = 0, noQu = 0;
+  int noResonance = 0, noQu = 0, unbounded = 0;
   for (const SweepPoint& pt : result.points) {
     LossyPoint lp;
     if (pt.resonance.converged) {
@@ -23,6 +24,11 @@ void addLosses(SweepResult& result, const LossRequest& request) {
         ++noResonance;
       else if (!lp.qu)
         ++noQu;
+      // An estimate that overflowed is no figure to print.
+      if (lp.phaseNoise100k && !std::isfinite(*lp.phaseNoise100k)) {
+        lp.phaseNoise100k.reset();
+        ++unbounded;
+      }
     }
     if (lp.qu) {
       const double x = result.byVolts ? pt.volts : double{pt.Cv};
@@ -40,6 +46,13 @@ void addLosses(SweepResult& result, const LossRequest& request) {
   if (noQu > 0)
     result.notes.warnings.push_back(std::to_string(noQu) + " of " + std::to_string(total) +
                                     " points have no Qu: no loss reaches the loop there");
+  if (unbounded > 0) {
+    result.notes.warnings.push_back(
+        std::to_string(unbounded) + " of " + std::to_string(total) +
+        " points have a phase-noise estimate that is no finite number with the noise figure, "
+        "signal power and flicker corner given");
+    result.notes.incomplete = true;
+  }
 }
 
 }  // namespace
@@ -61,7 +74,7 @@ SweepResult computeSweep(const ResonatorParams& params, const SweepRequest& requ
     result.lineFromMicrostrip = resolved.lineFromMicrostrip;
     result.leeson = losses.leeson;
     result.notes = std::move(resolved.notes);
-    if (result.notes.refusal || result.notes.failure) return result;
+    if (result.notes.refused() || result.notes.failure) return result;
   }
   result.byVolts = request.volts.has_value();
   SweepRange& range = result.range;

@@ -10,18 +10,26 @@ bool finiteNotNegative(const std::optional<double>& x) {
   return !x || (std::isfinite(*x) && *x >= 0);
 }
 
+InputProblem problemOf(RequestInput input, InputRule rule, double value) {
+  InputProblem problem{input, rule};
+  problem.value = value;
+  return problem;
+}
+
 }  // namespace
 
-const char* lossesProblem(const TankLosses& losses) {
-  if (!finiteAbove0(losses.QL)) return "the inductors' QL must be a number above 0";
-  if (!finiteAbove0(losses.QC)) return "the capacitors' QC must be a number above 0";
+std::optional<InputProblem> lossesProblem(const TankLosses& losses) {
+  if (!finiteAbove0(losses.QL))
+    return problemOf(RequestInput::QL, InputRule::NotPositive, *losses.QL);
+  if (!finiteAbove0(losses.QC))
+    return problemOf(RequestInput::QC, InputRule::NotPositive, *losses.QC);
   if (!finiteNotNegative(losses.Rs))
-    return "the varactor's series resistance Rs must be a number of 0 ohm or more";
+    return problemOf(RequestInput::Rs, InputRule::Negative, *losses.Rs);
   if (!finiteNotNegative(losses.Lc))
-    return "the line's conductor loss must be a number of 0 dB or more";
+    return problemOf(RequestInput::Lc, InputRule::Negative, *losses.Lc);
   if (!finiteNotNegative(losses.Ld))
-    return "the line's dielectric loss must be a number of 0 dB or more";
-  return nullptr;
+    return problemOf(RequestInput::Ld, InputRule::Negative, *losses.Ld);
+  return std::nullopt;
 }
 
 }  // namespace tunex

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+#include "core/input_problem.h"
+
 namespace tunex {
 
 struct TankLosses {
@@ -30,10 +32,10 @@ struct TankLosses {
   friend bool operator==(const TankLosses&, const TankLosses&) = default;
 };
 
-// What is wrong with the losses, in one line, or nullptr when they are
-// sound: a Q that is not a finite number above 0, a resistance or a loss
-// that is negative or not finite. The command line reports it as a usage
-// error.
-const char* lossesProblem(const TankLosses& losses);
+// What is wrong with the losses, or nothing when they are sound: a Q that
+// is not a finite number above 0, a resistance or a loss that is negative
+// or not finite. These are the rules every frontend and calculation of the
+// tank applies; a frontend reports a problem as a usage error.
+std::optional<InputProblem> lossesProblem(const TankLosses& losses);
 
 }  // namespace tunex

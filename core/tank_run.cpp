@@ -25,10 +25,8 @@ std::string settingLabel(int i, float cv) {
 void takeMicrostripLoss(const ResonatorParams& params, const LineLossRequest& request,
                         ResolvedLosses& out) {
   if (!(params.l > 0)) {
-    out.notes.refusal =
-        "--line-loss microstrip takes the losses of the record's microstrip line over its length "
-        "l, which is " +
-        shortestText(params.l) + " mm: give l (--set l=...) or the losses in dB";
+    out.notes.problem = InputProblem{RequestInput::LineLoss, InputRule::LineLengthNotPositive};
+    out.notes.problem->value = params.l;
     return;
   }
   const HjLineOptions options = request.modelOptions();
@@ -51,6 +49,27 @@ void takeMicrostripLoss(const ResonatorParams& params, const LineLossRequest& re
           "of Er, h, t, w and l");
   } catch (const Failure& f) {
     out.notes.failure = reportFailure("the line's losses (microstrip model)", f);
+  }
+}
+
+// "setting 2 (Cv2)"
+std::string settingText(int i) {
+  return "setting " + std::to_string(i + 1) + " (" + settingName(i) + ")";
+}
+
+// An estimate that is no finite number (inputs at the ends of the double
+// range overflow it) is no figure to print: the setting has none, and says
+// so.
+void dropUnboundedEstimate(BatchNotes& notes, const std::string& name, TankSetting& s) {
+  if (!s.phaseNoise) return;
+  for (const double dBc : *s.phaseNoise) {
+    if (std::isfinite(dBc)) continue;
+    s.phaseNoise.reset();
+    notes.warnings.push_back(name +
+                             ": Leeson's estimate of the phase noise is no finite number with the "
+                             "noise figure, signal power and flicker corner given");
+    notes.incomplete = true;
+    return;
   }
 }
 
@@ -80,11 +99,13 @@ ResolvedLosses resolveLosses(const ResonatorParams& params, const LossRequest& r
     out.losses.Lc = request.line.Lc;
     out.losses.Ld = request.line.Ld;
   }
-  // The command line takes no such values; a request made otherwise is
-  // refused as it would be.
-  if (const char* problem = lossesProblem(out.losses)) out.notes.refusal = problem;
-  if (request.leeson)
-    if (const char* problem = leesonProblem(*request.leeson)) out.notes.refusal = problem;
+  // The one judge of the losses and of Leeson's inputs, for every command
+  // that takes them.
+  if (auto problem = lossesProblem(out.losses)) out.notes.problem = std::move(problem);
+  if (request.leeson) {
+    if (auto problem = leesonProblem(*request.leeson)) out.notes.problem = std::move(problem);
+    if (auto caution = leesonCaution(*request.leeson)) out.notes.warnings.push_back(*caution);
+  }
   return out;
 }
 
@@ -116,7 +137,7 @@ TankRunResult computeTank(const ResonatorParams& params, const LossRequest& requ
   result.notes = std::move(resolved.notes);
   const std::array<float, 3> cv = {params.Cv1, params.Cv2, params.Cv3};
   for (int i = 0; i < 3; ++i) result.settings[i].cvPF = cv[i];
-  if (result.notes.refusal || result.notes.failure) return result;
+  if (result.notes.refused() || result.notes.failure) return result;
   if (volts) {
     const std::array<float, 3>& v = *volts;
     result.model = fitJunctionModel({v[0], v[1], v[2]}, {cv[0], cv[1], cv[2]});
@@ -132,6 +153,7 @@ TankRunResult computeTank(const ResonatorParams& params, const LossRequest& requ
     if (!s.converged) continue;
     TankSetting& setting = result.settings[i];
     setting = tankSetting(params, result.losses, request.leeson, cv[i], s.resonance.f);
+    dropUnboundedEstimate(result.notes, settingText(i), setting);
     if (result.model) {
       const double kvco = kvcoAt(params, *result.model, (*volts)[i], cv[i], s.resonance.f);
       if (std::isfinite(kvco)) setting.kvco = kvco;
@@ -143,8 +165,7 @@ TankRunResult computeTank(const ResonatorParams& params, const LossRequest& requ
   }
   for (int i = 0; i < 3; ++i) {
     if (!run.settings[i].reached) continue;
-    noteSetting(result.notes, "setting " + std::to_string(i + 1) + " (" + settingName(i) + ")",
-                result.settings[i], result.losses);
+    noteSetting(result.notes, settingText(i), result.settings[i], result.losses);
   }
   for (int i = 0; i < 3; ++i)
     if (!run.settings[i].reached) result.notes.incomplete = true;

@@ -12,8 +12,8 @@ ToleranceRun computeTolerance(const ResonatorParams& params, ToleranceRequest re
   request.nominal = params;
   ToleranceRun run{request, runTolerance(request, sink), {}};
   const ToleranceResult& r = run.result;
-  if (r.error) {
-    run.notes.refusal = r.error;
+  if (r.problem) {
+    run.notes.problem = r.problem;
     return run;
   }
   if (r.nominal.failure) {

@@ -4,7 +4,6 @@
 #include <atomic>
 #include <cmath>
 #include <condition_variable>
-#include <cstdio>
 #include <exception>
 #include <limits>
 #include <mutex>
@@ -16,7 +15,6 @@
 #include "core/failure.h"
 #include "core/param_fields.h"
 #include "core/parse_number.h"
-#include "core/quoted_text.h"
 #include "core/tuning_solver.h"
 
 namespace tunex {
@@ -59,20 +57,15 @@ bool mayTolerance(std::string_view name) {
          std::end(kToleranceNames);
 }
 
-std::string allowedNames() {
-  std::string names;
-  for (const std::string_view n : kToleranceNames) {
-    if (n == kCapacitorGroup) names += ", or the groups";
-    if (!names.empty()) names += ' ';
-    names += n;
-  }
-  return names;
-}
+constexpr std::string_view kGroups[] = {kCapacitorGroup, kInductorGroup, kVaractorGroup};
 
-std::string pctText(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", value);
-  return text;
+InputProblem tolProblem(InputRule rule, std::string_view name = {}, std::string_view other = {}) {
+  InputProblem problem{RequestInput::Tol, rule, std::string(name), std::string(other)};
+  if (rule == InputRule::UnknownName || rule == InputRule::NotAllowed) {
+    problem.allowed.assign(std::begin(kToleranceNames), std::end(kToleranceNames));
+    problem.groups.assign(std::begin(kGroups), std::end(kGroups));
+  }
+  return problem;
 }
 
 std::span<const std::string_view> groupMembers(std::string_view name) {
@@ -384,9 +377,9 @@ std::string_view spreadDistributionName(SpreadDistribution dist) {
   return kSpreadDistributionNames[static_cast<std::size_t>(dist)];
 }
 
-std::optional<std::string> parseToleranceList(std::string_view text,
-                                              std::vector<ToleranceEntry>& entries) {
-  const std::string bad = "--tol needs NAME=PCT[,NAME=PCT...], not " + quotedText(text);
+std::optional<InputProblem> parseToleranceList(std::string_view text,
+                                               std::vector<ToleranceEntry>& entries) {
+  const InputProblem bad = tolProblem(InputRule::Malformed, text);
   std::vector<ToleranceEntry> read;
   std::size_t start = 0;
   for (;;) {
@@ -407,20 +400,31 @@ std::optional<std::string> parseToleranceList(std::string_view text,
 
 TolerancePlan planTolerance(const ToleranceRequest& request) {
   TolerancePlan plan;
-  auto refuse = [&plan](std::string message) {
-    plan.error = std::move(message);
+  auto refuse = [&plan](InputProblem problem) {
+    plan.problem = std::move(problem);
     plan.columns.clear();
     plan.draws.clear();
     return plan;
   };
-  if (request.tolerances.empty()) return refuse("--tol needs at least one NAME=PCT");
-  if (request.samples < kMinSamples || request.samples > kMaxSamples)
-    return refuse("--samples needs a whole number from " + std::to_string(kMinSamples) + " to " +
-                  std::to_string(kMaxSamples));
-  if (request.threads < 0) return refuse("--threads needs a whole number of at least 1");
+  if (request.tolerances.empty()) return refuse(tolProblem(InputRule::Missing));
+  if (request.samples < kMinSamples || request.samples > kMaxSamples) {
+    InputProblem problem{RequestInput::Samples, InputRule::OutOfRange};
+    problem.value = static_cast<double>(request.samples);
+    problem.low = kMinSamples, problem.high = kMaxSamples;
+    return refuse(problem);
+  }
+  if (request.threads < 0) {
+    InputProblem problem{RequestInput::Threads, InputRule::OutOfRange};
+    problem.value = request.threads;
+    problem.low = 1, problem.high = kMostThreads;
+    return refuse(problem);
+  }
   if (request.require && !(request.require->low > 0 && std::isfinite(request.require->high) &&
-                           request.require->low < request.require->high))
-    return refuse("--require needs FLO:FHI, two frequencies above 0 MHz with FLO below FHI");
+                           request.require->low < request.require->high)) {
+    InputProblem problem{RequestInput::Require, InputRule::OutOfRange};
+    problem.low = request.require->low, problem.high = request.require->high;
+    return refuse(problem);
+  }
 
   struct Named {
     TolerancePlan::Draw draw;
@@ -429,16 +433,16 @@ TolerancePlan planTolerance(const ToleranceRequest& request) {
   };
   std::array<Named, kParamFields.size()> byField{};
   for (const ToleranceEntry& entry : request.tolerances) {
-    if (!mayTolerance(entry.name)) {
-      return refuse(paramFieldNamed(entry.name)
-                        ? "--tol: " + entry.name + " has no tolerance here (" + allowedNames() +
-                              " have)"
-                        : "--tol: no parameter or group is named " + quotedText(entry.name) + " (" +
-                              allowedNames() + ")");
+    if (!mayTolerance(entry.name))
+      return refuse(
+          tolProblem(paramFieldNamed(entry.name) ? InputRule::NotAllowed : InputRule::UnknownName,
+                     entry.name));
+    if (!(entry.pct > 0 && entry.pct <= kMaxTolerancePct)) {
+      InputProblem problem = tolProblem(InputRule::OutOfRange, entry.name);
+      problem.value = entry.pct;
+      problem.low = 0, problem.high = kMaxTolerancePct;
+      return refuse(problem);
     }
-    if (!(entry.pct > 0 && entry.pct <= kMaxTolerancePct))
-      return refuse("--tol: " + entry.name + "=" + pctText(entry.pct) +
-                    ": a tolerance is more than 0 and at most " + pctText(kMaxTolerancePct) + " %");
     const std::span<const std::string_view> members = groupMembers(entry.name);
     const std::string_view self[] = {entry.name};
     const std::string_view group = members.empty() ? std::string_view() : entry.name;
@@ -449,9 +453,7 @@ TolerancePlan planTolerance(const ToleranceRequest& request) {
       Named& n = byField[index];
       if (n.named) {
         const std::string_view through = !group.empty() ? group : n.group;
-        return refuse("--tol: " + std::string(member) + " is named twice" +
-                      (through.empty() ? std::string()
-                                       : " (the group " + std::string(through) + " names it)"));
+        return refuse(tolProblem(InputRule::NamedTwice, member, through));
       }
       n.named = true;
       n.group = group;
@@ -493,15 +495,15 @@ std::string spreadDistributionNames() {
 }
 
 ExitStatus ToleranceResult::status() const {
-  if (error) return ExitStatus::Usage;
+  if (problem) return ExitStatus::Usage;
   return nominal.bandComputed ? ExitStatus::Done : ExitStatus::Failed;
 }
 
 ToleranceResult runTolerance(const ToleranceRequest& request, const SampleSink& sink) {
   ToleranceResult result;
   const TolerancePlan plan = planTolerance(request);
-  if (plan.error) {
-    result.error = plan.error;
+  if (plan.problem) {
+    result.problem = plan.problem;
     return result;
   }
   result.columns = plan.columns;

@@ -20,6 +20,7 @@
 
 #include "core/enter_run.h"
 #include "core/exit_status.h"
+#include "core/input_problem.h"
 #include "core/resonator_params.h"
 #include "core/spread_statistics.h"
 
@@ -60,10 +61,11 @@ inline constexpr std::uint64_t kDefaultSeed = 1;
 inline constexpr int kMostThreads = 512;
 
 // Reads a tolerance list NAME=PCT[,NAME=PCT...] (PCT as a typed number)
-// onto the end of entries. On a malformed list: the line to show, entries
-// unchanged. Names and percentages are judged by planTolerance.
-std::optional<std::string> parseToleranceList(std::string_view text,
-                                              std::vector<ToleranceEntry>& entries);
+// onto the end of entries. On a malformed list: the problem (the text read
+// as its name), entries unchanged. Names and percentages are judged by
+// planTolerance.
+std::optional<InputProblem> parseToleranceList(std::string_view text,
+                                               std::vector<ToleranceEntry>& entries);
 
 // A sample covers the required band when it converged and its band
 // [min(fres1, fres3), max(fres1, fres3)] contains [low, high].
@@ -89,12 +91,12 @@ struct ToleranceRequest {
 };
 
 // What the request draws: the toleranced parameters in the data file's
-// order (a group as its members), the columns of the sample rows. error is
-// the line for a request that cannot run (a bad name, a parameter named
+// order (a group as its members), the columns of the sample rows. problem
+// is what stops a request from running (a bad name, a parameter named
 // twice directly or through a group, a percentage out of (0, 50], a sample
 // count out of 1 to 10,000,000, a bad required band).
 struct TolerancePlan {
-  std::optional<std::string> error;
+  std::optional<InputProblem> problem;
   std::vector<std::string_view> columns;
 
   struct Draw {
@@ -139,7 +141,7 @@ struct EdgeHistograms {
 };
 
 struct ToleranceResult {
-  std::optional<std::string> error;  // a bad request: nothing ran
+  std::optional<InputProblem> problem;  // a bad request: nothing ran
   std::vector<std::string_view> columns;
   EnterRun nominal;  // the Enter run of the nominal record
   std::int64_t samples = 0;

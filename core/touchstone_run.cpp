@@ -30,7 +30,7 @@ TouchstoneResult computeTouchstone(const ResonatorParams& params, const Touchsto
   result.losses = resolved.losses;
   result.lineFromMicrostrip = resolved.lineFromMicrostrip;
   result.notes = std::move(resolved.notes);
-  if (result.notes.refusal || result.notes.failure) return result;
+  if (result.notes.refused() || result.notes.failure) return result;
 
   ChosenTank chosen = chooseTank(params, result.losses, request.varactor);
   result.name = chosen.name;

@@ -61,11 +61,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const DesignResult r = designValues(request);
   if (r.message.find('\n') != std::string::npos) std::abort();
+  // A refused request says what is wrong as data, a search without an
+  // answer says why in its line.
   if (r.outcome != DesignOutcome::Found) {
-    if (r.message.empty()) std::abort();
+    const bool refused = designExitStatus(r.outcome) == ExitStatus::Usage;
+    if (refused != r.problem.has_value() || refused != r.message.empty()) std::abort();
     return 0;
   }
-  if (!r.message.empty()) std::abort();
+  if (!r.message.empty() || r.problem) std::abort();
   if (!(worstError(request, r.params) <= kDesignTolerance)) std::abort();
   ResonatorParams saved;
   if (!ParamFile::parse(saved, ParamFile::formatLine(r.params)) || !(saved == r.saved))

@@ -36,8 +36,11 @@ void check(bool holds) {
 }
 
 void checkTank(const TankRunResult& r) {
-  if (r.notes.refusal) return;
+  if (r.notes.refused()) return;
   for (const TankSetting& s : r.settings) {
+    // An estimate is a finite number or none.
+    if (s.phaseNoise)
+      for (const double dBc : *s.phaseNoise) check(std::isfinite(dBc));
     if (r.notes.status() == ExitStatus::Done) check(s.f0MHz.has_value());
     if (s.qu) check(!std::isnan(*s.qu));
     if (s.qu) check(s.f0MHz && s.R && *s.R > 0);
@@ -45,7 +48,7 @@ void checkTank(const TankRunResult& r) {
 }
 
 void checkSpice(const SpiceResult& r) {
-  if (r.notes.refusal) return check(r.points.empty());
+  if (r.notes.refused()) return check(r.points.empty());
   for (const SpicePoint& pt : r.points) {
     check(pt.tank.f0MHz && pt.elements.fMHz == *pt.tank.f0MHz);
     check(pt.tank.fresMHz.has_value());

@@ -49,8 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data) + kRecordBytes + 2,
                               size - kRecordBytes - 2);
 
-  if (const auto error = parseToleranceList(text, request.tolerances)) {
-    if (error->find('\n') != std::string::npos || !request.tolerances.empty()) std::abort();
+  if (const auto problem = parseToleranceList(text, request.tolerances)) {
+    if (problem->input != RequestInput::Tol || !request.tolerances.empty()) std::abort();
     return 0;
   }
   std::int64_t next = 1;
@@ -71,8 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (converged && band.fres != row.fres) std::abort();
     if (row.covered && !row.converged) std::abort();
   });
-  if (r.error) {
-    if (next != 1 || r.error->find('\n') != std::string::npos) std::abort();
+  if (r.problem) {
+    if (next != 1 || r.status() != ExitStatus::Usage) std::abort();
     return 0;
   }
   if (next != request.samples + 1 || r.converged + r.failed != request.samples) std::abort();

@@ -246,6 +246,8 @@ TEST(BatchDesignAndTolerance, BadInputIsRefusedWithOneLineNamingItAndNothingWrit
            // A line of no length: Zo moves nothing.
            {{"--band", "300:320", "--vary", "Lt,Zo"}, "Zo cannot set the band"},
            {{"--band", "300:320", "--vary", "Lv,Ls", "--set", "Ls=2"}, "Lv and Ls"},
+           // The record's Cv1 is the larger: fres1 is the lower edge.
+           {{"--band", "320:300", "--vary", "Lt,Cs"}, "the larger Cv gives the lower frequency"},
            {{"--band", "300:320", "--vary", "Lt,Cs", "--snap", "E6"}, "--snap"},
            {{"--band", "300:320", "--vary", "Lt,Cs", "--snap", "e24"}, "--snap"},
            {{"--band", "300:320", "--vary", "Lt,Cs", "--write", ""}, "--write"},

@@ -195,6 +195,43 @@ class TankBatch : public ::testing::Test {
   test::TempDir dir;
 };
 
+// Leeson's estimate beyond a small-signal device is given with a warning;
+// one that is no finite number is printed as none, status 1, naming where.
+TEST_F(TankBatch, AnEstimateBeyondWhatItModelsIsSaidAndNoNumberIsNoneWithStatusOne) {
+  const std::string record = test::recordFile(dir.path(), lineCircuit());
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    const char* says;  // on standard error; "" for nothing
+  };
+  const Case cases[] = {
+      {{"tank", record, "--ql", "80", "--leeson", "6,0,1e4"}, 0, ""},
+      {{"tank", record, "--ql", "80", "--leeson", "6,30,1e4"}, 0, ""},
+      {{"tank", record, "--ql", "80", "--leeson", "6,-30,1e4"}, 0, ""},
+      {{"tank", record, "--ql", "80", "--leeson", "6,40,1e4"}, 0, "assumes a small-signal device"},
+      {{"tank", record, "--ql", "80", "--leeson", "6,-45,1e4"}, 0, "-45 dBm lies outside"},
+      {{"tank", record, "--ql", "80", "--leeson", "1e308,1e308,1e308"},
+       1,
+       "setting 1 (Cv1): Leeson's estimate of the phase noise is no finite number"},
+      {{"tank", record, "--ql", "80", "--leeson", "1e308,1e308,1e308", "--json"},
+       1,
+       "setting 3 (Cv3)"},
+      {{"sweep", record, "--points", "3", "--ql", "80", "--leeson", "1e308,1e308,1e308"},
+       1,
+       "3 of 3 points have a phase-noise estimate that is no finite number"},
+  };
+  for (const Case& c : cases) {
+    const test::BatchRun r = run(c.args);
+    EXPECT_EQ(r.status, c.status) << shown(c.args) << r.err;
+    if (*c.says)
+      EXPECT_NE(r.err.find(c.says), std::string::npos) << shown(c.args) << ": " << r.err;
+    else
+      EXPECT_EQ(r.err, "") << shown(c.args);
+    for (const char* none : {"nan", "inf"})
+      EXPECT_EQ(r.out.find(none), std::string::npos) << shown(c.args) << ": " << r.out;
+  }
+}
+
 TEST_F(TankBatch, JsonHoldsTheIssuesKeysWithTheCalculationsNumbers) {
   const ResonatorParams p = lineCircuit();
   const test::BatchRun r = tank(p, {"--json", "--ql", "80", "--qc", "400", "--rs", "0.5",

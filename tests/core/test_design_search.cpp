@@ -15,6 +15,7 @@
 
 #include "core/decimal_text.h"
 #include "core/design_search.h"
+#include "core/example_resonators.h"
 #include "core/param_fields.h"
 #include "core/param_file.h"
 #include "core/parse_number.h"
@@ -215,96 +216,136 @@ TEST(DesignSearch, ABandBeyondTheVaractorsReachGivesTheNearestBandAndItsValues) 
   EXPECT_NE(r.message.find(shortestText(band.fres[0]) + " MHz"), std::string::npos) << r.message;
 }
 
+// A band wider than the varied values can tune says why: the varactor's
+// own ratio sqrt(Cv1/Cv3), and the widest fres3/fres1 the varied values
+// reach with the rest fixed, at values given, which the Enter run
+// confirms, and which is no narrower than the nearest band's.
+TEST(DesignSearch, ABandWiderThanTheVariedValuesTuneSaysBothRatios) {
+  DesignRequest request;
+  request.start = findExampleResonator("vhf-lumped")->params;
+  request.f1 = 60, request.f3 = 200;
+  request.vary = {"Lt", "C3"};
+  const DesignResult r = designValues(request);
+  ASSERT_EQ(r.outcome, DesignOutcome::Unreachable);
+  const std::string& m = r.message;
+  const double varactor = std::sqrt(double{request.start.Cv1} / request.start.Cv3);
+  EXPECT_NE(m.find("sqrt(Cv1/Cv3) = " + significantText(varactor, 4)), std::string::npos) << m;
+  EXPECT_NE(m.find("fres3/fres1 = 3.333"), std::string::npos) << m;
+
+  const std::string said = "with the other values fixed is fres3/fres1 = ";
+  const std::size_t at = m.find(said), lt = m.find("(at Lt="), c3 = m.find(" C3=", lt);
+  ASSERT_NE(at, std::string::npos) << m;
+  ASSERT_NE(lt, std::string::npos) << m;
+  const double claimed = std::stod(m.substr(at + said.size()));
+  ResonatorParams widest = request.start;
+  widest.Lt = std::stof(m.substr(lt + 7));
+  widest.C3 = std::stof(m.substr(c3 + 4));
+  BandResult band;
+  ASSERT_EQ(TuningSolver::run(widest, band).unconvergedSetting, 0) << m;
+  const double reached = double{band.fres[2]} / band.fres[0];
+  EXPECT_NEAR(reached, claimed, 1e-3 * claimed);
+  EXPECT_LT(reached, 200.0 / 60);
+  ASSERT_TRUE(r.check.run.bandComputed);
+  EXPECT_GE(reached, double{r.check.run.band.fres[2]} / r.check.run.band.fres[0]);
+}
+
+// A refusal names the input, the rule and the value at fault; a start the
+// search cannot take says why in its line.
 struct Refusal {
   const char* name;
   std::function<void(DesignRequest&)> change;
   DesignOutcome outcome;
-  const char* says;
+  const char* says;  // the value named, or for StartFails a part of the line
+  RequestInput input = RequestInput::Vary;
+  InputRule rule = InputRule::Malformed;
 };
 
-TEST(DesignSearch, RequestsTheSearchCannotTakeAreRefusedWithALineNamingTheValue) {
+TEST(DesignSearch, RequestsTheSearchCannotTakeAreRefusedNamingTheInputAndTheValue) {
   const Refusal refusals[] = {
       {"a varied value that is 0",
        [](DesignRequest& r) {
          r.vary = {"Lt", "L1"};
        },
-       DesignOutcome::ZeroStart, "L1 is 0"},
+       DesignOutcome::ZeroStart, "L1", RequestInput::Vary, InputRule::ZeroStart},
       {"a varied value that is negative",
        [](DesignRequest& r) {
          r.start.Cs = -5, r.vary = {"Lt", "Cs"};
        },
-       DesignOutcome::ZeroStart, "Cs is -5"},
+       DesignOutcome::ZeroStart, "Cs", RequestInput::Vary, InputRule::NotPositiveStart},
       {"a line of no length has no impedance to vary",
        [](DesignRequest& r) {
          r.vary = {"Lt", "Zo"};
        },
-       DesignOutcome::Insensitive, "Zo"},
+       DesignOutcome::Insensitive, "Zo", RequestInput::Vary, InputRule::MovesNoEdge},
       {"nor for the centre",
        [](DesignRequest& r) { r.goal = DesignGoal::Center, r.center = 120, r.vary = {"Zo"}; },
-       DesignOutcome::Insensitive, "Zo"},
+       DesignOutcome::Insensitive, "Zo", RequestInput::Vary, InputRule::MovesNoCentre},
       {"two inductors in one branch act as their sum",
        [](DesignRequest& r) {
          r.start.Ls = 2, r.vary = {"Lv", "Ls"};
        },
-       DesignOutcome::SingularPair, "Lv and Ls"},
+       DesignOutcome::SingularPair, "Lv", RequestInput::Vary, InputRule::SameProportion},
       {"a varactor value",
        [](DesignRequest& r) {
          r.vary = {"Cv1", "Lt"};
        },
-       DesignOutcome::BadRequest, "Cv1 cannot be varied"},
+       DesignOutcome::BadRequest, "Cv1", RequestInput::Vary, InputRule::NotAllowed},
       {"fo",
        [](DesignRequest& r) {
          r.vary = {"Lt", "fo"};
        },
-       DesignOutcome::BadRequest, "fo cannot be varied"},
+       DesignOutcome::BadRequest, "fo", RequestInput::Vary, InputRule::NotAllowed},
       {"a board value",
        [](DesignRequest& r) {
          r.vary = {"w", "Lt"};
        },
-       DesignOutcome::BadRequest, "w cannot be varied"},
+       DesignOutcome::BadRequest, "w", RequestInput::Vary, InputRule::NotAllowed},
       {"no such parameter",
        [](DesignRequest& r) {
          r.vary = {"Lt", "Lx"};
        },
-       DesignOutcome::BadRequest, "no parameter is named \"Lx\""},
+       DesignOutcome::BadRequest, "Lx", RequestInput::Vary, InputRule::UnknownName},
       {"a name that breaks the line",
        [](DesignRequest& r) {
          r.vary = {"Lt\nCs", "Cs"};
        },
-       DesignOutcome::BadRequest, "\"Lt\\nCs\""},
+       DesignOutcome::BadRequest, "Lt\nCs", RequestInput::Vary, InputRule::UnknownName},
       {"a name in the wrong case",
        [](DesignRequest& r) {
          r.vary = {"lt", "Cs"};
        },
-       DesignOutcome::BadRequest, "\"lt\""},
+       DesignOutcome::BadRequest, "lt", RequestInput::Vary, InputRule::UnknownName},
       {"a value named twice",
        [](DesignRequest& r) {
          r.vary = {"Lt", "Lt"};
        },
-       DesignOutcome::BadRequest, "Lt is named twice"},
+       DesignOutcome::BadRequest, "Lt", RequestInput::Vary, InputRule::NamedTwice},
       {"one value for a band", [](DesignRequest& r) { r.vary = {"Lt"}; }, DesignOutcome::BadRequest,
-       "--band needs two values"},
+       "", RequestInput::Band, InputRule::VariedCount},
       {"three values for a band",
        [](DesignRequest& r) {
          r.vary = {"Lt", "Cs", "C1"};
        },
-       DesignOutcome::BadRequest, "--band needs two values"},
+       DesignOutcome::BadRequest, "", RequestInput::Band, InputRule::VariedCount},
       {"two values for a centre",
        [](DesignRequest& r) { r.goal = DesignGoal::Center, r.center = 120; },
-       DesignOutcome::BadRequest, "--center needs one value"},
-      {"a band edge at 0 MHz", [](DesignRequest& r) { r.f1 = 0; }, DesignOutcome::BadRequest,
-       "--band"},
-      {"a negative band edge", [](DesignRequest& r) { r.f3 = -114; }, DesignOutcome::BadRequest,
-       "--band"},
+       DesignOutcome::BadRequest, "", RequestInput::Center, InputRule::VariedCount},
+      {"a band edge at 0 MHz", [](DesignRequest& r) { r.f1 = 0; }, DesignOutcome::BadRequest, "",
+       RequestInput::Band, InputRule::NotPositive},
+      {"a negative band edge", [](DesignRequest& r) { r.f3 = -114; }, DesignOutcome::BadRequest, "",
+       RequestInput::Band, InputRule::NotPositive},
       {"a band edge that is no number",
        [](DesignRequest& r) { r.f1 = std::numeric_limits<double>::quiet_NaN(); },
-       DesignOutcome::BadRequest, "--band"},
+       DesignOutcome::BadRequest, "", RequestInput::Band, InputRule::NotPositive},
       {"an infinite centre",
        [](DesignRequest& r) {
          r.goal = DesignGoal::Center, r.vary = {"Lt"};
          r.center = std::numeric_limits<double>::infinity();
        },
-       DesignOutcome::BadRequest, "--center"},
+       DesignOutcome::BadRequest, "", RequestInput::Center, InputRule::NotPositive},
+      {"a band ordered against the varactor: Cv1 is the larger, so fres1 the lower",
+       [](DesignRequest& r) { r.f1 = 114, r.f3 = 105; }, DesignOutcome::BadRequest, "",
+       RequestInput::Band, InputRule::AgainstVaractor},
       {"a start whose Enter run never settles",
        [](DesignRequest& r) {
          r.start.Lv = 0, r.start.Lt = 0, r.start.Ct = 10;
@@ -326,8 +367,16 @@ TEST(DesignSearch, RequestsTheSearchCannotTakeAreRefusedWithALineNamingTheValue)
     EXPECT_EQ(designExitStatus(r.outcome), refusal.outcome == DesignOutcome::StartFails
                                                ? ExitStatus::Failed
                                                : ExitStatus::Usage);
-    EXPECT_NE(r.message.find(refusal.says), std::string::npos) << r.message;
-    EXPECT_EQ(r.message.find('\n'), std::string::npos) << "one line";
+    if (refusal.outcome == DesignOutcome::StartFails) {
+      EXPECT_FALSE(r.problem);
+      EXPECT_NE(r.message.find(refusal.says), std::string::npos) << r.message;
+      EXPECT_EQ(r.message.find('\n'), std::string::npos) << "one line";
+    } else {
+      ASSERT_TRUE(r.problem);
+      EXPECT_EQ(r.problem->input, refusal.input);
+      EXPECT_EQ(r.problem->rule, refusal.rule);
+      EXPECT_EQ(r.problem->name, refusal.says);
+    }
     EXPECT_TRUE(r.setArguments.empty());
   }
 }

@@ -447,28 +447,29 @@ TEST(LossyTank, TheTankGivesEachSettingItsPhaseNoiseAndASweepPointItsOwn) {
   }
 }
 
-TEST(TankLosses, ValuesThatMeanNothingAreRefusedInOneLine) {
+TEST(TankLosses, ValuesThatMeanNothingAreRefusedNamingTheInput) {
   const double nan = std::nan(""), inf = INFINITY;
-  const std::vector<std::pair<TankLosses, bool>> losses = {
-      {{}, true},
-      {{.QL = 1e-3, .QC = 1e6, .Rs = 0, .Lc = 0, .Ld = 0}, true},
-      {{.QL = 0, .QC = {}, .Rs = {}, .Lc = {}, .Ld = {}}, false},
-      {{.QL = -10, .QC = {}, .Rs = {}, .Lc = {}, .Ld = {}}, false},
-      {{.QL = nan, .QC = {}, .Rs = {}, .Lc = {}, .Ld = {}}, false},
-      {{.QL = inf, .QC = {}, .Rs = {}, .Lc = {}, .Ld = {}}, false},
-      {{.QL = {}, .QC = 0, .Rs = {}, .Lc = {}, .Ld = {}}, false},
-      {{.QL = {}, .QC = {}, .Rs = -0.1, .Lc = {}, .Ld = {}}, false},
-      {{.QL = {}, .QC = {}, .Rs = nan, .Lc = {}, .Ld = {}}, false},
-      {{.QL = {}, .QC = {}, .Rs = {}, .Lc = -1, .Ld = {}}, false},
-      {{.QL = {}, .QC = {}, .Rs = {}, .Lc = {}, .Ld = -0.5}, false},
-      {{.QL = {}, .QC = {}, .Rs = {}, .Lc = {}, .Ld = inf}, false},
+  using In = RequestInput;
+  const std::vector<std::pair<TankLosses, std::optional<In>>> losses = {
+      {{}, {}},
+      {{.QL = 1e-3, .QC = 1e6, .Rs = 0, .Lc = 0, .Ld = 0}, {}},
+      {{.QL = 0, .QC = {}, .Rs = {}, .Lc = {}, .Ld = {}}, In::QL},
+      {{.QL = -10, .QC = {}, .Rs = {}, .Lc = {}, .Ld = {}}, In::QL},
+      {{.QL = nan, .QC = {}, .Rs = {}, .Lc = {}, .Ld = {}}, In::QL},
+      {{.QL = inf, .QC = {}, .Rs = {}, .Lc = {}, .Ld = {}}, In::QL},
+      {{.QL = {}, .QC = 0, .Rs = {}, .Lc = {}, .Ld = {}}, In::QC},
+      {{.QL = {}, .QC = {}, .Rs = -0.1, .Lc = {}, .Ld = {}}, In::Rs},
+      {{.QL = {}, .QC = {}, .Rs = nan, .Lc = {}, .Ld = {}}, In::Rs},
+      {{.QL = {}, .QC = {}, .Rs = {}, .Lc = -1, .Ld = {}}, In::Lc},
+      {{.QL = {}, .QC = {}, .Rs = {}, .Lc = {}, .Ld = -0.5}, In::Ld},
+      {{.QL = {}, .QC = {}, .Rs = {}, .Lc = {}, .Ld = inf}, In::Ld},
   };
   for (std::size_t i = 0; i < losses.size(); ++i) {
     SCOPED_TRACE(i);
-    const char* problem = lossesProblem(losses[i].first);
-    EXPECT_EQ(problem == nullptr, losses[i].second);
+    const std::optional<InputProblem> problem = lossesProblem(losses[i].first);
+    ASSERT_EQ(problem.has_value(), losses[i].second.has_value());
     if (problem) {
-      EXPECT_EQ(std::string(problem).find('\n'), std::string::npos);
+      EXPECT_EQ(problem->input, *losses[i].second);
     }
   }
 
@@ -485,13 +486,13 @@ TEST(TankLosses, ValuesThatMeanNothingAreRefusedInOneLine) {
   };
   for (std::size_t i = 0; i < leeson.size(); ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(leesonProblem(leeson[i].first) == nullptr, leeson[i].second);
+    EXPECT_EQ(!leesonProblem(leeson[i].first), leeson[i].second);
   }
 
-  // The calculation refuses them as well, with the same line.
+  // The calculation refuses them as well.
   const TankLosses bad{.QL = 0, .QC = {}, .Rs = {}, .Lc = {}, .Ld = {}};
   const TankRunResult tank = computeTank(referenceCircuit(), test::lossRequest(bad));
-  EXPECT_EQ(tank.notes.refusal, lossesProblem(bad));
+  EXPECT_EQ(tank.notes.problem, lossesProblem(bad));
 }
 
 }  // namespace

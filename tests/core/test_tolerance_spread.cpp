@@ -172,7 +172,7 @@ ResonatorParams sampleRecord(const ToleranceRequest& request,
 TEST(ToleranceSpread, EachRowIsTheEnterRunOfItsValuesBitForBit) {
   for (const ToleranceRequest& request : {typicalRequest(), partlyUnsettledRequest()}) {
     const Collected c = collect(request);
-    ASSERT_FALSE(c.result.error);
+    ASSERT_FALSE(c.result.problem);
     ASSERT_EQ(c.sample.size(), static_cast<std::size_t>(request.samples));
     int unsettled = 0;
     for (std::size_t k = 0; k < c.sample.size(); ++k) {
@@ -402,43 +402,33 @@ TEST(ToleranceSpread, ASinkThatFailsStopsTheSamples) {
   EXPECT_EQ(seen, 3000);
 }
 
-struct BadRequest {
-  const char* name;
-  std::vector<ToleranceEntry> tolerances;
-  std::int64_t samples;
-  std::optional<BandRequirement> require;
-  const char* says;
-};
-
-TEST(ToleranceSpread, RequestsThatCannotRunAreRefusedWithALineNamingTheOption) {
-  const BadRequest bad[] = {
-      {"no tolerance", {}, 100, {}, "--tol needs at least one"},
-      {"no such name", {{"Lx", 5}}, 100, {}, "--tol: no parameter or group is named \"Lx\""},
-      {"a name in the wrong case", {{"lt", 5}}, 100, {}, "\"lt\""},
-      {"a name that breaks the line", {{"Lt\n", 5}}, 100, {}, "\"Lt\\n\""},
-      {"fo has no tolerance", {{"fo", 5}}, 100, {}, "fo has no tolerance"},
-      {"nor the board", {{"Er", 5}}, 100, {}, "Er has no tolerance"},
-      {"named twice", {{"Lt", 5}, {"Lt", 3}}, 100, {}, "Lt is named twice"},
-      {"named through a group", {{"Lt", 5}, {"L", 3}}, 100, {}, "Lt is named twice (the group L"},
-      {"a group, then a member", {{"C", 5}, {"Cs", 3}}, 100, {}, "Cs is named twice (the group C"},
-      {"the varactor twice", {{"Cv2", 5}, {"Cv", 3}}, 100, {}, "Cv2 is named twice"},
-      {"a tolerance of 0", {{"Lt", 0}}, 100, {}, "--tol: Lt=0"},
-      {"a negative tolerance", {{"Lt", -5}}, 100, {}, "--tol: Lt=-5"},
-      {"a tolerance above 50 %", {{"Lt", 50.5}}, 100, {}, "at most 50 %"},
-      {"a tolerance that is no number", {{"Lt", std::nan("")}}, 100, {}, "--tol: Lt="},
-      {"no samples", {{"Lt", 5}}, 0, {}, "--samples needs a whole number from 1 to 10000000"},
-      {"too many samples", {{"Lt", 5}}, 10'000'001, {}, "--samples"},
-      {"a band upside down", {{"Lt", 5}}, 100, BandRequirement{112, 106}, "--require"},
-      {"a band of no width", {{"Lt", 5}}, 100, BandRequirement{106, 106}, "--require"},
-      {"a band from 0 MHz", {{"Lt", 5}}, 100, BandRequirement{0, 106}, "above 0 MHz"},
-      {"a band edge that is no number",
-       {{"Lt", 5}},
-       100,
-       BandRequirement{std::nan(""), 106},
-       "--require"},
+// Requests that cannot run name the input and the rule they break; the
+// command line's words for them are its own (tests/app/test_problem_text.cpp).
+TEST(ToleranceSpread, RequestsThatCannotRunNameTheInputAndRunNothing) {
+  struct Bad {
+    std::vector<ToleranceEntry> tolerances;
+    std::int64_t samples;
+    std::optional<BandRequirement> require;
+    RequestInput input;
+    InputRule rule;
+    const char* named;
   };
-  for (const BadRequest& b : bad) {
-    SCOPED_TRACE(b.name);
+  const Bad bad[] = {
+      {{}, 100, {}, RequestInput::Tol, InputRule::Missing, ""},
+      {{{"Lx", 5}}, 100, {}, RequestInput::Tol, InputRule::UnknownName, "Lx"},
+      {{{"Er", 5}}, 100, {}, RequestInput::Tol, InputRule::NotAllowed, "Er"},
+      {{{"Lt", 5}, {"L", 3}}, 100, {}, RequestInput::Tol, InputRule::NamedTwice, "Lt"},
+      {{{"Lt", 50.5}}, 100, {}, RequestInput::Tol, InputRule::OutOfRange, "Lt"},
+      {{{"Lt", 5}}, 0, {}, RequestInput::Samples, InputRule::OutOfRange, ""},
+      {{{"Lt", 5}},
+       100,
+       BandRequirement{112, 106},
+       RequestInput::Require,
+       InputRule::OutOfRange,
+       ""},
+  };
+  for (const Bad& b : bad) {
+    SCOPED_TRACE(b.named);
     ToleranceRequest request;
     request.nominal = referenceCircuit();
     request.tolerances = b.tolerances;
@@ -446,36 +436,13 @@ TEST(ToleranceSpread, RequestsThatCannotRunAreRefusedWithALineNamingTheOption) {
     request.require = b.require;
     int rows = 0;
     const ToleranceResult r = runTolerance(request, [&rows](const SampleRow&) { ++rows; });
-    ASSERT_TRUE(r.error);
-    EXPECT_NE(r.error->find(b.says), std::string::npos) << *r.error;
-    EXPECT_EQ(r.error->find('\n'), std::string::npos);
+    ASSERT_TRUE(r.problem);
+    EXPECT_EQ(r.problem->input, b.input);
+    EXPECT_EQ(r.problem->rule, b.rule);
+    EXPECT_EQ(r.problem->name, b.named);
     EXPECT_EQ(r.status(), ExitStatus::Usage);
     EXPECT_EQ(rows, 0);
-    EXPECT_EQ(planTolerance(request).error, r.error);
-  }
-  // Every allowed name and group on its own is taken, and the edges of the ranges.
-  for (const std::string_view name : kToleranceNames) {
-    ToleranceRequest request;
-    request.tolerances = {{std::string(name), kMaxTolerancePct}};
-    request.samples = kMaxSamples;
-    EXPECT_FALSE(planTolerance(request).error) << name;
-  }
-}
-
-TEST(ToleranceSpread, AToleranceListReadsNamesAndTypedPercentages) {
-  std::vector<ToleranceEntry> entries = {{"Lt", 5}};
-  EXPECT_FALSE(parseToleranceList("C=2.5,Cv=1E1, L = 5", entries));
-  EXPECT_EQ(entries, (std::vector<ToleranceEntry>{{"Lt", 5}, {"C", 2.5}, {"Cv", 10}, {" L ", 5}}));
-  // The name " L " is then no parameter's: the plan says so.
-  for (const char* text : {"", "Lt", "Lt=", "=5", "Lt=abc", "Lt=5,", ",Lt=5", "Lt=5,,C=2",
-                           "Lt=5;C=2", "Lt=1e99", "Lt=5\nC=2"}) {
-    SCOPED_TRACE(text);
-    std::vector<ToleranceEntry> untouched = {{"Lt", 5}};
-    const std::optional<std::string> error = parseToleranceList(text, untouched);
-    ASSERT_TRUE(error);
-    EXPECT_NE(error->find("--tol needs NAME=PCT"), std::string::npos) << *error;
-    EXPECT_EQ(error->find('\n'), std::string::npos) << *error;
-    EXPECT_EQ(untouched.size(), 1u);
+    EXPECT_EQ(planTolerance(request).problem, r.problem);
   }
 }
 

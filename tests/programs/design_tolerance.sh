@@ -30,7 +30,7 @@ grep -qx 'set: --set Lt=100' snapped || fail "snap set: $(grep set: snapped)"
 "$tunex" tolerance wlan.dat --tol L=5,C=5 --tol Cv=10 --require 2400:2483.5 --plot spread.png \
   >spread 2>err; status=$?
 [ "$status" = 0 ] || fail "tolerance: exit $status ($(cat err))"
-grep -qx 'yield: 78.68 % (7868 of 10000 samples cover 2400 to 2483.5 MHz), 95 % interval 77.87 % to 79.47 %' spread ||
+grep -qx 'yield: 78.7 % (7868 of 10000 samples cover 2400 to 2483.5 MHz), 95 % interval 77.9 % to 79.5 %' spread ||
   fail "yield: $(grep yield spread)"
 grep -q '^fres1 MHz      2380.53    19.5666 ' spread || fail "fres1 row: $(grep fres1 spread)"
 [ "$(head -c 8 spread.png | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "spread.png is no PNG"

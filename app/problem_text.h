@@ -1,0 +1,18 @@
+#pragma once
+// The command line's words for a problem the model found in a request: the
+// option that gave the input, and what it needs.
+
+#include <string>
+#include <string_view>
+
+#include "core/input_problem.h"
+
+namespace tunex {
+
+// The option of the command line that gives the input ("--band").
+std::string_view optionOf(RequestInput input);
+
+// One line, without the program's name: "--vary: Lt is named twice".
+std::string problemText(const InputProblem& problem);
+
+}  // namespace tunex
