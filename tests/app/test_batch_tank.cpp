@@ -255,12 +255,15 @@ TEST_F(TankBatch, JsonHoldsTheIssuesKeysWithTheCalculationsNumbers) {
     const nlohmann::json& s = doc["settings"][i];
     const TankSetting& e = expected.settings[i];
     SCOPED_TRACE(i);
-    EXPECT_EQ(keysOf(s), (std::set<std::string>{"cv_pF", "fres_MHz", "f0_MHz", "qu", "r_ohm",
-                                                "znode_ohm", "phase_noise_dBc_per_Hz"}));
+    EXPECT_EQ(keysOf(s),
+              (std::set<std::string>{"cv_pF", "fres_MHz", "f0_MHz", "flossless_MHz", "pull_kHz",
+                                     "qu", "r_ohm", "znode_ohm", "phase_noise_dBc_per_Hz"}));
     EXPECT_EQ(s["cv_pF"].get<float>(), e.cvPF);
     EXPECT_EQ(s["fres_MHz"].get<float>(), *e.fresMHz);
     // Doubles travel with every digit.
     EXPECT_EQ(s["f0_MHz"].get<double>(), *e.f0MHz);
+    EXPECT_EQ(s["flossless_MHz"].get<double>(), *e.flosslessMHz);
+    EXPECT_EQ(s["pull_kHz"].get<double>(), (*e.f0MHz - *e.flosslessMHz) * 1e3);
     EXPECT_EQ(s["qu"].get<double>(), *e.qu);
     EXPECT_EQ(s["r_ohm"].get<double>(), *e.R);
     EXPECT_EQ(s["znode_ohm"].get<double>(), *e.znode);
@@ -276,7 +279,22 @@ TEST_F(TankBatch, TheTextTableHasAColumnASettingAndCallsTheNoiseAnEstimate) {
   ASSERT_EQ(plain.status, 0) << plain.err;
   EXPECT_TRUE(plain.out.starts_with("losses: QL 80\n")) << plain.out;
   EXPECT_NE(plain.out.find("Cv1"), std::string::npos);
-  EXPECT_NE(plain.out.find("\nQu "), std::string::npos);
+  // The Enter run's fres named as such, the roots with and without the
+  // losses and their difference right after it, the values in one column.
+  std::vector<std::string> labels;
+  std::set<std::size_t> valueColumns;
+  for (std::size_t at = plain.out.find('\n') + 1; at < plain.out.size();) {
+    const std::size_t end = plain.out.find('\n', at);
+    const std::string line = plain.out.substr(at, end - at);
+    at = end + 1;
+    const std::size_t gap = line.find("  ");
+    labels.push_back(line.substr(0, gap));
+    valueColumns.insert(line.find_first_not_of(' ', gap));
+  }
+  EXPECT_EQ(labels, (std::vector<std::string>{"", "cv", "fres (Enter)", "f0", "flossless", "pull",
+                                              "Qu", "R", "|Znode|"}))
+      << plain.out;
+  EXPECT_EQ(valueColumns.size(), 1u) << plain.out;
   EXPECT_EQ(plain.out.find("L(1 kHz)"), std::string::npos) << "no phase noise without --leeson";
 
   const test::BatchRun noise = tank(lineCircuit(), {"--ql", "80", "--leeson", "6,0,1e4"});
