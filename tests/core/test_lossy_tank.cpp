@@ -21,6 +21,7 @@
 #include "core/failure.h"
 #include "core/leeson.h"
 #include "core/lossy_tank.h"
+#include "core/sweep_run.h"
 #include "core/tank_run.h"
 #include "core/tuning_solver.h"
 #include "tests/support/reference_circuit.h"
@@ -267,6 +268,42 @@ TEST(LossyTank, F0AndTheLosslessResonanceAreTheDoubleRoots) {
   const TankRunResult tank = computeTank(
       twoMetre, test::lossRequest({.QL = 80, .QC = {}, .Rs = 0.645225, .Lc = {}, .Ld = {}}));
   EXPECT_LE(ulpsApart(*tank.settings[0].f0MHz, 138.64030749045), kUlps);
+}
+
+// Kvco at each setting is the sweep's at a point on that setting's voltage
+// (three points, the middle voltage midway), and the slope over V of the
+// lossless double root through the fitted varactor, by a central
+// difference; voltages that no model fits are refused as the sweep refuses
+// them.
+TEST(LossyTank, KvcoAtTheSettingsIsTheSweepsThere) {
+  const ExampleResonator& example = *findExampleResonator("2m-band");
+  const ResonatorParams& p = example.params;
+  const std::array<float, 3> volts = *example.tuningVolts;
+  ASSERT_EQ(volts[1], (volts[0] + volts[2]) / 2);
+  const LossRequest losses = test::lossRequest({.QL = 80, .QC = {}, .Rs = 0.6, .Lc = {}, .Ld = {}});
+  const TankRunResult tank = computeTank(p, losses, volts);
+  ASSERT_EQ(tank.notes.status(), ExitStatus::Done);
+  ASSERT_TRUE(tank.model);
+  const SweepResult sweep = computeSweep(p, {.points = 3, .cv = {}, .volts = volts}, losses);
+  ASSERT_EQ(sweep.points.size(), 3u);
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    const TankSetting& s = tank.settings[i];
+    ASSERT_TRUE(s.kvco);
+    EXPECT_EQ(s.kvco, sweep.points[i].slope);
+    const auto root = [&](double V) {
+      return lossyResonance(p, {}, tank.model->capacitance(V), *s.fresMHz)->f0MHz;
+    };
+    constexpr double h = 1e-3;
+    const double difference = (root(volts[i] + h) - root(volts[i] - h)) / (2 * h);
+    EXPECT_NEAR(*s.kvco, difference, 1e-4 * std::fabs(difference));
+  }
+  const TankRunResult without = computeTank(p, losses);
+  for (const TankSetting& s : without.settings) EXPECT_FALSE(s.kvco);
+
+  const std::array<float, 3> rising = {volts[2], volts[1], volts[0]};
+  EXPECT_EQ(computeTank(p, losses, rising).notes.refusal,
+            noJunctionModel(rising, {p.Cv1, p.Cv2, p.Cv3}));
 }
 
 // With lumped inductors alone and every one of them lossy by the same Q,
