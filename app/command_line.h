@@ -113,6 +113,7 @@ struct CommandLine {
   ExamplesRequest examples;
   // The tank's losses and Leeson's inputs: tank, sweep, spice, touchstone.
   LossRequest losses;
+  TankRequest tank;
   SpiceRequest spice;
   TouchstoneRequest touchstone;
   DesignCommand design;

@@ -243,14 +243,18 @@ const CommandRow kCommands[] = {
      "(--ql) and one for the fixed capacitors (--qc), each constant over frequency, the "
      "varactor's series resistance (--rs), and the line's conductor and dielectric losses "
      "(--line-loss); at least one must be given. For each setting Cv1, Cv2 and Cv3 it gives the "
-     "Enter run's fres; the lossy resonance f0, where the reactance of the loop round the two "
-     "sides rises through zero, nearest fres; the unloaded Q, Qu = f0 (dX/df) / (2 R) of the "
+     "Enter run's fres, in single precision and good to about 1e-5; the lossy resonance f0, "
+     "where the reactance of the loop round the two sides rises through zero, nearest fres, "
+     "refined to the double root; flossless, the same root with the losses removed; the pull "
+     "f0 - flossless in kHz, the losses' own shift of the resonance; with --volts Kvco; the "
+     "unloaded Q, Qu = f0 (dX/df) / (2 R) of the "
      "loop's impedance R + jX at f0; R there; and |Znode|, the impedance between the resonator "
      "node and ground that the active device sees. With --leeson also Leeson's estimate of the "
      "phase noise at 1 kHz, 10 kHz, 100 kHz and 1 MHz from the carrier. The text table has a "
      "column for each setting. With --json one object instead: params, losses (ql, qc, rs_ohm, "
      "line_loss_c_dB, line_loss_d_dB; null where not given), settings (cv_pF, fres_MHz, f0_MHz, "
-     "qu, r_ohm, znode_ohm and phase_noise_dBc_per_Hz keyed by the offset in Hz: \"1000\", "
+     "flossless_MHz, pull_kHz, with --volts kvco_MHz_per_V, qu, r_ohm, znode_ohm and "
+     "phase_noise_dBc_per_Hz keyed by the offset in Hz: \"1000\", "
      "\"10000\", \"100000\", \"1000000\"), leeson (nf_dB, p_dBm, fc_Hz, ratio) and warnings; a "
      "value that was not reached is null. A setting whose loop no loss reaches (a Q given for "
      "parts it does not have) has no Qu, which a warning says. The phase noise is an estimate "
@@ -646,6 +650,20 @@ const OptionRow kOptions[] = {
          "positive fits are refused with status 2.",
      .excludes = "--setting",
      .apply = [](CommandLine& c, const OptionValue& v) { c.spice.volts = v.numbers; }},
+    {.name = "--volts",
+     .value = "V1,V2,V3",
+     .kind = ValueKind::Triple,
+     .commands = {C::Tank},
+     .help = "the tuning voltages of Cv1, Cv2, Cv3: Kvco of each setting from the junction model "
+             "fitted through them",
+     .manual =
+         "The tuning voltages at which Cv1, Cv2 and Cv3 were measured. The junction model C(V) "
+         "= CJ0 / (1 + V/VJ)^M is fitted exactly through the three points, as tunex sweep "
+         "--volts fits it, and each setting gets its Kvco = df/dV in MHz/V at its voltage, as "
+         "the sweep's point at that voltage has it: a row Kvco after pull, kvco_MHz_per_V in "
+         "each setting of the JSON, and the model (cj0_pF, vj_V, m). Voltages that no model "
+         "with CJ0, VJ and M all positive fits are refused with status 2.",
+     .apply = [](CommandLine& c, const OptionValue& v) { c.tank.volts = v.numbers; }},
     {.name = "--freqs",
      .value = "FROM:TO",
      .kind = ValueKind::FrequencyRange,

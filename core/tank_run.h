@@ -82,6 +82,13 @@ struct TankRunResult {
   BatchNotes notes;
 };
 
+// What tunex tank takes beside the losses.
+struct TankRequest {
+  std::optional<std::array<float, 3>> volts;  // the tuning voltages of Cv1, Cv2, Cv3
+
+  friend bool operator==(const TankRequest&, const TankRequest&) = default;
+};
+
 // A setting that did not converge, or has no lossy resonance, is status 1;
 // one whose loop no loss reaches has no Qu and gives a warning. Tuning
 // voltages that no junction model fits through the settings' capacitances

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "core/example_resonators.h"
 #include "core/lossy_tank.h"
 #include "core/microstrip_hj_run.h"
 #include "core/param_file.h"
@@ -93,6 +94,12 @@ TEST(TankOptions, ReadEachValueInDoublePrecisionIntoItsRequest) {
          c.losses.QL = 50;
          c.losses.leeson = LeesonInputs{.NFdB = 4.5, .PdBm = 10, .fcHz = 0, .ratio = 0.7};
        }},
+      {{"tank", "--ql", "80", "--volts", "2,13.5,25"},
+       [](CommandLine& c) {
+         c.command = Command::Tank;
+         c.losses.QL = 80;
+         c.tank.volts = std::array<float, 3>{2, 13.5, 25};
+       }},
       {{"spice", "--setting", "3"},
        [](CommandLine& c) {
          c.command = Command::Spice;
@@ -122,6 +129,7 @@ TEST(TankOptions, ReadEachValueInDoublePrecisionIntoItsRequest) {
     const CommandLine got = parseCommandLine(c.args);
     EXPECT_EQ(got.command, expected.command) << shown(c.args);
     EXPECT_EQ(got.losses, expected.losses) << shown(c.args);
+    EXPECT_EQ(got.tank, expected.tank) << shown(c.args);
     EXPECT_EQ(got.spice, expected.spice) << shown(c.args);
     EXPECT_EQ(got.touchstone, expected.touchstone) << shown(c.args);
     EXPECT_EQ(got.input, expected.input) << shown(c.args);
@@ -301,6 +309,44 @@ TEST_F(TankBatch, TheTextTableHasAColumnASettingAndCallsTheNoiseAnEstimate) {
   ASSERT_EQ(noise.status, 0) << noise.err;
   EXPECT_NE(noise.out.find("L(100 kHz)"), std::string::npos) << noise.out;
   EXPECT_NE(noise.out.find("Leeson's estimate"), std::string::npos) << noise.out;
+}
+
+// With the tuning voltages each setting has the Kvco that the sweep over
+// them has at that voltage (three points, the middle voltage midway), in a
+// row after the pull; voltages that no model fits are status 2 as for the
+// sweep.
+TEST_F(TankBatch, WithTheTuningVoltagesEachSettingHasTheSweepsKvco) {
+  const ResonatorParams p = findExampleResonator("2m-band")->params;
+  const std::string record = test::recordFile(dir.path(), p);
+  const test::BatchRun tankJson =
+      run({"tank", record, "--ql", "80", "--volts", "2,13.5,25", "--json"});
+  ASSERT_EQ(tankJson.status, 0) << tankJson.err;
+  const test::BatchRun sweepJson =
+      run({"sweep", record, "--volts", "2,13.5,25", "--points", "3", "--json"});
+  ASSERT_EQ(sweepJson.status, 0) << sweepJson.err;
+  const nlohmann::json tank = nlohmann::json::parse(tankJson.out);
+  const nlohmann::json sweep = nlohmann::json::parse(sweepJson.out);
+  EXPECT_EQ(tank["model"], sweep["model"]);
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_TRUE(tank["settings"][i]["kvco_MHz_per_V"].is_number());
+    // The sweep's column holds the slope as a single, the tank's every digit.
+    EXPECT_EQ(static_cast<float>(tank["settings"][i]["kvco_MHz_per_V"].get<double>()),
+              sweep["points"][i]["kvco_MHz_per_V"].get<float>());
+  }
+  const test::BatchRun text = run({"tank", record, "--ql", "80", "--volts", "2,13.5,25"});
+  ASSERT_EQ(text.status, 0) << text.err;
+  const std::size_t pull = text.out.find("\npull "), kvco = text.out.find("\nKvco "),
+                    qu = text.out.find("\nQu ");
+  EXPECT_TRUE(pull < kvco && kvco < qu) << text.out;
+  EXPECT_NE(text.out.find("MHz/V\n", kvco), std::string::npos) << text.out;
+  const test::BatchRun without = run({"tank", record, "--ql", "80", "--json"});
+  EXPECT_FALSE(nlohmann::json::parse(without.out)["settings"][0].contains("kvco_MHz_per_V"));
+
+  const test::BatchRun rising = run({"tank", record, "--ql", "80", "--volts", "25,13.5,2"});
+  EXPECT_EQ(rising.status, 2);
+  EXPECT_EQ(rising.out, "");
+  EXPECT_NE(rising.err.find("no junction model"), std::string::npos) << rising.err;
 }
 
 TEST_F(TankBatch, EachOutcomeHasItsStatusAndItsNulls) {
