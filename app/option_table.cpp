@@ -497,8 +497,9 @@ const OptionRow kOptions[] = {
          "Also draw the curve into FILE, a PNG or an SVG picture by its extension: the "
          "frequency against Cv (or against V, with Kvco on a second axis), the three settings "
          "of the data file marked with their frequencies, and the main circuit values in a "
-         "caption. With the tank's losses the second axis shows the unloaded Q instead, for Cv "
-         "and for V alike, and the caption the losses.",
+         "caption. With the tank's losses panels stacked on the one Cv or V axis instead: f0 "
+         "with the settings marked, the slope (Kvco against V, df/dCv against Cv) from zero, "
+         "and the unloaded Q, with the losses in the caption.",
      .apply = [](CommandLine& c, const OptionValue& v) { c.input.plot = v.text; }},
     // The microstrip line.
     {.name = "--zo",
