@@ -27,10 +27,9 @@ struct RisingZeroSearch {
   double tolerance;  // a Newton step or the bracket this small (relative) ends it
   int steps;         // at most this many Newton steps in a bracket
   // Above 0: the search goes on to the double root instead, until a Newton
-  // step moves by no more than this many units in the last place (the step
-  // is then taken and its end is the root) or the bracket holds two
-  // adjacent doubles across which the value changes sign; tolerance is then
-  // not used.
+  // step moves by no more than this many units in the last place (its end
+  // is the root) or the bracket holds two adjacent doubles across which the
+  // value changes sign; tolerance is then not used.
   double rootUlps = 0;
 };
 
@@ -45,23 +44,29 @@ std::optional<double> refine(const ValueAndSlope& valueAndSlope, Bracket b, doub
                              const RisingZeroSearch& search) {
   double f = guess > b.below && guess < b.above ? guess : (b.below + b.above) / 2;
   const bool toTheRoot = search.rootUlps > 0;
-  bool settled = false;
-  const auto rising = [](const ValueSlope& x, double at) {
-    return x.slope > 0 ? std::optional<double>(at) : std::nullopt;
-  };
   for (int step = 0; step < search.steps; ++step) {
     const ValueSlope x = valueAndSlope(f);
-    if (settled || (toTheRoot && x.value == 0)) return rising(x, f);
+    const bool rising = x.slope > 0;
+    if (toTheRoot && x.value == 0) return rising ? std::optional<double>(f) : std::nullopt;
     (x.value < 0 ? b.below : b.above) = f;
-    if (toTheRoot && std::nextafter(b.below, b.above) >= b.above) return rising(x, f);
     const double newton = f - x.value / x.slope;
-    const bool inside = x.slope > 0 && newton > b.below && newton < b.above;
-    const double next = inside ? newton : (b.below + b.above) / 2;
+    const double middle = (b.below + b.above) / 2;
     if (toTheRoot) {
-      settled = std::fabs(next - f) <= search.rootUlps * (std::nextafter(f, INFINITY) - f);
-    } else if (std::fabs(next - f) <= search.tolerance * f ||
-               b.above - b.below <= search.tolerance * f) {
-      return rising(x, f);
+      if (std::nextafter(b.below, b.above) >= b.above)
+        return rising ? std::optional<double>(f) : std::nullopt;
+      // A step too small to move f lands on f itself, an end of the
+      // bracket: the root.
+      const bool holds = rising && newton >= b.below && newton <= b.above;
+      if (holds && std::fabs(newton - f) <= search.rootUlps * (std::nextafter(f, INFINITY) - f))
+        return newton;
+      f = holds ? newton : middle;
+      continue;
+    }
+    const bool inside = rising && newton > b.below && newton < b.above;
+    const double next = inside ? newton : middle;
+    if (std::fabs(next - f) <= search.tolerance * f || b.above - b.below <= search.tolerance * f) {
+      if (!rising) return std::nullopt;
+      return f;
     }
     f = next;
   }
