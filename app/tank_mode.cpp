@@ -98,8 +98,8 @@ void writeTankText(std::ostream& out, const TankRunResult& r) {
 }  // namespace
 
 ExitStatus runTank(BatchContext& context) {
-  const TankRunResult r =
-      computeTank(context.params(), context.commandLine().losses, context.commandLine().tank.volts);
+  const TankCommand& command = context.request<TankCommand>();
+  const TankRunResult r = computeTank(context.params(), command.losses, command.tank.volts);
   if (r.notes.refused()) return context.refuse(r.notes);
   context.present(
       r.notes, [&](const std::vector<std::string>& w) { return tankJson(r, w); },

@@ -17,6 +17,7 @@
 #include "core/enter_run.h"
 #include "core/exit_status.h"
 #include "core/input_problem.h"
+#include "core/param_fields.h"
 #include "core/resonator_params.h"
 #include "core/standard_series.h"
 
@@ -43,8 +44,8 @@ struct DesignRequest {
 // The parts and line values a design may vary: not the varactor, which is
 // the given, not fo, which only says where sLambda is measured, and not the
 // microstrip's board, which reaches the circuit only through Zo and sLambda.
-inline constexpr std::string_view kDesignNames[] = {"C1", "C2", "C3", "Ct", "Cs", "L1",     "L2",
-                                                    "L3", "Lt", "Lv", "Ls", "Zo", "sLambda"};
+inline constexpr auto kDesignNames =
+    paramNamesOf<ParamKind::Capacitor, ParamKind::Inductor, ParamKind::Line>();
 
 // The Enter run of the found values must give each target within this
 // relative error (0.01 %).

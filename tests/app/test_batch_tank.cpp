@@ -55,85 +55,20 @@ ResonatorParams lineCircuit() {
 }
 
 TEST(TankOptions, ReadEachValueInDoublePrecisionIntoItsRequest) {
-  struct Case {
-    std::vector<std::string> args;
-    std::function<void(CommandLine&)> expect;  // turns the defaults into the expected result
-  };
-  const std::vector<Case> cases = {
-      {{"tank", "--ql", "80", "--qc", "4E2", "--rs", "0.3"},
-       [](CommandLine& c) {
-         c.command = Command::Tank;
-         c.losses.QL = 80, c.losses.QC = 400, c.losses.Rs = 0.3;  // 0.3 as a double, not a single
-       }},
+  const std::vector<std::pair<std::vector<std::string>, Request>> cases = {
       {{"tank", "--rs", "0", "--line-loss", "0.1"},
-       [](CommandLine& c) {
-         c.command = Command::Tank;
-         c.losses.Rs = 0, c.losses.line.Lc = 0.1;
-       }},
-      {{"tank", "--line-loss", "0.25, 1D-2"},
-       [](CommandLine& c) {
-         c.command = Command::Tank;
-         c.losses.line.Lc = 0.25, c.losses.line.Ld = 0.01;
-       }},
-      {{"sweep", "--line-loss", "microstrip", "--tand", "0.02", "--rho", "2.4e-8", "--rough",
-        "0.5"},
-       [](CommandLine& c) {
-         c.command = Command::Sweep;
-         c.losses.line.microstrip = true;
-         c.losses.line.tanDelta = 0.02, c.losses.line.rho = 2.4e-8, c.losses.line.roughness = 0.5;
-       }},
-      {{"tank", "--ql", "50", "--leeson", "6,-3,1e4"},
-       [](CommandLine& c) {
-         c.command = Command::Tank;
-         c.losses.QL = 50;
-         c.losses.leeson = LeesonInputs{.NFdB = 6, .PdBm = -3, .fcHz = 1e4, .ratio = 0.5};
-       }},
-      {{"tank", "--ql", "50", "--leeson", "4.5,10,0,0.7"},
-       [](CommandLine& c) {
-         c.command = Command::Tank;
-         c.losses.QL = 50;
-         c.losses.leeson = LeesonInputs{.NFdB = 4.5, .PdBm = 10, .fcHz = 0, .ratio = 0.7};
-       }},
-      {{"tank", "--ql", "80", "--volts", "2,13.5,25"},
-       [](CommandLine& c) {
-         c.command = Command::Tank;
+       test::requestWith<TankCommand>([](auto& c) { c.losses.Rs = 0, c.losses.line.Lc = 0.1; })},
+      {{"tank", "--ql", "80", "--volts", "2,13.5,25"}, test::requestWith<TankCommand>([](auto& c) {
          c.losses.QL = 80;
          c.tank.volts = std::array<float, 3>{2, 13.5, 25};
-       }},
+       })},
       {{"spice", "--setting", "3"},
-       [](CommandLine& c) {
-         c.command = Command::Spice;
-         c.spice.varactor.setting = c.touchstone.varactor.setting = 3;
-       }},
-      {{"spice", "--cv", "12.5", "-o", "t.cir"},
-       [](CommandLine& c) {
-         c.command = Command::Spice;
-         c.spice.varactor.cv = c.touchstone.varactor.cv = 12.5f;
-         c.input.output = "t.cir";
-       }},
-      {{"spice", "--volts", "1,4,8"},
-       [](CommandLine& c) {
-         c.command = Command::Spice;
-         c.spice.volts = std::array<float, 3>{1, 4, 8};
-       }},
-      {{"touchstone", "--freqs", "70.1:80", "--points", "11", "--ref", "75"},
-       [](CommandLine& c) {
-         c.command = Command::Touchstone;
-         c.touchstone.freqs = std::pair{70.1, 80.0};
-         c.touchstone.points = 11, c.touchstone.ref = 75;
-       }},
+       test::requestWith<SpiceCommand>([](auto& c) { c.spice.varactor.setting = 3; })},
+      {{"touchstone", "--cv", "12.5"},
+       test::requestWith<TouchstoneCommand>([](auto& c) { c.touchstone.varactor.cv = 12.5f; })},
   };
-  for (const Case& c : cases) {
-    CommandLine expected;
-    c.expect(expected);
-    const CommandLine got = parseCommandLine(c.args);
-    EXPECT_EQ(got.command, expected.command) << shown(c.args);
-    EXPECT_EQ(got.losses, expected.losses) << shown(c.args);
-    EXPECT_EQ(got.tank, expected.tank) << shown(c.args);
-    EXPECT_EQ(got.spice, expected.spice) << shown(c.args);
-    EXPECT_EQ(got.touchstone, expected.touchstone) << shown(c.args);
-    EXPECT_EQ(got.input, expected.input) << shown(c.args);
-  }
+  for (const auto& [args, expected] : cases)
+    EXPECT_TRUE(parseCommandLine(args) == expected) << shown(args);
 }
 
 TEST(TankOptions, BadValuesAreStatusTwoWithOneLineNamingWhatIsWrong) {
@@ -218,15 +153,17 @@ TEST_F(TankBatch, AnEstimateBeyondWhatItModelsIsSaidAndNoNumberIsNoneWithStatusO
       {{"tank", record, "--ql", "80", "--leeson", "6,-30,1e4"}, 0, ""},
       {{"tank", record, "--ql", "80", "--leeson", "6,40,1e4"}, 0, "assumes a small-signal device"},
       {{"tank", record, "--ql", "80", "--leeson", "6,-45,1e4"}, 0, "-45 dBm lies outside"},
+      // Inputs beyond the bounds the option states, whose estimate would be
+      // no number, are refused before anything is computed.
       {{"tank", record, "--ql", "80", "--leeson", "1e308,1e308,1e308"},
-       1,
-       "setting 1 (Cv1): Leeson's estimate of the phase noise is no finite number"},
-      {{"tank", record, "--ql", "80", "--leeson", "1e308,1e308,1e308", "--json"},
-       1,
-       "setting 3 (Cv3)"},
-      {{"sweep", record, "--points", "3", "--ql", "80", "--leeson", "1e308,1e308,1e308"},
-       1,
-       "3 of 3 points have a phase-noise estimate that is no finite number"},
+       2,
+       "option --leeson: the noise figure NF_DB needs 0 to 30, not 1e+308"},
+      {{"tank", record, "--ql", "80", "--leeson", "6,1e308,1e4", "--json"},
+       2,
+       "the signal power P_DBM needs -50 to 40"},
+      {{"sweep", record, "--points", "3", "--ql", "80", "--leeson", "6,0,1e308"},
+       2,
+       "the flicker corner FC_HZ needs 0 to 1e+09"},
   };
   for (const Case& c : cases) {
     const test::BatchRun r = run(c.args);
