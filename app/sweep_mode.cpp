@@ -242,7 +242,8 @@ nlohmann::ordered_json sweepJson(const SweepResult& r, const std::optional<Oscil
 }
 
 // Draws the curve; false (with one line) when it cannot be written.
-bool writePlot(BatchContext& context, const SweepResult& r, const std::string& file) {
+bool writePlot(BatchContext& context, const SweepResult& r,
+               const std::optional<OscillatorSweep>& osc, const std::string& file) {
   TuningPlot plot;
   plot.points = r.points;
   plot.byVolts = r.byVolts;
@@ -259,6 +260,10 @@ bool writePlot(BatchContext& context, const SweepResult& r, const std::string& f
       plot.qu.push_back(lp.qu);
     }
     plot.caption.push_back("Losses: " + lossesText(r.losses, r.lineFromMicrostrip));
+    // The margin's panel, where the oscillator stops: a lossless tank's
+    // margin has no bound and no panel.
+    if (osc)
+      for (const OscillatorPoint& p : osc->points) plot.margin.push_back(p.margin);
   }
   try {
     writeTuningPlot(plot, file, figurePainter());
@@ -294,7 +299,7 @@ ExitStatus runSweep(BatchContext& context) {
   }
   context.tell(notes);
   ExitStatus status = notes.status();
-  if (cl.plot && !writePlot(context, r, *cl.plot)) status = worse(status, ExitStatus::Failed);
+  if (cl.plot && !writePlot(context, r, osc, *cl.plot)) status = worse(status, ExitStatus::Failed);
   return context.finish(status);
 }
 
