@@ -343,6 +343,11 @@ void checkDevice(const DeviceInputs& d, bool needed) {
   if (!d.bias) bad("the oscillator needs --bias IE_MA");
 }
 
+void checkSpice(const SpiceCommand& c) {
+  if (c.device() && c.spice.volts)
+    bad("option --colpitts takes one setting: --setting N or --cv PF, not --volts");
+}
+
 template <class T>
 void checkRequest(const T& r) {
   if constexpr (std::is_same_v<T, TankCommand>)
@@ -356,6 +361,7 @@ void checkRequest(const T& r) {
       bad("tunex design needs a target: --band F1:F3 with --vary A,B, or --center F with --vary "
           "A");
   if constexpr (std::is_same_v<T, MicrostripCommand>) checkLine(r);
+  if constexpr (std::is_same_v<T, SpiceCommand>) checkSpice(r);
   std::vector<NamedOutput> outputs;
   addOutputs(r, outputs);
   refuseSharedOutputs(outputs);

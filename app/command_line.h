@@ -190,8 +190,9 @@ struct TankCommand : RecordSource, MainOutput, JsonOutput, LossInputs {
   friend bool operator==(const TankCommand&, const TankCommand&) = default;
 };
 
-// tunex spice: one setting's tank as a netlist.
-struct SpiceCommand : RecordSource, MainOutput, LossInputs {
+// tunex spice: one setting's tank as a netlist; with the device, the
+// oscillator round it as a transient bench.
+struct SpiceCommand : RecordSource, MainOutput, LossInputs, DeviceInputs {
   SpiceRequest spice;
 
   friend bool operator==(const SpiceCommand&, const SpiceCommand&) = default;

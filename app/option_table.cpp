@@ -175,7 +175,7 @@ constexpr CommandSet kAll = CommandSet::all();
 // The commands that take the tank's losses, and the exports of one setting.
 constexpr CommandSet kLossy = CommandSet::tanks() | CommandSet{C::Sweep, C::Oscillator};
 // The commands that take the Colpitts device round the tank.
-constexpr CommandSet kDevice = {C::Oscillator, C::Sweep};
+constexpr CommandSet kDevice = {C::Oscillator, C::Sweep, C::Spice};
 
 // The device's values and their bounds, as core holds them.
 namespace osc = oscillator;
@@ -404,7 +404,8 @@ const OptionRow kOptions[] = {
      .inputs = kLeesonInputs,
      .bind = member<&Tank::losses, &LossRequest::leeson>(),
      .sample = "6,0,10000"},
-    // The Colpitts device: tunex oscillator and the sweep's oscillator columns.
+    // The Colpitts device: tunex oscillator, the sweep's oscillator columns and
+    // the netlist's transient bench.
     {.name = "--colpitts",
      .value = "CA_PF,CB_PF",
      .kind = ValueKind::Inputs,

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/decimal_text.h"
+#include "core/oscillator_constants.h"
 #include "core/resonator_topology.h"
 #include "core/tank_constants.h"
 #include "core/tank_text.h"
@@ -159,7 +160,10 @@ class DeckWriter {
   std::string write() {
     writeHeader();
     writeTank();
-    writeBench();
+    if (r_.oscillator)
+      writeOscillatorBench(*r_.oscillator);
+    else
+      writeBench();
     std::string text;
     for (const std::vector<std::string>* part :
          std::initializer_list<const std::vector<std::string>*>{&head_, &subckt_, &net_.lines(),
@@ -407,12 +411,20 @@ class DeckWriter {
   void writeTank() {
     wireNodes(*this);
     const std::vector<std::string> floating = net_.floating();
-    if (!floating.empty())
+    if (!floating.empty() && r_.oscillator)
+      net_.comment("DC paths for the operating point, of " + shortestText(spice::kOscillatorDcOhm) +
+                   " ohm, for nodes that only capacitors hold");
+    else if (!floating.empty())
       net_.comment("DC paths for the operating point, of " + shortestText(spice::kDcPathOhm) +
                    " ohm and " + shortestText(spice::kChokeHenry) +
                    " H, for nodes that only capacitors hold");
     int k = 0;
     for (const std::string& n : floating) {
+      if (r_.oscillator) {
+        net_.line(words(
+            {"RDC" + std::to_string(++k), n, kGround, shortestText(spice::kOscillatorDcOhm)}));
+        continue;
+      }
       const std::string dc = "dc" + std::to_string(++k);
       net_.line(words({"RDC" + std::to_string(k), n, dc, shortestText(spice::kDcPathOhm)}));
       net_.line(words({"LDC" + std::to_string(k), dc, kGround, shortestText(spice::kChokeHenry)}));
@@ -458,6 +470,98 @@ class DeckWriter {
     bench_.emplace_back("quit");
     bench_.emplace_back(".endc");
     bench_.emplace_back(".end");
+  }
+
+  // The oscillator on the tank: CAP and LINE joined at N, the device's
+  // base there, the run long enough to settle, and the fundamental of v(N)
+  // over whole periods of the last fifth: its rising crossings of the mean
+  // (a parasitic mode in the gigahertz during start-up would spoil a plain
+  // count, and the last fifth is past it) and the Fourier integrals between
+  // the first and the last of them.
+  void writeOscillatorBench(const OscillatorBench& b) {
+    const DeviceRequest& d = b.device;
+    const OscillatorSetting& s = b.setting;
+    const double fHz = *s.foscMHz * tank::kHzPerMHz, period = 1 / fHz;
+    const double baseAmpere = d.IE * oscillator::kAmperePerMilliampere / (d.beta + 1);
+    std::string expected = "* tunex oscillator gives fosc " + shortestText(*s.foscMHz) + " MHz";
+    if (s.margin) expected += ", margin " + shortestText(*s.margin);
+    if (s.steady && s.steady->fssMHz)
+      expected += ", fss " + shortestText(*s.steady->fssMHz) + " MHz, |VN| " +
+                  shortestText(s.steady->vnode) + " V (the steady state's estimate)";
+    for (const std::string& l : {
+             std::string("* The oscillator's bench: the tank's parts at fosc, the Colpitts "
+                         "transistor's base at N"),
+             std::string("* (CAP and LINE joined), CA from base to emitter, CB from emitter to "
+                         "ground, the"),
+             std::string("* collector on a supply and the emitter fed by a current source. "
+                         "The transistor is"),
+             std::string("* the hybrid-pi model alone: a bipolar model with its junctions and "
+                         "nothing else."),
+             expected,
+         })
+      bench_.push_back(l);
+    bench_.emplace_back(".temp " + shortestText(d.tempC));
+    bench_.emplace_back(".options reltol=1e-5");
+    bench_.emplace_back("XTANK N N TUNEX_TANK");
+    std::string base = "N";
+    if (d.Cc) {
+      base = "B";
+      bench_.emplace_back("CC N B " + shortestText(*d.Cc) + "p");
+    }
+    bench_.emplace_back(
+        "* the base's DC through a large resistor, from a source that makes up "
+        "for its drop");
+    bench_.emplace_back("RB " + base + " BIAS " + shortestText(spice::kBaseBiasOhm));
+    bench_.emplace_back("VB BIAS 0 DC " + shortestText(baseAmpere * spice::kBaseBiasOhm));
+    if (d.Cc) bench_.emplace_back("RDCN N 0 " + shortestText(spice::kOscillatorDcOhm));
+    bench_.emplace_back("CA " + base + " E " + shortestText(d.CA) + "p");
+    bench_.emplace_back("CB E 0 " + shortestText(d.CB) + "p");
+    bench_.emplace_back("IEE E 0 DC " + shortestText(d.IE * oscillator::kAmperePerMilliampere));
+    bench_.emplace_back("VCC C 0 DC " + shortestText(spice::kSupplyVolt));
+    bench_.emplace_back("Q1 C " + base + " E QCOLPITTS");
+    bench_.emplace_back(".model QCOLPITTS NPN(IS=" + shortestText(spice::kSaturationAmpere) +
+                        " BF=" + shortestText(d.beta) + ")");
+    const double width = spice::kKickWidth * period, edge = width / 10;
+    bench_.emplace_back("* the start-up kick: a pulse of " + shortestText(b.kickCoulomb) +
+                        " C into N");
+    bench_.emplace_back("IK 0 N PULSE(0 " + shortestText(b.kickCoulomb / width) + " 0 " +
+                        shortestText(edge) + " " + shortestText(edge) + " " + shortestText(width) +
+                        " 1)");
+    const double stop = spice::kBenchCycles * period, step = period / spice::kStepsPerCycle;
+    bench_.emplace_back(".tran " + shortestText(step) + " " + shortestText(stop) + " " +
+                        shortestText((1 - spice::kMeasuredFraction) * stop) + " " +
+                        shortestText(step));
+    for (const char* l : {
+             ".control",
+             "set numdgt=12",
+             "run",
+             "linearize v(n)",
+             "let t = time",
+             "let s = v(n) - mean(v(n))",
+             "let n = length(s)",
+             "let a = s[0,n-2]",
+             "let b = s[1,n-1]",
+             "let ta = t[0,n-2]",
+             "let tb = t[1,n-1]",
+             "let up = (a lt 0) * (b ge 0)",
+             "let tc = ta + (-a / (b - a + (up eq 0))) * (tb - ta)",
+             "let rises = mean(up) * length(up)",
+             "let last = vecmax(up * tc)",
+             "let first = vecmin(up * tc + (1 - up) * 2 * t[n-1])",
+             "let f_MHz = (rises - 1) / (last - first) / 1e6",
+             "let w = 2 * pi * f_MHz * 1e6",
+             "let inside = (t ge first) * (t le last)",
+             "let dt = t[1] - t[0]",
+             "let c = mean(inside * s * cos(w * (t - first))) * n * dt",
+             "let q = mean(inside * s * sin(w * (t - first))) * n * dt",
+             "let vn_V = 2 * sqrt(c^2 + q^2) / (last - first)",
+             "echo \"the fundamental at N over whole periods of the run's last fifth:\"",
+             "print f_MHz vn_V",
+             "quit",
+             ".endc",
+             ".end",
+         })
+      bench_.emplace_back(l);
   }
 
   void writeMeasurement(std::size_t i) {

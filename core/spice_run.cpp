@@ -221,4 +221,33 @@ SpiceResult computeSpice(const ResonatorParams& params, const SpiceRequest& requ
   return result;
 }
 
+SpiceResult computeOscillatorSpice(const ResonatorParams& params, const SpiceRequest& request,
+                                   const LossRequest& losses, const DeviceRequest& device) {
+  SpiceResult result = computeSpice(params, request, losses);
+  if (result.notes.refused() || result.points.size() != 1) return result;
+  SpicePoint& pt = result.points.front();
+  OscillatorBench bench;
+  bench.device = device;
+  bench.setting = oscillatorSetting(params, result.losses, {device, {}}, pt.tank.cvPF,
+                                    *pt.tank.f0MHz, pt.tank.qu);
+  const OscillatorSetting& s = bench.setting;
+  if (!s.foscMHz) {
+    result.notes.failure =
+        FailureReport{pt.name, "no oscillation within half of f0 below the tank's resonance"};
+    result.points.clear();
+    return result;
+  }
+  pt.elements = tankElements(params, result.losses, pt.tank.cvPF, *s.foscMHz);
+  pt.impedance = tankImpedance(params, result.losses, pt.tank.cvPF, *s.foscMHz);
+  // The charge that puts `volts` on the node's capacitance at fosc, half
+  // the slope of its susceptance: dB/dw = 2 C at a parallel resonance.
+  const double volts = s.steady ? spice::kKickFraction * s.steady->vnode : spice::kLosslessKickVolt;
+  const Dual<Complex> Z = tankNodeImpedanceSlope(params, result.losses, pt.tank.cvPF, *s.foscMHz);
+  const Complex dYdf = -Z.slope / (Z.value * Z.value);
+  const double nodeFarad = std::abs(dYdf.imag()) / (2 * 2 * std::numbers::pi * tank::kHzPerMHz);
+  bench.kickCoulomb = volts * nodeFarad;
+  result.oscillator = bench;
+  return result;
+}
+
 }  // namespace tunex

@@ -12,6 +12,7 @@
 
 #include "core/batch_result.h"
 #include "core/lossy_tank.h"
+#include "core/oscillator.h"
 #include "core/resonator_params.h"
 #include "core/tank_run.h"
 #include "core/tuning_sweep.h"
@@ -45,6 +46,29 @@ inline constexpr double kLadderQuAccuracy = 1e-6;
 // interpolation, its slope from the bracketing points.
 inline constexpr double kBenchHalfWidth = 5e-4;
 inline constexpr int kBenchPoints = 1001;
+
+// The oscillator's transient bench. Its nodes that only capacitors hold
+// take their DC through kOscillatorDcOhm and the base through kBaseBiasOhm
+// from a source that makes up for the base current's drop: 1 MH chokes
+// would stall ngspice's time step, and resistors this large move fosc by
+// less than 1e-6 (relative) on a node below 100 kohm. The collector sits on
+// kSupplyVolt; the transistor is ngspice's bipolar model with nothing but
+// its junctions (saturation current kSaturationAmpere, BF = beta), which is
+// the hybrid-pi at its operating point. A current pulse kKickWidth of a
+// period wide puts kKickFraction of the expected |VN| on N; the run lasts
+// kBenchCycles periods in kStepsPerCycle steps each, and the fundamental is
+// taken over whole periods of its last kMeasuredFraction.
+inline constexpr double kOscillatorDcOhm = 1e9;
+inline constexpr double kBaseBiasOhm = 1e8;
+inline constexpr double kSupplyVolt = 5;
+inline constexpr double kSaturationAmpere = 1e-15;
+inline constexpr double kKickWidth = 1.0 / 20;
+inline constexpr double kKickFraction = 0.1;
+// Without loss there is no expected amplitude: the kick aims at this.
+inline constexpr double kLosslessKickVolt = 0.01;
+inline constexpr double kBenchCycles = 5000;
+inline constexpr double kStepsPerCycle = 40;
+inline constexpr double kMeasuredFraction = 0.2;
 
 }  // namespace tunex::spice
 
@@ -98,6 +122,14 @@ struct SpicePoint {
   LadderAccuracy ladder;       // with the sections chosen
 };
 
+// The oscillator round the tank of the chosen setting: its tank written at
+// fosc, where the constant-Q parts are to hold their losses.
+struct OscillatorBench {
+  DeviceRequest device;
+  OscillatorSetting setting;
+  double kickCoulomb = 0;  // the charge of the start-up pulse into N
+};
+
 struct SpiceResult {
   ResonatorParams params;
   TankLosses losses;
@@ -110,11 +142,19 @@ struct SpiceResult {
   std::optional<JunctionModel> junction;  // with volts
   // Why the varactor is a behavioural capacitance, not ngspice's diode.
   std::optional<std::string> behavioural;
+  // With the device: the transient bench in place of the AC one.
+  std::optional<OscillatorBench> oscillator;
   BatchNotes notes;
 };
 
 SpiceResult computeSpice(const ResonatorParams& params, const SpiceRequest& request,
                          const LossRequest& losses);
+
+// The oscillator with `device` on the chosen setting's tank, as a transient
+// bench: the tank's parts at fosc. Without fosc the result has no point and
+// says why.
+SpiceResult computeOscillatorSpice(const ResonatorParams& params, const SpiceRequest& request,
+                                   const LossRequest& losses, const DeviceRequest& device);
 
 // The impedance seen into a ladder of `sections` symmetric sections (half
 // the series part, the shunt part, half the series part) of the line of e at
