@@ -88,6 +88,8 @@ TEST(OscillatorOptions, BadValuesAreStatusTwoWithOneLineNamingWhatIsWrong) {
       {{"oscillator", "--bias", "2"}, "needs --colpitts CA_PF,CB_PF"},
       {{"oscillator", "--colpitts", "10,22"}, "needs --bias IE_MA"},
       {{"sweep", "--beta", "50"}, "needs --colpitts"},
+      {{"spice", "--colpitts", "10,22"}, "needs --bias IE_MA"},
+      {{"spice", "--colpitts", "10,22", "--bias", "2", "--volts", "1,4,8"}, "not --volts"},
       {with({"--leeson", "6,0,1e4"}), "not an option of tunex oscillator"},
       {{"tank", "--ql", "80", "--colpitts", "10,22"}, "not an option of tunex tank"},
   };
