@@ -8,6 +8,7 @@
 #include <pybind11/stl.h>
 
 #include <array>
+#include <map>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -61,6 +62,19 @@ void putRecord(Request& request, const Values& values) {
       request);
 }
 
+// The request of a command's words. Reading the same words gives the same
+// request (reading opens no file), and building the reader costs more than
+// a report's calculation, so a script's repeated calls read their words
+// once. The callers hold the interpreter's lock, which guards the table.
+const Request& parsedRequest(const std::vector<std::string>& args) {
+  constexpr std::size_t kMostRemembered = 256;
+  static std::map<std::vector<std::string>, Request> remembered;
+  if (const auto found = remembered.find(args); found != remembered.end()) return found->second;
+  Request request = parseCommandLine(args);
+  if (remembered.size() == kMostRemembered) remembered.clear();
+  return remembered.emplace(args, std::move(request)).first->second;
+}
+
 // Runs the command of `args` (a subcommand and its options) on the record:
 // the exit status, the main output and the messages.
 std::tuple<int, std::string, std::string> run(const std::vector<std::string>& args,
@@ -68,7 +82,7 @@ std::tuple<int, std::string, std::string> run(const std::vector<std::string>& ar
   std::ostringstream out, err;
   Request request;
   try {
-    request = parseCommandLine(args);
+    request = parsedRequest(args);
   } catch (const UsageError& e) {
     return {static_cast<int>(ExitStatus::Usage), "", "tunex: " + oneLine(e.what()) + "\n"};
   }
