@@ -87,6 +87,9 @@ std::tuple<int, std::string, std::string> run(const std::vector<std::string>& ar
     return {static_cast<int>(ExitStatus::Usage), "", "tunex: " + oneLine(e.what()) + "\n"};
   }
   if (record) putRecord(request, *record);
+  // A long run (a tolerance spread, a large sweep) lets the interpreter's
+  // other threads go on; the singles' switch is this thread's.
+  const py::gil_scoped_release unlocked;
   const ExactSinglesInJson exact;
   const ExitStatus status = runBatch(request, out, err, today());
   return {static_cast<int>(status), out.str(), err.str()};

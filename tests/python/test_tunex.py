@@ -129,6 +129,24 @@ def test_the_exports_are_the_commands_text(function, keywords, words):
         assert mine == out
 
 
+def test_the_files_asked_for_are_the_commands(tmp_path):
+    rec = tunex.example("2m-band")
+    mine, theirs = tmp_path / "mine", tmp_path / "theirs"
+    mine.mkdir()
+    theirs.mkdir()
+    tunex.tolerance(rec, tol={"C": 5}, samples=20, samples_csv=str(mine / "rows.csv"))
+    tunex.design(rec, center=146, vary="C1", write=str(mine / "found.dat"))
+    for words in (["tolerance", "--tol", "C=5", "--samples", "20", "--samples-csv",
+                   str(theirs / "rows.csv")],
+                  ["design", "--center", "146", "--vary", "C1", "--write",
+                   str(theirs / "found.dat")]):
+        status, _, err = command(*words[:1], "--example", "2m-band", *words[1:])
+        assert status == 0, err
+    for name in ("rows.csv", "found.dat"):
+        assert (mine / name).read_bytes() == (theirs / name).read_bytes()
+    assert tunex.read(mine / "found.dat") == tunex.design(rec, center=146, vary="C1")["record"]
+
+
 def test_the_record_round_trips_through_the_data_file(tmp_path):
     for e in tunex.examples():
         rec = tunex.example(e["name"])
