@@ -168,6 +168,8 @@ def _words(command, keywords, options):
 def _keyword_words(text):
     """The command's message in the module's words: keywords for options."""
     text = re.sub(r"^tunex: ", "", text.strip())
+    text = re.sub(r"\boption --", "keyword --", text)
+    text = text.replace(" (see tunex --help)", "")
     text = re.sub(r"--([a-z][a-z0-9-]*)", lambda m: m.group(1).replace("-", "_"), text)
     return text.replace("-o ", "output ")
 
@@ -245,8 +247,10 @@ def _command(command, convert=None, json=True):
     return call
 
 
-def _sweep_points(doc):
-    doc["points"] = _columns(doc.get("points", []))
+def _points(doc):
+    """A sweep's rows, or a line's over frequency, as columns."""
+    if isinstance(doc.get("points"), list):
+        doc["points"] = _columns(doc["points"])
     return doc
 
 
@@ -271,8 +275,8 @@ def _touchstone(text):
 
 
 report = _command("report")
-sweep = _command("sweep", _sweep_points)
-microstrip = _command("microstrip")
+sweep = _command("sweep", _points)
+microstrip = _command("microstrip", _points)
 tank = _command("tank")
 design = _command("design", _design_record)
 tolerance = _command("tolerance")

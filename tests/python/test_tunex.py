@@ -92,7 +92,7 @@ def test_the_numbers_are_the_commands(function, name, keywords, words):
         warnings.simplefilter("ignore", tunex.TunexWarning)
         mine = getattr(tunex, function)(tunex.example(name), **keywords)
     theirs = command_json(function, "--example", name, *words)
-    if function == "sweep":
+    if isinstance(theirs.get("points"), list):
         theirs["points"] = rows_as_columns(theirs["points"])
         assert all(isinstance(v, np.ndarray) for v in mine["points"].values())
     if function == "design":
