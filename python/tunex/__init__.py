@@ -180,7 +180,7 @@ def _messages(err):
 
 
 def _run(command, keywords, record, options, json=True):
-    if record is not None and not isinstance(record, Record):
+    if command != "examples" and not isinstance(record, Record):
         raise TypeError(f"tunex.{command}() takes a tunex.Record, not {type(record).__name__}")
     words = _words(command, keywords, options)
     if json:
@@ -225,7 +225,7 @@ def _columns(rows):
 def _command(command, convert=None, json=True):
     keywords = _keywords(command)
 
-    def call(record=None, **options):
+    def call(record, /, **options):
         status, out, err = _run(command, keywords, record, options, json)
         if not json:
             if status != 0 and not out:

@@ -186,11 +186,13 @@ def test_a_refused_request_names_the_keyword(function, keywords, named):
     assert named in str(refused.value) and "--" not in str(refused.value)
 
 
-def test_an_unknown_keyword_is_a_type_error():
+def test_an_unknown_keyword_or_no_record_is_a_type_error():
     with pytest.raises(TypeError):
         tunex.report(tunex.example("2m-band"), points=3)
     with pytest.raises(TypeError):
         tunex.sweep(tunex.example("2m-band"), json=True)
+    with pytest.raises(TypeError):
+        tunex.report([0.0] * 22)
 
 
 ZEROS = tunex.Record()  # the load defaults: every setting divides by zero
