@@ -170,8 +170,7 @@ def _keyword_words(text):
     text = re.sub(r"^tunex: ", "", text.strip())
     text = re.sub(r"\boption --", "keyword --", text)
     text = text.replace(" (see tunex --help)", "")
-    text = re.sub(r"--([a-z][a-z0-9-]*)", lambda m: m.group(1).replace("-", "_"), text)
-    return text.replace("-o ", "output ")
+    return re.sub(r"--([a-z][a-z0-9-]*)", lambda m: m.group(1).replace("-", "_"), text)
 
 
 def _messages(err):
