@@ -225,3 +225,19 @@ def test_docstrings_list_the_options():
     for keyword in ("ql", "qc", "rs", "line_loss", "leeson"):
         assert "--" + keyword.replace("_", "-") in out
         assert keyword in tunex.tank.__doc__
+
+
+def test_a_long_run_lets_other_threads_go_on():
+    import threading
+    import time
+    done = []
+    worker = threading.Thread(target=lambda: done.append(tunex.tolerance(
+        tunex.example("2m-band"), tol={"C": 5}, samples=20000, threads=1)))
+    worker.start()
+    woke = 0
+    while worker.is_alive():
+        time.sleep(0.001)  # each wake needs the interpreter's lock back
+        woke += 1
+    worker.join()
+    assert done and done[0]["samples"] == 20000
+    assert woke >= 20
