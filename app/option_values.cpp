@@ -227,8 +227,8 @@ void readInto(double& member, const OptionRow& row, const std::string& text) {
 std::vector<double> boundedInputs(const OptionRow& row, const std::string& text) {
   if (row.kind != ValueKind::Inputs || row.inputs.size() < static_cast<std::size_t>(row.max))
     wrongKind(row);
-  const std::vector<double> v = realList(row, text, ',', static_cast<std::size_t>(row.min),
-                                         static_cast<std::size_t>(row.max), std::string(row.value));
+  std::vector<double> v = realList(row, text, ',', static_cast<std::size_t>(row.min),
+                                   static_cast<std::size_t>(row.max), std::string(row.value));
   for (std::size_t i = 0; i < v.size(); ++i) {
     const InputBound& b = row.inputs[i];
     if (!((b.lowOpen ? v[i] > b.low : v[i] >= b.low) && v[i] <= b.high))
