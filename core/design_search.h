@@ -41,10 +41,14 @@ struct DesignRequest {
 };
 
 // The parts and line values a design may vary: not the varactor, which is
-// the given, not fo, which only says where sLambda is measured, and not the
-// microstrip's board, which reaches the circuit only through Zo and sLambda.
-inline constexpr std::string_view kDesignNames[] = {"C1", "C2", "C3", "Ct", "Cs", "L1",     "L2",
-                                                    "L3", "Lt", "Lv", "Ls", "Zo", "sLambda"};
+// the given, and not fo, which only says where sLambda is measured. The
+// board's Er, h, w and l (mm) reach the circuit through the Zo and sLambda
+// the microstrip panel computes from them, so they are varied only on a
+// board-described line (core/board_line.h); on such a line sLambda is set
+// by l and Zo by w, so that closing the panel keeps the band.
+inline constexpr std::string_view kDesignNames[] = {"C1",      "C2", "C3", "Ct", "Cs", "L1",
+                                                    "L2",      "L3", "Lt", "Lv", "Ls", "Zo",
+                                                    "sLambda", "Er", "h",  "w",  "l"};
 
 // The Enter run of the found values must give each target within this
 // relative error (0.01 %).
@@ -99,13 +103,17 @@ struct DesignResult {
   std::optional<InputProblem> problem;
   // The line for standard error when the search found no answer (status 1).
   std::string message;
+  // Lines for standard error beside an answer.
+  std::vector<std::string> warnings;
   // from: the start value; to: the found one (Unreachable: the one of the
-  // nearest band reached; EnterRunMisses: the nearest single tried).
+  // nearest band reached; EnterRunMisses: the nearest single tried). On a
+  // board-described line sLambda comes with l and Zo with w.
   std::vector<VariedValue> varied;
   ResonatorParams params;  // all 22 after the design
   DesignCheck check;       // the Enter run of params
   // params as F7 saves them (seven significant digits) and a load reads
-  // them back, with its own Enter run.
+  // them back, with its own Enter run (a board-described line's after the
+  // microstrip panel has been opened and closed on it).
   ResonatorParams saved;
   DesignCheck savedCheck;
   // NAME=VALUE for each varied value, the single's shortest exact text: the
