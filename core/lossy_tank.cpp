@@ -200,6 +200,20 @@ std::vector<Complex> nodeImpedances(const ResonatorParams& p, const TankLosses& 
   return out;
 }
 
+Complex tankNodeImpedance(const ResonatorParams& p, const TankLosses& losses, double Cv,
+                          double fMHz) {
+  LossyImpedances<Complex> k(p, losses, fMHz);
+  const Complex Zp = capacitiveSide(k, p, Cv);
+  return nodeImpedance(k, inductiveSide(k, p), Zp);
+}
+
+Dual<Complex> tankNodeImpedanceSlope(const ResonatorParams& p, const TankLosses& losses, double Cv,
+                                     double fMHz) {
+  LossyImpedances<Slope> k(p, losses, Slope::variable(Complex(fMHz)));
+  const Slope Zp = capacitiveSide(k, p, Cv);
+  return nodeImpedance(k, inductiveSide(k, p), Zp);
+}
+
 std::optional<LossyResonance> lossyResonance(const ResonatorParams& p, const TankLosses& losses,
                                              double Cv, double fres) {
   const auto reactance = [&](double f) { return loopReactance(p, losses, Cv, f); };

@@ -26,6 +26,7 @@
 #include <span>
 #include <vector>
 
+#include "core/dual.h"
 #include "core/leeson.h"
 #include "core/resonator_params.h"
 #include "core/resonator_topology.h"
@@ -51,6 +52,13 @@ TankImpedance tankImpedance(const ResonatorParams& p, const TankLosses& losses, 
 // Znode at each frequency of the list (MHz).
 std::vector<Complex> nodeImpedances(const ResonatorParams& p, const TankLosses& losses, double Cv,
                                     std::span<const double> fMHz);
+
+// Znode at one frequency, and with its exact derivative d Znode/df (ohm
+// per MHz): what an active device at the node works into.
+Complex tankNodeImpedance(const ResonatorParams& p, const TankLosses& losses, double Cv,
+                          double fMHz);
+Dual<Complex> tankNodeImpedanceSlope(const ResonatorParams& p, const TankLosses& losses, double Cv,
+                                     double fMHz);
 
 // The lossy resonance: the zero of Im Z with d Im Z/df > 0 nearest the
 // Enter run's frequency, refined in double from it. Never a pole of the line
