@@ -62,8 +62,8 @@ constexpr std::string_view kExamplesExamples[] = {
 constexpr std::string_view kDesignExamples[] = {
     "tunex design --example wlan-2g4 --band 2380:2520 --vary sLambda,Cs --write wlan.dat|the "
     "length of the 2.4 GHz example's line and the value of Cs that tune it from 2380 to 2520 "
-    "MHz, 20 MHz beyond the WLAN band on each side (sLambda 0.08786174, Cs 1.1928774 pF), and "
-    "the record with them as wlan.dat",
+    "MHz, 20 MHz beyond the WLAN band on each side (sLambda 0.08786175 by l 6.551499 mm, Cs "
+    "1.1928774 pF), and the record with them as wlan.dat",
     "tunex design --example line-76 --center 76 --vary Lt --snap E24|the coil that centres the "
     "76 MHz example on 76 MHz (101.364876 nH), and the nearest E24 coil, 100 nH, with its band "
     "0.549 % off",
@@ -862,12 +862,21 @@ const OptionRow kOptions[] = {
      .kind = ValueKind::NameList,
      .commands = {C::Design},
      .help = "the values to find: two for --band, one for --center, of C1 C2 C3 Ct Cs L1 L2 L3 "
-             "Lt Lv Ls Zo sLambda; each starts from its value, which must not be 0",
+             "Lt Lv Ls Zo sLambda, and Er h w l on a board-described line; each starts from its "
+             "value, which must not be 0",
      .manual =
-         "The values to find, by their names in the data file: two for --band, one for "
-         "--center, any of C1 C2 C3 Ct Cs L1 L2 L3 Lt Lv Ls Zo sLambda (not the varactor's "
-         "values, not fo and not the microstrip's dimensions, which reach the circuit only "
-         "through Zo and sLambda). The search starts from each value as the data file and "
+         "The values to find, by their names in the data file (case counts: l is the strip's "
+         "length, L the inductors): two for --band, one for --center, any of C1 C2 C3 Ct Cs L1 "
+         "L2 L3 Lt Lv Ls Zo sLambda (not the varactor's values and not fo). A line is "
+         "board-described when its Zo and sLambda are what the microstrip panel computes from "
+         "Er, h, t, w and l at fo (within 2e-6); on such a line the board's Er, h, w and l (mm) "
+         "may be varied too, Zo and sLambda following as the panel computes them, and sLambda "
+         "is found as the length l and Zo as the width w, so that the record opens and closes "
+         "the panel without moving its band (varied names l or w beside them). On a line typed "
+         "as Zo and sLambda those stay electrical, with a warning that opening the panel would "
+         "replace the found value, and Er, h, w and l are refused; a line's value and its "
+         "board's (Zo and w, sLambda and l) are never varied together. The search starts from each "
+         "value as the data file and "
          "--set give it and keeps it positive; a value that is 0 there gives it no scale and is "
          "refused, as is a value whose change of 10 % either way moves no target by more than "
          "one part in a million (Zo of a line with sLambda 0, say) and a pair that moves fres1 "

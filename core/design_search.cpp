@@ -818,8 +818,11 @@ std::variant<std::vector<Varied>, InputProblem> variedOf(const DesignRequest& re
         return varyProblem(InputRule::OneLineQuantity, request.vary[k], name);
     }
     if (isBoardName(name) && !boardLine) return varyProblem(InputRule::ElectricalLine, name);
-    Varied v{kParamFields[index].name, kParamFields[index].field,
-             isBoardName(name) ? nullptr : circuitField(name), {}, nullptr};
+    Varied v{kParamFields[index].name,
+             kParamFields[index].field,
+             isBoardName(name) ? nullptr : circuitField(name),
+             {},
+             nullptr};
     for (const LineQuantity& q : kLineQuantities) {
       if (!boardLine || name != q.electrical) continue;
       const std::size_t boardIndex = fieldIndex(q.board);
@@ -863,9 +866,11 @@ void fillAnswer(DesignResult& r, const DesignRequest& request, const std::vector
     r.setArguments.push_back(std::string(v.name) + "=" + shortestText(c.params.*v.field));
   // The line the panel computes from the board, which --set does not.
   if (variesBoard(varied))
-    for (const std::string_view name : {"Zo", "sLambda"})
-      r.setArguments.push_back(std::string(name) + "=" +
-                               shortestText(c.params.**paramFieldNamed(name)));
+    for (const std::string_view name : {"Zo", "sLambda"}) {
+      const ParamField field = *paramFieldNamed(name);
+      if (c.params.*field != request.start.*field)
+        r.setArguments.push_back(std::string(name) + "=" + shortestText(c.params.*field));
+    }
 }
 
 // Why a band is out of reach when it is wider than the varied values make
