@@ -921,15 +921,21 @@ const OptionRow kOptions[] = {
      .kind = ValueKind::ToleranceList,
      .commands = {C::Tolerance},
      .help = "a tolerance of +-PCT % (more than 0, at most 50) on each NAME: C1 C2 C3 Ct Cs L1 "
-             "L2 L3 Lt Lv Ls Zo sLambda Cv1 Cv2 Cv3, or the groups C, L and Cv; repeatable, at "
-             "least one",
+             "L2 L3 Lt Lv Ls Zo sLambda Cv1 Cv2 Cv3, the board's Er h t w l, or the groups C, L, "
+             "Cv and board; repeatable, at least one",
      .manual =
          "A tolerance of +-PCT % (more than 0 and at most 50) on each NAME, one of C1 C2 C3 Ct "
          "Cs L1 L2 L3 Lt Lv Ls Zo sLambda Cv1 Cv2 Cv3, or a group: C, every fixed capacitor "
          "(C1 C2 C3 Ct Cs), and L, every inductor (L1 L2 L3 Lt Lv Ls), each drawn on its own; "
-         "Cv, one factor for Cv1, Cv2 and Cv3 together, as a diode's whole curve shifts. May be "
-         "given several times; a parameter named twice, directly or through a group, is "
-         "refused. A value that is 0 stays 0.",
+         "Cv, one factor for Cv1, Cv2 and Cv3 together, as a diode's whole curve shifts. The "
+         "board's Er h t w l (and the group board, each of them drawn on its own) spread a "
+         "board-described line, one whose Zo and sLambda are what the microstrip panel "
+         "computes from its board: each sample's Zo and sLambda are the panel's of its drawn "
+         "board, and its --samples-csv row gives them after the board's values; they are "
+         "refused on a line typed as Zo and sLambda, and together with Zo or sLambda. Names "
+         "are case-sensitive: l is the strip's length, L the inductors. May be given several "
+         "times; a parameter named twice, directly or through a group, is refused. A value "
+         "that is 0 stays 0.",
      .repeatable = true,
      .apply =
          [](CommandLine& c, const OptionValue& v) {
