@@ -8,6 +8,7 @@
 
 #include "app/batch_json.h"
 #include "app/batch_modes.h"
+#include "app/figure_painter.h"
 #include "app/result_schema.h"
 #include "core/hj_line_run.h"
 #include "core/substrate_presets.h"
@@ -113,7 +114,7 @@ void writeTable(std::ostream& out, const Line& line) {
 
 void writeSweepCsv(std::ostream& out, const HjLineSweep& sweep) {
   writeCsvHeader<HjLinePoint>(out, kPointColumns);
-  for (const HjLinePoint& p : sweep.rows) writeCsvRow<HjLinePoint>(out, kPointColumns, p);
+  writeCsvRows<HjLinePoint>(out, kPointColumns, sweep.rows);
 }
 
 // Draws the sweep; false (with one line) when it cannot be written.
@@ -123,7 +124,7 @@ bool writePlot(BatchContext& context, const HjLineRun& run, const std::string& f
   for (const HjLinePoint& p : run.sweep->rows) plot.points.push_back(lineAt(p));
   plot.caption = lineCaption(plot.line, plot.model, plot.points);
   try {
-    writeLinePlot(plot, file);
+    writeLinePlot(plot, file, figurePainter());
     return true;
   } catch (const std::runtime_error& e) {
     context.message(e.what());

@@ -14,9 +14,10 @@
 #include "display/printer.h"
 #include "display/screen.h"
 #include "platform/clock.h"
-#include "platform/desktop/png_writer.h"
 #include "platform/desktop/printer_targets.h"
+#include "platform/desktop/program_modules.h"
 #include "platform/desktop/psf_file.h"
+#include "platform/desktop/screen_files.h"
 #include "platform/headless_frontend.h"
 #include "platform/key_script.h"
 #include "shell/main_loop.h"
@@ -45,18 +46,19 @@ struct Frontend {
 
 // Throws std::runtime_error with a one-line reason when there is no window.
 Frontend openFrontend(const CommandLine& cl, const Screen& screen,
-                      std::vector<KeyScriptItem> script) {
+                      std::vector<KeyScriptItem> script, const ScreenFilesModule& files) {
   Frontend frontend;
   if (cl.interactive.headless) {
-    auto headless = std::make_unique<HeadlessFrontend>(screen, std::move(script), writeScreenPng);
+    auto headless = std::make_unique<HeadlessFrontend>(screen, std::move(script), files.writePng);
     frontend.headless = headless.get();
     frontend.keys = std::move(headless);
     return frontend;
   }
 #ifdef TUNEX_HAVE_SDL
   try {
-    frontend.keys = makeWindowFrontend(screen, std::move(script),
-                                       {cl.interactive.scale, cl.interactive.fullscreen});
+    const auto& window = programModule<WindowModule>(kWindowModuleName, kWindowModuleEntry);
+    frontend.keys =
+        window.open(screen, std::move(script), {cl.interactive.scale, cl.interactive.fullscreen});
   } catch (const std::runtime_error& e) {
     throw std::runtime_error("cannot open a window (no X11 or Wayland display?): " +
                              oneLine(e.what()) + "; use --headless to run without one");
@@ -68,7 +70,7 @@ Frontend openFrontend(const CommandLine& cl, const Screen& screen,
 #endif
 }
 
-ExitStatus runInteractive(const CommandLine& cl, const Font& font) {
+ExitStatus runInteractive(const CommandLine& cl, const Font& font, const ScreenFilesModule& files) {
   std::vector<KeyScriptItem> script;
   try {
     script = parseKeyScript(cl.interactive.keys);
@@ -94,7 +96,7 @@ ExitStatus runInteractive(const CommandLine& cl, const Font& font) {
   Screen screen(font);
   Frontend frontend;
   try {
-    frontend = openFrontend(cl, screen, std::move(script));
+    frontend = openFrontend(cl, screen, std::move(script), files);
   } catch (const std::runtime_error& e) {
     message(e.what());
     return ExitStatus::Usage;
@@ -132,7 +134,7 @@ ExitStatus runInteractive(const CommandLine& cl, const Font& font) {
   bool screenshotFailed = frontend.headless && frontend.headless->screenshotFailed();
   if (request.screenshot) {
     try {
-      writeScreenPng(screen, *request.screenshot);
+      files.writePng(screen, *request.screenshot);
     } catch (const std::runtime_error& e) {
       message(e.what());
       screenshotFailed = true;
@@ -200,14 +202,21 @@ ExitStatus runProgram(const CommandLine& cl) {
   }
   if (cl.command != Command::Interactive) return runBatch(cl, std::cout, std::cerr, today());
 
+  const ScreenFilesModule* files = nullptr;
+  try {
+    files = &programModule<ScreenFilesModule>(kScreenFilesModuleName, kScreenFilesEntry);
+  } catch (const std::runtime_error& e) {
+    message(e.what());
+    return ExitStatus::Failed;
+  }
   Font font;
   try {
-    font = loadPsfFont(cl.interactive.font.empty() ? kDefaultFontPath : cl.interactive.font);
+    font = files->loadFont(cl.interactive.font.empty() ? kDefaultFontPath : cl.interactive.font);
   } catch (const std::runtime_error& e) {
     message(e.what());
     return ExitStatus::Usage;
   }
-  return runInteractive(cl, font);
+  return runInteractive(cl, font, *files);
 }
 
 }  // namespace tunex

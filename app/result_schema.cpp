@@ -1,5 +1,6 @@
 #include "app/result_schema.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "core/decimal_text.h"
@@ -23,19 +24,34 @@ std::string Field::key() const {
   return key;
 }
 
-std::string cellText(const Cell& cell) {
+void appendCellText(std::string& line, const Cell& cell) {
   switch (cell.kind) {
-    case Cell::Kind::Null: return {};
+    case Cell::Kind::Null: return;
     case Cell::Kind::Single: {
       const float v = static_cast<float>(cell.value);
-      return cell.decimals > 0 ? fixedText(v, cell.decimals) : shortestText(v);
+      if (cell.decimals > 0)
+        line += fixedText(v, cell.decimals);
+      else
+        appendShortest(line, v);
+      return;
     }
-    case Cell::Kind::Double: return shortestText(cell.value);
-    case Cell::Kind::Integer: return std::to_string(static_cast<long long>(cell.value));
-    case Cell::Kind::Boolean: return cell.value != 0 ? "true" : "false";
-    case Cell::Kind::Word: return std::string(cell.text);
+    case Cell::Kind::Double: appendShortest(line, cell.value); return;
+    case Cell::Kind::Integer: {
+      char digits[24];
+      const auto end =
+          std::to_chars(digits, digits + sizeof digits, static_cast<long long>(cell.value)).ptr;
+      line.append(digits, static_cast<std::size_t>(end - digits));
+      return;
+    }
+    case Cell::Kind::Boolean: line += cell.value != 0 ? "true" : "false"; return;
+    case Cell::Kind::Word: line += cell.text; return;
   }
-  return {};
+}
+
+std::string cellText(const Cell& cell) {
+  std::string text;
+  appendCellText(text, cell);
+  return text;
 }
 
 std::string tableText(const Cell& cell) {

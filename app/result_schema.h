@@ -60,6 +60,8 @@ struct Column {
 // The text of a cell in CSV and text tables: singles as their shortest exact
 // text (or fixed decimals), an empty text for a missing value.
 std::string cellText(const Cell& cell);
+// The same text appended to `line`, asking for no memory of its own.
+void appendCellText(std::string& line, const Cell& cell);
 // The text of a cell in a table for the eye: a double with eight
 // significant digits, as many as a single's shortest text has at most;
 // everything else as cellText writes it.
@@ -77,11 +79,30 @@ void writeCsvHeader(std::ostream& out, std::span<const Column<Row>> columns) {
   out << '\n';
 }
 
+// Appends the row's CSV line, its newline included.
 template <class Row>
-void writeCsvRow(std::ostream& out, std::span<const Column<Row>> columns, const Row& row) {
-  for (std::size_t i = 0; i < columns.size(); ++i)
-    out << (i ? "," : "") << cellText(columns[i].cell(row));
-  out << '\n';
+void appendCsvRow(std::string& line, std::span<const Column<Row>> columns, const Row& row) {
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    if (i) line += ',';
+    appendCellText(line, columns[i].cell(row));
+  }
+  line += '\n';
+}
+
+// The rows' CSV lines, put together in one buffer and written a block at a
+// time: a long table costs the text of its numbers and little more.
+template <class Row, class Rows>
+void writeCsvRows(std::ostream& out, std::span<const Column<Row>> columns, const Rows& rows) {
+  constexpr std::size_t kBlockBytes = std::size_t{64} * 1024;
+  std::string block;
+  block.reserve(kBlockBytes + 1024);
+  for (const Row& row : rows) {
+    appendCsvRow(block, columns, row);
+    if (block.size() < kBlockBytes) continue;
+    out.write(block.data(), static_cast<std::streamsize>(block.size()));
+    block.clear();
+  }
+  out.write(block.data(), static_cast<std::streamsize>(block.size()));
 }
 
 template <class Row>

@@ -8,6 +8,7 @@
 
 #include "app/batch_json.h"
 #include "app/batch_modes.h"
+#include "app/figure_painter.h"
 #include "app/result_schema.h"
 #include "core/decimal_text.h"
 #include "core/spice_deck.h"
@@ -227,7 +228,7 @@ bool writePlot(BatchContext& context, const SweepResult& r, const std::string& f
     plot.caption.push_back("Losses: " + lossesText(r.losses, r.lineFromMicrostrip));
   }
   try {
-    writeTuningPlot(plot, file);
+    writeTuningPlot(plot, file, figurePainter());
     return true;
   } catch (const std::runtime_error& e) {
     context.message(e.what());
@@ -249,7 +250,7 @@ ExitStatus runSweep(BatchContext& context) {
   } else {
     const std::vector<Column<SweepRow>> columns = pointColumns(r);
     writeCsvHeader<SweepRow>(out, columns);
-    for (const SweepRow& row : sweepRows(r)) writeCsvRow<SweepRow>(out, columns, row);
+    writeCsvRows<SweepRow>(out, columns, sweepRows(r));
     writeSummary(context.err(), r);
   }
   context.tell(r.notes);

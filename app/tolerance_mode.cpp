@@ -9,6 +9,7 @@
 
 #include "app/batch_json.h"
 #include "app/batch_modes.h"
+#include "app/figure_painter.h"
 #include "app/problem_text.h"
 #include "app/result_schema.h"
 #include "app/yield_text.h"
@@ -177,10 +178,13 @@ class SampleCsv {
 
   void write(const SampleRow& row) {
     line_ = std::to_string(row.sample);
-    for (const float v : row.values) line_ += "," + shortestText(v);
+    for (const float v : row.values) {
+      line_ += ',';
+      appendShortest(line_, v);
+    }
     for (const float f : row.fres) {
       line_ += ',';
-      if (row.converged) line_ += shortestText(f);
+      if (row.converged) appendShortest(line_, f);
     }
     line_ += row.covered ? ",1\n" : ",0\n";
     out_.write(line_.data(), static_cast<std::streamsize>(line_.size()));
@@ -235,7 +239,7 @@ ExitStatus runTolerance(BatchContext& context) {
   }
   if (cl.input.plot) {
     try {
-      writeSpreadPlot(run.request, run.result, *cl.input.plot);
+      writeSpreadPlot(run.request, run.result, *cl.input.plot, figurePainter());
     } catch (const std::runtime_error& e) {
       context.message(e.what());
       status = worse(status, ExitStatus::Failed);

@@ -12,8 +12,9 @@
 #include "core/decimal_text.h"
 #include "core/microstrip_hj_run.h"
 #include "core/tuning_sweep.h"
+#include "plot/cairo/chart_painter.h"
+#include "plot/cairo/chart_picture.h"
 #include "plot/chart_layout.h"
-#include "plot/chart_painter.h"
 #include "plot/line_plot.h"
 #include "plot/tuning_caption.h"
 #include "plot/tuning_plot.h"
@@ -63,7 +64,7 @@ void BM_TuningPlotPng1001Points(benchmark::State& state) {
   const TuningPlot plot = sweptPlot();
   const std::filesystem::path file =
       std::filesystem::temp_directory_path() / "tunex-bench-plot.png";
-  for (auto _ : state) writeTuningPlot(plot, file);
+  for (auto _ : state) writeTuningPlot(plot, file, paintChartPicture);
   std::filesystem::remove(file);
 }
 BENCHMARK(BM_TuningPlotPng1001Points)->Unit(benchmark::kMillisecond);
@@ -78,7 +79,7 @@ void BM_LinePlotPng10000Frequencies(benchmark::State& state) {
   plot.caption = lineCaption(plot.line, plot.model, plot.points);
   const std::filesystem::path file =
       std::filesystem::temp_directory_path() / "tunex-bench-line-plot.png";
-  for (auto _ : state) writeLinePlot(plot, file);
+  for (auto _ : state) writeLinePlot(plot, file, paintChartPicture);
   std::filesystem::remove(file);
 }
 BENCHMARK(BM_LinePlotPng10000Frequencies)->Unit(benchmark::kMillisecond);

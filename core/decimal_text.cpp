@@ -28,11 +28,15 @@ std::string formatted(const Format& format, const Args&... args) {
 }
 
 // The shortest digits of a finite value: d1 d2 ... dn, no leading or trailing
-// zero ("0" for a zero), d1 worth 10^exponent.
+// zero ("0" for a zero), d1 worth 10^exponent. Held in place: at most
+// kMaxDigits digits tell a double apart.
 struct ShortestDigits {
-  std::string digits;
+  std::array<char, RoundedDigits::kMaxDigits> digits{};
+  std::size_t count = 0;
   int exponent = 0;
   bool negative = false;
+
+  std::string_view text() const { return {digits.data(), count}; }
 };
 
 // The exponent after the "e" of a number fmt wrote.
@@ -51,49 +55,67 @@ int exponentAfter(std::string_view text) {
 // their place are kept, to be laid out as to_chars lays them out.
 template <typename Real>
 ShortestDigits shortestDigits(Real value) {
-  const std::string text = formatted(FMT_COMPILE("{}"), value);
+  fmt::memory_buffer buffer;  // on the stack for every shortest text
+  fmt::format_to(fmt::appender(buffer), FMT_COMPILE("{}"), value);
+  const std::string_view text(buffer.data(), buffer.size());
   ShortestDigits d;
   d.negative = std::signbit(value);
-  std::string all;
-  std::size_t point = std::string::npos;
+  // The digits before the "e", zeros included, and where the point is.
+  std::size_t seen = 0, point = std::string_view::npos, first = std::string_view::npos;
+  std::size_t lastNonZero = 0;
   for (const char c : text) {
     if (c == 'e') break;
-    if (c == '.') point = all.size();
-    if (c >= '0' && c <= '9') all.push_back(c);
+    if (c == '.') point = seen;
+    if (c < '0' || c > '9') continue;
+    if (c != '0') {
+      if (first == std::string_view::npos) first = seen;
+      lastNonZero = seen;
+    }
+    if (first != std::string_view::npos && d.count < d.digits.size()) d.digits[d.count++] = c;
+    ++seen;
   }
-  if (point == std::string::npos) point = all.size();
-  const std::size_t first = all.find_first_not_of('0');
-  if (first == std::string::npos) {
-    d.digits = "0";
+  if (point == std::string_view::npos) point = seen;
+  if (first == std::string_view::npos) {
+    d.digits[0] = '0';
+    d.count = 1;
     return d;
   }
-  // The first digit of `all` is worth 10^(point - 1 + the exponent).
+  d.count = lastNonZero - first + 1;  // no trailing zero
+  // The first digit is worth 10^(point - 1 - first + the exponent).
   d.exponent = static_cast<int>(point) - 1 - static_cast<int>(first) + exponentAfter(text);
-  const std::size_t last = all.find_last_not_of('0');
-  d.digits = all.substr(first, last - first + 1);
   return d;
 }
 
-std::string exponentText(int exponent) {
-  std::string digits = std::to_string(std::abs(exponent));
-  if (digits.size() < kExponentDigits) digits.insert(0, kExponentDigits - digits.size(), '0');
-  return (exponent < 0 ? "e-" : "e+") + digits;
+void appendExponent(std::string& out, int exponent) {
+  out += exponent < 0 ? "e-" : "e+";
+  char digits[8];
+  const auto end = std::to_chars(digits, digits + sizeof digits, std::abs(exponent)).ptr;
+  for (auto n = end - digits; n < kExponentDigits; ++n) out += '0';
+  out.append(digits, static_cast<std::size_t>(end - digits));
 }
 
-std::string scientificLayout(const ShortestDigits& d) {
-  std::string text = d.negative ? "-" : "";
-  text += d.digits.front();
-  if (d.digits.size() > 1) text += '.' + d.digits.substr(1);
-  return text + exponentText(d.exponent);
+void appendScientific(std::string& out, const ShortestDigits& d) {
+  if (d.negative) out += '-';
+  out += d.digits[0];
+  if (d.count > 1) {
+    out += '.';
+    out.append(d.text().substr(1));
+  }
+  appendExponent(out, d.exponent);
 }
 
-bool isWholeNumber(const ShortestDigits& d) {
-  return d.exponent >= static_cast<int>(d.digits.size()) - 1;
+std::size_t scientificLength(const ShortestDigits& d) {
+  const std::size_t sign = d.negative ? 1 : 0, point = d.count > 1 ? 1 : 0;
+  const int magnitude = std::abs(d.exponent);
+  const std::size_t exponentDigits = magnitude >= 100 ? 3 : kExponentDigits;
+  return sign + d.count + point + 2 + exponentDigits;
 }
+
+bool isWholeNumber(const ShortestDigits& d) { return d.exponent >= static_cast<int>(d.count) - 1; }
 
 // The characters of the fixed layout, without writing it.
 std::size_t fixedLength(const ShortestDigits& d) {
-  const std::size_t n = d.digits.size(), sign = d.negative ? 1 : 0;
+  const std::size_t n = d.count, sign = d.negative ? 1 : 0;
   if (isWholeNumber(d)) return sign + static_cast<std::size_t>(d.exponent) + 1;
   if (d.exponent >= 0) return sign + n + 1;
   return sign + n + 1 + static_cast<std::size_t>(-d.exponent);  // "0." and the zeros
@@ -103,38 +125,120 @@ std::size_t fixedLength(const ShortestDigits& d) {
 // with zeros: of the texts of that length the exact one is the nearest, as
 // to_chars writes 123456792.f as "123456792", not "123456790".
 template <typename Real>
-std::string fixedLayout(Real value, const ShortestDigits& d) {
-  if (isWholeNumber(d)) return formatted(FMT_COMPILE("{:.0f}"), value);
-  std::string text = d.negative ? "-" : "";
+void appendFixed(std::string& out, Real value, const ShortestDigits& d) {
+  if (isWholeNumber(d)) {
+    fmt::memory_buffer whole;
+    fmt::format_to(fmt::appender(whole), FMT_COMPILE("{:.0f}"), value);
+    out.append(whole.data(), whole.size());
+    return;
+  }
+  if (d.negative) out += '-';
   if (d.exponent >= 0) {
     const std::size_t before = static_cast<std::size_t>(d.exponent) + 1;
-    return text + d.digits.substr(0, before) + '.' + d.digits.substr(before);
+    out.append(d.text().substr(0, before));
+    out += '.';
+    out.append(d.text().substr(before));
+    return;
   }
-  return text + "0." + std::string(static_cast<std::size_t>(-d.exponent - 1), '0') + d.digits;
+  out += "0.";
+  out.append(static_cast<std::size_t>(-d.exponent - 1), '0');
+  out.append(d.text());
 }
 
-std::string nonNumberText(double value) {
+const char* nonNumberText(double value) {
   if (std::isnan(value)) return std::signbit(value) ? "-nan" : "nan";
   return value < 0 ? "-inf" : "inf";
 }
 
 template <typename Real>
-std::string shortest(Real value, Notation notation) {
-  if (!std::isfinite(value)) return nonNumberText(value);
+void appendByFmt(std::string& out, Real value, Notation notation) {
+  if (!std::isfinite(value)) {
+    out += nonNumberText(value);
+    return;
+  }
   const ShortestDigits d = shortestDigits(value);
   switch (notation) {
-    case Notation::Fixed: return fixedLayout(value, d);
-    case Notation::Scientific: return scientificLayout(d);
+    case Notation::Fixed: return appendFixed(out, value, d);
+    case Notation::Scientific: return appendScientific(out, d);
     case Notation::Shorter: break;
   }
-  const std::string scientific = scientificLayout(d);
-  return fixedLength(d) <= scientific.size() ? fixedLayout(value, d) : scientific;
+  if (fixedLength(d) <= scientificLength(d))
+    appendFixed(out, value, d);
+  else
+    appendScientific(out, d);
+}
+
+#if TUNEX_FLOAT_FROM_CHARS
+// The longest text: a double's fixed layout of its smallest subnormal or
+// its largest value, about 330 characters.
+constexpr std::size_t kLongestText = 400;
+
+template <typename Real>
+void appendByToChars(std::string& out, Real value, Notation notation) {
+  if (!std::isfinite(value)) {
+    out += nonNumberText(value);
+    return;
+  }
+  char text[kLongestText];
+  std::to_chars_result written{};
+  switch (notation) {
+    case Notation::Shorter: written = std::to_chars(text, text + sizeof text, value); break;
+    case Notation::Fixed:
+      written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+      break;
+    case Notation::Scientific:
+      written = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific);
+      break;
+  }
+  out.append(text, static_cast<std::size_t>(written.ptr - text));
+}
+#endif
+
+template <typename Real>
+void appendText(std::string& out, Real value, Notation notation) {
+#if TUNEX_FLOAT_FROM_CHARS
+  appendByToChars(out, value, notation);
+#else
+  appendByFmt(out, value, notation);
+#endif
 }
 
 }  // namespace
 
-std::string shortestText(float value, Notation notation) { return shortest(value, notation); }
-std::string shortestText(double value, Notation notation) { return shortest(value, notation); }
+namespace decimal_text {
+void appendShortestByFmt(std::string& out, float value, Notation notation) {
+  appendByFmt(out, value, notation);
+}
+void appendShortestByFmt(std::string& out, double value, Notation notation) {
+  appendByFmt(out, value, notation);
+}
+#if TUNEX_FLOAT_FROM_CHARS
+void appendShortestByToChars(std::string& out, float value, Notation notation) {
+  appendByToChars(out, value, notation);
+}
+void appendShortestByToChars(std::string& out, double value, Notation notation) {
+  appendByToChars(out, value, notation);
+}
+#endif
+}  // namespace decimal_text
+
+void appendShortest(std::string& out, float value, Notation notation) {
+  appendText(out, value, notation);
+}
+void appendShortest(std::string& out, double value, Notation notation) {
+  appendText(out, value, notation);
+}
+
+std::string shortestText(float value, Notation notation) {
+  std::string text;
+  appendText(text, value, notation);
+  return text;
+}
+std::string shortestText(double value, Notation notation) {
+  std::string text;
+  appendText(text, value, notation);
+  return text;
+}
 
 std::string fixedText(double value, int decimals) {
   return formatted(FMT_COMPILE("{:.{}f}"), value, std::max(decimals, 0));
@@ -169,6 +273,9 @@ std::string scaledShortestText(float value, int powerOfTen) {
 
 double shortestDouble(float value) {
   if (!std::isfinite(value)) return value;
+  // A single's text is never longer than its scientific layout, at most 14
+  // characters: it stays in the string's own space, and the JSON writers
+  // call this for every cell.
   const std::string text = shortestText(value);
   const bool negative = text.starts_with('-');
   return digitsToDouble(std::string_view(text).substr(negative ? 1 : 0), DigitRadix::Decimal,

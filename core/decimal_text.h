@@ -8,6 +8,8 @@
 #include <array>
 #include <string>
 
+#include "core/digit_scan.h"  // TUNEX_FLOAT_FROM_CHARS
+
 namespace tunex {
 
 // How the shortest text of a value is laid out.
@@ -23,6 +25,24 @@ enum class Notation {
 // for values that are no number.
 std::string shortestText(float value, Notation notation = Notation::Shorter);
 std::string shortestText(double value, Notation notation = Notation::Shorter);
+
+// The same text appended to `out`: a table of many cells writes each into
+// the one buffer of its line and asks for no memory per cell.
+void appendShortest(std::string& out, float value, Notation notation = Notation::Shorter);
+void appendShortest(std::string& out, double value, Notation notation = Notation::Shorter);
+
+// The two writers behind appendShortest, open so that the tests hold each
+// to the same texts where both exist: the standard library's to_chars is
+// the first choice; a library without it (libc++ 13 in the web build)
+// writes through fmt's shortest digits, laid out as to_chars lays them out.
+namespace decimal_text {
+void appendShortestByFmt(std::string& out, float value, Notation notation);
+void appendShortestByFmt(std::string& out, double value, Notation notation);
+#if TUNEX_FLOAT_FROM_CHARS
+void appendShortestByToChars(std::string& out, float value, Notation notation);
+void appendShortestByToChars(std::string& out, double value, Notation notation);
+#endif
+}  // namespace decimal_text
 
 // The shortest text of a single with its point moved by powerOfTen places:
 // 0.0001f pF as farads (-12) is "1e-16", 85.44166f as it is (0) "85.44166".

@@ -441,7 +441,7 @@ OscillatorResult computeOscillator(const ResonatorParams& params, const LossRequ
     result.settings[i].cvPF = t.cvPF;
     result.settings[i].failure = SettingFailure::NoTank;
   }
-  if (result.tank.notes.refusal || result.tank.notes.failure) return result;
+  if (result.tank.notes.refused() || result.tank.notes.failure) return result;
 
   OscillatorWarning unbounded{OscillatorWarningKind::MarginUnbounded, {}, 0};
   OscillatorWarning stopped{OscillatorWarningKind::DoesNotStart, {}, 0};

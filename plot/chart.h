@@ -3,7 +3,7 @@
 // panels stacked on a shared x axis, each with a left y axis and an optional
 // second one on the right, and what is drawn in them. Where everything goes
 // on the page is the layout's business (chart_layout.h), the pixels the
-// painter's (chart_painter.h). Plain data; it draws nothing.
+// painter.s (cairo/chart_painter.h). Plain data; it draws nothing.
 
 #include <optional>
 #include <string>

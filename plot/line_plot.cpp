@@ -122,8 +122,8 @@ chart::Chart lineChart(const LinePlot& plot) {
   return c;
 }
 
-void writeLinePlot(const LinePlot& plot, const std::filesystem::path& file) {
-  writeChart(lineChart(plot), file);
+void writeLinePlot(const LinePlot& plot, const std::filesystem::path& file, ChartPainter paint) {
+  writeChart(lineChart(plot), file, paint);
 }
 
 }  // namespace tunex

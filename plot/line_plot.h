@@ -12,6 +12,7 @@
 #include "core/line_model.h"
 #include "core/microstrip_hj.h"
 #include "plot/chart.h"
+#include "plot/chart_file.h"
 
 namespace tunex {
 
@@ -31,6 +32,6 @@ chart::Chart lineChart(const LinePlot& plot);
 // Writes lineChart(plot) as writeChart does: PNG or SVG by the extension,
 // written whole or not at all; a std::runtime_error with one line naming
 // the file when it cannot be written.
-void writeLinePlot(const LinePlot& plot, const std::filesystem::path& file);
+void writeLinePlot(const LinePlot& plot, const std::filesystem::path& file, ChartPainter paint);
 
 }  // namespace tunex

@@ -112,8 +112,8 @@ chart::Chart spreadChart(const ToleranceRequest& request, const ToleranceResult&
 }
 
 void writeSpreadPlot(const ToleranceRequest& request, const ToleranceResult& result,
-                     const std::filesystem::path& file) {
-  writeChart(spreadChart(request, result), file);
+                     const std::filesystem::path& file, ChartPainter paint) {
+  writeChart(spreadChart(request, result), file, paint);
 }
 
 }  // namespace tunex

@@ -10,6 +10,7 @@
 
 #include "core/tolerance_spread.h"
 #include "plot/chart.h"
+#include "plot/chart_file.h"
 
 namespace tunex {
 
@@ -30,6 +31,6 @@ chart::Chart spreadChart(const ToleranceRequest& request, const ToleranceResult&
 // extension, through the one writer; FileFailure, one line naming the
 // file, when it cannot be written.
 void writeSpreadPlot(const ToleranceRequest& request, const ToleranceResult& result,
-                     const std::filesystem::path& file);
+                     const std::filesystem::path& file, ChartPainter paint);
 
 }  // namespace tunex

@@ -128,8 +128,9 @@ chart::Chart tuningChart(const TuningPlot& plot) {
   return c;
 }
 
-void writeTuningPlot(const TuningPlot& plot, const std::filesystem::path& file) {
-  writeChart(tuningChart(plot), file);
+void writeTuningPlot(const TuningPlot& plot, const std::filesystem::path& file,
+                     ChartPainter paint) {
+  writeChart(tuningChart(plot), file, paint);
 }
 
 }  // namespace tunex

@@ -47,6 +47,6 @@ chart::Chart tuningChart(const TuningPlot& plot);
 // extension, through the one writer, so a failed write leaves no partial
 // file and an earlier file as it was; FileFailure, one line naming the
 // file, when it cannot be written.
-void writeTuningPlot(const TuningPlot& plot, const std::filesystem::path& file);
+void writeTuningPlot(const TuningPlot& plot, const std::filesystem::path& file, ChartPainter paint);
 
 }  // namespace tunex

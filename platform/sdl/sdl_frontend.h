@@ -23,4 +23,14 @@ std::unique_ptr<KeySource> makeWindowFrontend(const Screen& screen,
                                               std::vector<KeyScriptItem> script,
                                               const WindowOptions& options);
 
+// What the program's window module gives (window_module.cpp): its
+// exported kWindowModuleEntry, which the program looks up when it opens a
+// window, so that no other run loads SDL and what it pulls in.
+struct WindowModule {
+  std::unique_ptr<KeySource> (*open)(const Screen& screen, std::vector<KeyScriptItem> script,
+                                     const WindowOptions& options) = nullptr;
+};
+inline constexpr const char* kWindowModuleName = "window";
+inline constexpr const char* kWindowModuleEntry = "tunexWindowModule";
+
 }  // namespace tunex

@@ -127,10 +127,19 @@ TEST(ShortestText, ADoubleReadsBackBitForBitFromTheFewestDigitsThatCan) {
 }
 
 // The batch outputs wrote the standard library's to_chars before; every
-// byte stays as it was.
+// byte stays as it was, and the web build's writer through fmt's digits
+// writes the same bytes.
 template <typename Real>
 void expectToCharsLayout(const std::vector<Real>& values) {
   int differences = 0;
+  const auto expectText = [&](const std::string& text, const std::string& expected) {
+    if (text != expected && ++differences <= 5) ADD_FAILURE() << text << " is " << expected;
+  };
+  const auto byFmt = [](Real v, Notation notation) {
+    std::string text;
+    decimal_text::appendShortestByFmt(text, v, notation);
+    return text;
+  };
   for (const Real v : values) {
     const std::pair<Notation, std::chars_format> notations[] = {
         {Notation::Fixed, std::chars_format::fixed},
@@ -138,12 +147,12 @@ void expectToCharsLayout(const std::vector<Real>& values) {
     };
     char text[400];
     auto result = std::to_chars(text, text + sizeof text, v);
-    if (shortestText(v) != std::string(text, result.ptr) && ++differences <= 5)
-      ADD_FAILURE() << shortestText(v) << " is " << std::string(text, result.ptr);
+    expectText(shortestText(v), std::string(text, result.ptr));
+    expectText(byFmt(v, Notation::Shorter), std::string(text, result.ptr));
     for (const auto& [notation, format] : notations) {
       result = std::to_chars(text, text + sizeof text, v, format);
-      if (shortestText(v, notation) != std::string(text, result.ptr) && ++differences <= 5)
-        ADD_FAILURE() << shortestText(v, notation) << " is " << std::string(text, result.ptr);
+      expectText(shortestText(v, notation), std::string(text, result.ptr));
+      expectText(byFmt(v, notation), std::string(text, result.ptr));
     }
   }
   EXPECT_EQ(differences, 0);
@@ -198,7 +207,15 @@ TEST(ShortestText, HardCases) {
       {std::numeric_limits<float>::quiet_NaN(), Notation::Shorter, "nan"},
       {-std::numeric_limits<float>::quiet_NaN(), Notation::Shorter, "-nan"},
   };
-  for (const TextCase& c : cases) EXPECT_EQ(shortestText(c.value, c.notation), c.text) << c.text;
+  for (const TextCase& c : cases) {
+    EXPECT_EQ(shortestText(c.value, c.notation), c.text) << c.text;
+    // Appended after what a line holds already, by either writer.
+    std::string line = "1,", byFmt = "1,";
+    appendShortest(line, c.value, c.notation);
+    decimal_text::appendShortestByFmt(byFmt, c.value, c.notation);
+    EXPECT_EQ(line, std::string("1,") + c.text);
+    EXPECT_EQ(byFmt, std::string("1,") + c.text);
+  }
   EXPECT_EQ(shortestText(0.1), "0.1");
   EXPECT_EQ(shortestText(double{0.1f}), "0.10000000149011612");
   EXPECT_EQ(shortestText(std::numeric_limits<double>::denorm_min()), "5e-324");

@@ -482,7 +482,7 @@ TEST(Oscillator, RefusesDeviceValuesOutsideTheirBounds) {
       computeOscillator(findExampleResonator("2m-band")->params, badLoss,
                         {{.CA = 10, .CB = 22, .IE = 2, .beta = 100, .Cc = {}, .tempC = 25}, {}});
   EXPECT_FALSE(refused.problem);
-  EXPECT_TRUE(refused.tank.notes.refusal);
+  EXPECT_TRUE(refused.tank.notes.problem);
   EXPECT_EQ(refused.status(), ExitStatus::Usage);
 }
 

@@ -20,6 +20,7 @@
 #include "core/param_file.h"
 #include "display/screen.h"
 #include "platform/desktop/png_writer.h"
+#include "plot/cairo/chart_picture.h"
 #include "plot/tuning_plot.h"
 #include "system/data_file.h"
 #include "system/file_failure.h"
@@ -63,8 +64,10 @@ struct Writer {
 
 const Writer kWriters[] = {
     {"data file (F7)", "tunex1.dat", true, [](const fs::path& f) { saveDataFile(circuit(), f); }},
-    {"plot PNG", "curve.png", true, [](const fs::path& f) { writeTuningPlot(smallPlot(), f); }},
-    {"plot SVG", "curve.svg", true, [](const fs::path& f) { writeTuningPlot(smallPlot(), f); }},
+    {"plot PNG", "curve.png", true,
+     [](const fs::path& f) { writeTuningPlot(smallPlot(), f, paintChartPicture); }},
+    {"plot SVG", "curve.svg", true,
+     [](const fs::path& f) { writeTuningPlot(smallPlot(), f, paintChartPicture); }},
     {"screenshot", "shot.png", true, [](const fs::path& f) { writeScreenPng(startupScreen(), f); }},
     {"streamed table", "curve.csv", true,
      [](const fs::path& f) {

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "plot/chart_layout.h"
-#include "plot/chart_painter.h"
+#include "plot/cairo/chart_painter.h"
 #include "plot/chart_style.h"
 #include "tests/plot/chart_fixture.h"
 

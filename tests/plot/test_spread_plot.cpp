@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "plot/cairo/chart_picture.h"
 #include "plot/chart_file.h"
 #include "plot/chart_layout.h"
 #include "plot/spread_plot.h"
@@ -122,7 +123,7 @@ TEST(SpreadChart, WithoutASampleThatConvergedTheChartSaysSo) {
 
   test::TempDir dir;
   for (const char* name : {"spread.png", "spread.svg"}) {
-    writeSpreadPlot(run.request, run.result, dir / name);
+    writeSpreadPlot(run.request, run.result, dir / name, paintChartPicture);
     EXPECT_GT(std::filesystem::file_size(dir / name), 0u) << name;
   }
 }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "plot/cairo/chart_picture.h"
 #include "plot/chart_layout.h"
 #include "plot/tuning_caption.h"
 #include "plot/tuning_plot.h"
@@ -176,7 +177,7 @@ TEST_F(TuningPlotFile, IsAPictureOfTheStatedSizeInTheFormatOfItsName) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    writeTuningPlot(smoothPlot(c.byVolts), dir / c.name);
+    writeTuningPlot(smoothPlot(c.byVolts), dir / c.name, paintChartPicture);
     expectPlotFile(dir / c.name, c.format);
   }
   // Nothing but the plots themselves is left in the folder.
@@ -185,7 +186,7 @@ TEST_F(TuningPlotFile, IsAPictureOfTheStatedSizeInTheFormatOfItsName) {
 
 TEST_F(TuningPlotFile, ReplacesAnEarlierFileWhole) {
   test::writeFile(dir / "plot.png", std::string(5'000'000, 'x'));
-  writeTuningPlot(smoothPlot(false), dir / "plot.png");
+  writeTuningPlot(smoothPlot(false), dir / "plot.png", paintChartPicture);
   expectPlotFile(dir / "plot.png", PlotFormat::Png);
   EXPECT_LT(fs::file_size(dir / "plot.png"), 5'000'000u);
 }
@@ -199,12 +200,12 @@ TEST_F(TuningPlotFile, GetsThePermissionsOfANewFileAndKeepsAnEarlierFilesMode) {
   } cases[] = {{022, "shared.svg"}, {077, "private.svg"}};
   for (const auto& c : cases) {
     const mode_t before = ::umask(c.umask);
-    writeTuningPlot(smoothPlot(false, 3), dir / c.name);
+    writeTuningPlot(smoothPlot(false, 3), dir / c.name, paintChartPicture);
     ::umask(before);
     EXPECT_EQ(modeOf(dir / c.name), 0666 & ~c.umask) << c.name;
   }
   ASSERT_EQ(::chmod((dir / "shared.svg").c_str(), 0604), 0);
-  writeTuningPlot(smoothPlot(false, 5), dir / "shared.svg");
+  writeTuningPlot(smoothPlot(false, 5), dir / "shared.svg", paintChartPicture);
   EXPECT_EQ(modeOf(dir / "shared.svg"), 0604u);
 }
 
@@ -225,7 +226,7 @@ TEST_F(TuningPlotFile, AFailedWriteThrowsOneLineAndLeavesNoFile) {
   for (const fs::path& file : cases) {
     SCOPED_TRACE(file.string());
     try {
-      writeTuningPlot(smoothPlot(true), file);
+      writeTuningPlot(smoothPlot(true), file, paintChartPicture);
       ADD_FAILURE() << "no failure reported";
     } catch (const FileFailure& e) {
       const std::string line = e.what();
@@ -280,7 +281,7 @@ TEST_F(TuningPlotFile, IsWrittenForSweepsWithLittleOrNothingToDraw) {
     for (const char* extension : {".png", ".svg"}) {
       SCOPED_TRACE(name + extension);
       const fs::path file = dir / (name + extension);
-      writeTuningPlot(plot, file);
+      writeTuningPlot(plot, file, paintChartPicture);
       expectPlotFile(file, *plotFormatOf(file));
     }
 }

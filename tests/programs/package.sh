@@ -4,7 +4,7 @@
 # hold at their places, checksums that match, lintian without errors or
 # warnings, the desktop entry and the metainfo valid, the example resonators
 # as they are in the source tree, and the unpacked program running its
-# report, its version and a headless start.
+# report, its version, a figure and a headless start.
 set -uo pipefail
 tunex="$(realpath "$1")"
 build="${TUNEX_BUILD_DIR:?}" source_dir="${TUNEX_SOURCE_DIR:?}"
@@ -53,6 +53,8 @@ metainfo="${metainfo[0]}"
 expected="$work/expected"
 {
   echo usr/bin/tunex
+  multiarch="$(dpkg-architecture -qDEB_HOST_MULTIARCH)"
+  for module in plot screen-files window; do echo "usr/lib/$multiarch/tunex/$module.so"; done
   echo usr/share/applications/tunex.desktop
   echo usr/share/doc/tunex/changelog.gz
   echo usr/share/doc/tunex/copyright
@@ -132,6 +134,10 @@ env -u DISPLAY "$packed" --report first.dat >report 2>err; status=$?
 grep -qF '109.20 MHz' report || fail "the report lacks the band centre 109.20 MHz"
 "$tunex" --report first.dat >built-report 2>/dev/null
 cmp -s report built-report || fail "the packed program's report differs from the built one's"
+# The packed program finds its plot module in the package: a figure.
+env -u DISPLAY "$packed" sweep first.dat --points 11 --plot curve.png -o rows.csv 2>err ||
+  fail "sweep --plot: $(cat err)"
+[ "$(identify -format '%m' curve.png 2>&1)" = PNG ] || fail "curve.png: $(identify curve.png 2>&1)"
 # Every installed example converges at its three settings in the packed program.
 for example in "$examples"/*.dat; do
   env -u DISPLAY "$packed" --report "$example" --json >example.json 2>err ||

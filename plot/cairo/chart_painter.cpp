@@ -1,4 +1,4 @@
-#include "plot/chart_painter.h"
+#include "plot/cairo/chart_painter.h"
 
 #include <cmath>
 #include <numbers>
