@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "core/board_line.h"
+#include "core/checked_math.h"
 #include "core/circuit_constants.h"
 #include "core/decimal_text.h"
 #include "core/dual.h"
@@ -897,6 +898,41 @@ std::string beyondReach(const DesignRequest& request, const std::vector<Varied>&
          significantText(kSearchRange, kFactorDigits) + " of the start)";
 }
 
+// A found width this close (relative) to w/h = 1 may be held there by the
+// panel's step of Zo, where the narrow-strip equations give way to the wide.
+constexpr double kStepSlack = 1e-3;
+
+float ratioOf(float w, float h) { return toSingle(static_cast<double>(w) / h); }
+
+// The panel's step of Zo at w/h = 1 when the answer's width lies at it: a
+// target there has no width, and the nearer side is the answer.
+std::optional<std::string> widthStepWarning(const std::vector<Varied>& varied,
+                                            const ResonatorParams& p, double worstError) {
+  const bool variesWidth = std::any_of(
+      varied.begin(), varied.end(), [](const Varied& v) { return v.field == &ResonatorParams::w; });
+  const float limit = microstrip::kWideStripLimit;
+  if (!variesWidth || !(p.h > 0) ||
+      std::fabs(static_cast<double>(p.w) / p.h - limit) > kStepSlack * limit)
+    return std::nullopt;
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  float narrow = p.w;
+  while (ratioOf(narrow, p.h) > limit) narrow = std::nextafter(narrow, 0.0f);
+  while (ratioOf(std::nextafter(narrow, kInfinity), p.h) <= limit)
+    narrow = std::nextafter(narrow, kInfinity);
+  const float wide = std::nextafter(narrow, kInfinity);
+  try {
+    const float narrowZo = analyzeMicrostrip({p.Er, p.h, p.t, narrow}).Zo;
+    const float wideZo = analyzeMicrostrip({p.Er, p.h, p.t, wide}).Zo;
+    return "the band needs a Zo within the microstrip panel's step from " + shortestText(narrowZo) +
+           " to " + shortestText(wideZo) +
+           " ohm at w/h = 1, where the narrow-strip equations give way to the wide-strip ones; "
+           "the nearer width is given (w = " +
+           shortestText(p.w) + " mm, largest error " + percentText(worstError) + ")";
+  } catch (const Failure&) {
+    return std::nullopt;
+  }
+}
+
 bool isPart(std::string_view name) {
   return name != "Zo" && name != "sLambda" && !isBoardName(name);
 }
@@ -1019,6 +1055,13 @@ DesignResult designValues(const DesignRequest& request) {
     best = candidateFor(request, nearestSingles, board);
   }
   fillAnswer(r, request, varied, *best);
+  if (!best->passes()) {
+    if (auto step = widthStepWarning(varied, r.params, best->worst())) {
+      r.outcome = DesignOutcome::Found;
+      r.warnings.push_back(std::move(*step));
+      return r;
+    }
+  }
   if (!best->passes() && !met) {
     r.outcome = DesignOutcome::Unreachable;
     std::string limits;

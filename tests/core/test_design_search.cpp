@@ -16,6 +16,7 @@
 #include "core/board_line.h"
 #include "core/decimal_text.h"
 #include "core/design_search.h"
+#include "core/enter_run.h"
 #include "core/example_resonators.h"
 #include "core/microstrip.h"
 #include "core/param_fields.h"
@@ -537,6 +538,37 @@ TEST(DesignSearch, OnALineTypedAsZoAndSLambdaTheBoardStaysAndAWarningSaysSo) {
   EXPECT_NE(r.warnings[0].find("microstrip panel would replace the found sLambda"),
             std::string::npos)
       << r.warnings[0];
+}
+
+// A centre between those of the two sides of the panel's step of Zo at
+// w/h = 1 has no width: the nearer side is given, with a warning that says
+// the step.
+TEST(DesignSearch, ACentreInThePanelsStepAtARatioOfOneGetsTheNearerWidth) {
+  ResonatorParams narrow = boardCircuit();
+  narrow.w = narrow.h;
+  recomputeLineFromBoard(narrow);
+  ResonatorParams wide = narrow;
+  wide.w = std::nextafter(narrow.h, 1.0f);
+  recomputeLineFromBoard(wide);
+  ASSERT_NE(narrow.Zo, wide.Zo);
+  const double narrowCentre = runEnter(narrow).band.center, wideCentre = runEnter(wide).band.center;
+  ASSERT_GT(std::fabs(wideCentre / narrowCentre - 1), 2 * kDesignTolerance);
+
+  DesignRequest request;
+  request.start = boardCircuit();
+  request.goal = DesignGoal::Center;
+  request.center = narrowCentre + (wideCentre - narrowCentre) * 0.4;  // the narrow side nearer
+  request.vary = {"w"};
+  const DesignResult r = designValues(request);
+  ASSERT_EQ(r.outcome, DesignOutcome::Found) << r.message;
+  ASSERT_EQ(r.warnings.size(), 1u);
+  EXPECT_NE(r.warnings[0].find("step from " + shortestText(narrow.Zo) + " to " +
+                               shortestText(wide.Zo) + " ohm at w/h = 1"),
+            std::string::npos)
+      << r.warnings[0];
+  EXPECT_LE(r.params.w, narrow.h);
+  EXPECT_NEAR(r.params.w / narrow.h, 1, 1e-3);
+  EXPECT_TRUE(lineDescribedByBoard(r.params));
 }
 
 TEST(DesignSearch, SnappingLeavesTheBoardAsFound) {
