@@ -123,7 +123,9 @@ const CommandRow kCommands[] = {
      "the report of the data file after one calculation",
      "Calculates once with the parameters of DATAFILE (default tunex1.dat) and writes the "
      "33-line report, as the printer gets it, to standard output. With --json one JSON object "
-     "instead: params (the 22 values by name), settings (for Cv1, Cv2, Cv3: cv_pF, cp_pF, "
+     "instead: params (the 22 values by name), line (board when Zo and sLambda are what the "
+     "microstrip panel computes from the board, else electrical), settings (for Cv1, Cv2, Cv3: "
+     "cv_pF, cp_pF, "
      "xp_ohm, fres_MHz, steps), band (center_MHz, total_MHz, total_pct, upper_MHz, upper_pct, "
      "lower_MHz, lower_pct) and warnings; a value that was not reached is null.",
      kReportExamples, kBatchStatus},
@@ -191,14 +193,19 @@ const CommandRow kCommands[] = {
      "larger Cv gives the lower frequency, so a band ordered against Cv1 and Cv3 is refused, "
      "status 2); with --center F --vary A the value of A for which the band's centre, "
      "(fres1 + fres3) / 2, is F MHz. A and B are any of C1 C2 C3 Ct Cs L1 L2 L3 Lt Lv Ls Zo "
-     "sLambda. The search is a damped Gauss-Newton (Levenberg-Marquardt) iteration in the "
+     "sLambda, and on a board-described line (Zo and sLambda as the microstrip panel computes "
+     "them from Er, h, t, w and l) also Er h w l (mm), where sLambda is found as the length l "
+     "and Zo as the width w, so that the record keeps its band when the panel is opened and "
+     "closed. The search is a damped Gauss-Newton (Levenberg-Marquardt) iteration in the "
      "logarithms of the values, from their start values; where several solutions exist it "
      "gives the one it reaches. The answer is what the Enter calculation gives: the found "
      "values, as the single-precision values the program keeps and as F7 saves them with seven "
-     "digits, give the targets within 0.01 %. Written: the varied values before and after, the "
+     "digits (and then the panel, on a board-described line), give the targets within 0.01 %. "
+     "Written: the varied values before and after, the "
      "three settings (Cv, Cp, Xp, fres and steps) and the band of the Enter run with the found "
      "values, and the --set arguments that give them from the data file. With --json one object "
-     "instead: params (all 22 after the design), varied (each name with from, its start value, "
+     "instead: params (all 22 after the design), line (board or electrical), varied (each name "
+     "with from, its start value, "
      "and to, the found one), target (fres1_MHz and fres3_MHz, or center_MHz), settings and "
      "band as tunex report --json writes them, snapped with --snap, and warnings.",
      kDesignExamples,
@@ -226,7 +233,8 @@ const CommandRow kCommands[] = {
      "nominal circuit's band is given above the table. The draws come from the counter-based "
      "generator Philox4x32-10 (see --seed): a sample's draws depend only on the seed, its "
      "number and the parameter. With --json one object instead: "
-     "params, tolerances (each with name and pct, as given), dist, seed, samples, failed, stats "
+     "params, line (board or electrical), tolerances (each with name and pct, as given), dist, "
+     "seed, samples, failed, stats "
      "(fres1_MHz, fres2_MHz, fres3_MHz, center_MHz, total_MHz and total_pct, each with mean, "
      "std, min, p1, p50, p99 and max), with --require also require (low_MHz, high_MHz) and "
      "yield (covered, value, lo95, hi95), and warnings. No times or dates: the same command "
