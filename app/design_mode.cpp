@@ -158,6 +158,18 @@ std::string setText(const std::vector<std::string>& arguments) {
   return text;
 }
 
+// The found record's --set arguments with the standard values in place of
+// the found parts: the line and the board stay as found.
+std::vector<std::string> snappedArguments(const DesignResult& r) {
+  std::vector<std::string> arguments = r.setArguments;
+  for (std::string& a : arguments) {
+    const std::string_view name = std::string_view(a).substr(0, a.find('='));
+    for (const VariedValue& v : r.snapped->varied)
+      if (v.name == name) a = std::string(name) + "=" + shortestText(v.to);
+  }
+  return arguments;
+}
+
 void writeDesignText(std::ostream& out, const DesignRun& run) {
   const DesignResult& r = run.result;
   out << targetLine(run.request) << '\n';
@@ -179,7 +191,7 @@ void writeDesignText(std::ostream& out, const DesignRun& run) {
   out << ":\n";
   writeVaried(out, s.varied);
   writeEnterRun(out, s.check.run);
-  out << "set: " << setArguments(s.varied) << '\n';
+  out << "set: " << setText(snappedArguments(r)) << '\n';
 }
 
 }  // namespace
