@@ -656,8 +656,15 @@ ResonatorParams savedRecord(const ResonatorParams& p) {
 struct Candidate {
   ResonatorParams params, saved;
   DesignCheck check, savedCheck;
-  double worst() const { return std::max(check.worstError, savedCheck.worstError); }
-  bool passes() const { return check.withinTolerance && savedCheck.withinTolerance; }
+  std::optional<DesignCheck> panelCheck;
+  double worst() const {
+    return std::max(
+        {check.worstError, savedCheck.worstError, panelCheck ? panelCheck->worstError : 0.0});
+  }
+  bool passes() const {
+    return check.withinTolerance && savedCheck.withinTolerance &&
+           (!panelCheck || panelCheck->withinTolerance);
+  }
 };
 
 // A board-described line is checked as the user meets it: the record as
@@ -668,7 +675,8 @@ Candidate candidateFor(const DesignRequest& request, const ResonatorParams& p, b
   c.params = p;
   c.saved = savedRecord(p);
   c.check = checkRecord(request, p);
-  c.savedCheck = checkRecord(request, board ? withBoardLine(c.saved) : c.saved);
+  c.savedCheck = checkRecord(request, c.saved);
+  if (board) c.panelCheck = checkRecord(request, withBoardLine(c.saved));
   return c;
 }
 
@@ -863,6 +871,7 @@ void fillAnswer(DesignResult& r, const DesignRequest& request, const std::vector
   r.check = c.check;
   r.saved = c.saved;
   r.savedCheck = c.savedCheck;
+  r.panelCheck = c.panelCheck;
   for (const Varied& v : varied)
     r.setArguments.push_back(std::string(v.name) + "=" + shortestText(c.params.*v.field));
   // The line the panel computes from the board, which --set does not.
@@ -1058,6 +1067,7 @@ DesignResult designValues(const DesignRequest& request) {
   if (!best->passes()) {
     if (auto step = widthStepWarning(varied, r.params, best->worst())) {
       r.outcome = DesignOutcome::Found;
+      r.inWidthStep = true;
       r.warnings.push_back(std::move(*step));
       return r;
     }

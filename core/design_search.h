@@ -105,6 +105,9 @@ struct DesignResult {
   std::string message;
   // Lines for standard error beside an answer.
   std::vector<std::string> warnings;
+  // Found, but the targets lie in the microstrip panel's step of Zo at
+  // w/h = 1: the nearer width, outside the tolerance (a warning says so).
+  bool inWidthStep = false;
   // from: the start value; to: the found one (Unreachable: the one of the
   // nearest band reached; EnterRunMisses: the nearest single tried). On a
   // board-described line sLambda comes with l and Zo with w.
@@ -112,10 +115,11 @@ struct DesignResult {
   ResonatorParams params;  // all 22 after the design
   DesignCheck check;       // the Enter run of params
   // params as F7 saves them (seven significant digits) and a load reads
-  // them back, with its own Enter run (a board-described line's after the
-  // microstrip panel has been opened and closed on it).
+  // them back, with its own Enter run; for a board-described line also the
+  // Enter run after the microstrip panel has been opened and closed on it.
   ResonatorParams saved;
   DesignCheck savedCheck;
+  std::optional<DesignCheck> panelCheck;
   // NAME=VALUE for each varied value, the single's shortest exact text: the
   // --set arguments that give params from the start record.
   std::vector<std::string> setArguments;
