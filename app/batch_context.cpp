@@ -18,10 +18,34 @@ std::string oneLine(std::string text) {
   return text;
 }
 
-BatchOutput::BatchOutput(const CommandLine& cl, std::ostream& out, std::ostream& err, bool toFile)
-    : cl_(cl), out_(out), err_(err) {
-  if (toFile && cl.input.output && *cl.input.output != kStandardOutputName)
-    file_.emplace(*cl.input.output, ExistingFile::ReplaceOrWriteInto);
+namespace {
+
+// The parts of a request that a batch command's output and record are made
+// from, where the command has them.
+template <class Part>
+const Part* partOf(const Request& request) {
+  return std::visit(
+      [](const auto& r) -> const Part* {
+        if constexpr (std::is_base_of_v<Part, std::remove_cvref_t<decltype(r)>>)
+          return &r;
+        else
+          return nullptr;
+      },
+      request);
+}
+
+}  // namespace
+
+BatchOutput::BatchOutput(const Request& request, std::ostream& out, std::ostream& err, bool toFile)
+    : request_(request), out_(out), err_(err) {
+  const MainOutput* main = partOf<MainOutput>(request);
+  if (toFile && main && main->output && *main->output != kStandardOutputName)
+    file_.emplace(*main->output, ExistingFile::ReplaceOrWriteInto);
+}
+
+bool BatchOutput::json() const {
+  const JsonOutput* json = partOf<JsonOutput>(request_);
+  return json && json->json;
 }
 
 void BatchOutput::message(const std::string& text) { err_ << "tunex: " << oneLine(text) << '\n'; }
@@ -68,9 +92,11 @@ ExitStatus BatchOutput::finish(ExitStatus status) {
   return status;
 }
 
-BatchContext::BatchContext(const CommandLine& cl, std::ostream& out, std::ostream& err)
-    : BatchOutput(cl, out, err) {
-  const BatchInput& in = cl.input;
+BatchContext::BatchContext(const Request& request, std::ostream& out, std::ostream& err)
+    : BatchOutput(request, out, err) {
+  static const RecordSource kNoSource;
+  const RecordSource* source = partOf<RecordSource>(request);
+  const RecordSource& in = source ? *source : kNoSource;
   if (in.example) {
     if (in.dataFile)
       throw UsageError("give a data file or --example, not both (" + *in.dataFile +
@@ -91,7 +117,7 @@ BatchContext::BatchContext(const CommandLine& cl, std::ostream& out, std::ostrea
     }
   }
   refuseOutputsOverTheDataFile();
-  applySettings(recordSettings(cl), params_);
+  applySettings(recordSettings(request), params_);
   for (const std::string& w : loadWarnings_) message(w);
 }
 
@@ -102,11 +128,14 @@ void BatchContext::refuseOutputsOverTheDataFile() const {
   if (!dataFile_) return;
   const std::optional<FileIdentity> read = fileIdentity(*dataFile_);
   if (!read) return;
-  const CommandLine& cl = commandLine();
+  static const std::optional<std::string> kNone;
+  const MainOutput* main = partOf<MainOutput>(request_);
+  const FigureOutput* figure = partOf<FigureOutput>(request_);
+  const auto* tolerance = std::get_if<ToleranceCommand>(&request_);
   const std::pair<const char*, const std::optional<std::string>&> outputs[] = {
-      {"-o", cl.input.output},
-      {"--plot", cl.input.plot},
-      {"--samples-csv", cl.tolerance.samplesCsv}};
+      {"-o", main ? main->output : kNone},
+      {"--plot", figure ? figure->plot : kNone},
+      {"--samples-csv", tolerance ? tolerance->samplesCsv : kNone}};
   for (const auto& [option, file] : outputs)
     if (file && *file != kStandardOutputName && fileIdentity(*file) == read)
       throw UsageError(std::string(option) + " names the data file read, " + *file +

@@ -30,9 +30,15 @@ class BatchOutput {
   // is computed; with `toFile` false -o names something else, and the main
   // output is standard output, as it is for -o -. A device, a FIFO or a
   // name of the standard output itself is written into (ReplacingFile).
-  BatchOutput(const CommandLine& cl, std::ostream& out, std::ostream& err, bool toFile = true);
+  BatchOutput(const Request& request, std::ostream& out, std::ostream& err, bool toFile = true);
 
-  const CommandLine& commandLine() const { return cl_; }
+  // The command's own request: the mode's, which it alone asks for.
+  template <class T>
+  const T& request() const {
+    return std::get<T>(request_);
+  }
+  // --json, where the command takes it.
+  bool json() const;
 
   // Where the main output goes: the -o file or standard output. A mode asks
   // for it only when it writes, so that a run that writes nothing leaves no
@@ -60,8 +66,10 @@ class BatchOutput {
   // status 1. Returns the status to exit with.
   ExitStatus finish(ExitStatus status);
 
+ protected:
+  const Request& request_;
+
  private:
-  const CommandLine& cl_;
   std::ostream& out_;
   std::ostream& err_;
   std::optional<ReplacingFileStream> file_;
@@ -76,7 +84,7 @@ class BatchContext : public BatchOutput {
   // both at once; the implicit tunex1.dat keeps the start-up rule: a
   // warning and the load defaults. An -o, --plot or --samples-csv that
   // names the data file read (the same file, by any name) is a UsageError.
-  BatchContext(const CommandLine& cl, std::ostream& out, std::ostream& err);
+  BatchContext(const Request& request, std::ostream& out, std::ostream& err);
 
   const ResonatorParams& params() const { return params_; }
   // The load's warnings, then the computation's: what the JSON carries.
@@ -89,7 +97,7 @@ class BatchContext : public BatchOutput {
   template <class Json, class Text>
   void present(const BatchNotes& notes, const Json& json, const Text& text, bool hasText = true) {
     tell(notes);
-    if (commandLine().input.json)
+    if (this->json())
       out() << json(warningsWith(notes)).dump(2) << '\n';
     else if (hasText)
       text(out());

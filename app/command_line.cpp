@@ -1,27 +1,23 @@
-// Reading the command line from the option table with CLI11: one CLI11
-// option per table name on every command, so that an option given to a
-// command that does not take it says which commands do; the values are read
-// by the table's kinds, numbers as a value prompt reads them.
+// Reading the command line from the option table with CLI11: the command
+// is found first, from its word, and only its parser is built, with one
+// CLI11 option per table name so that an option given to a command that
+// does not take it says which commands do. Each value goes, read by its
+// row's kind, into the member of the command's request that the row is
+// bound to; the checks between options follow once the request is read.
 #include "app/command_line.h"
 
 #include <CLI/CLI.hpp>
-#include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <filesystem>
-#include <limits>
 #include <map>
 #include <sstream>
 #include <system_error>
+#include <type_traits>
 
 #include "app/option_table.h"
 #include "app/problem_text.h"
+#include "core/leeson.h"
 #include "core/microstrip_hj_run.h"
-#include "core/param_fields.h"
-#include "core/parse_number.h"
 #include "core/quoted_text.h"
-#include "plot/chart_file.h"
-#include "system/key_file.h"
 #include "system/replacing_file.h"
 
 namespace tunex {
@@ -32,215 +28,6 @@ constexpr std::string_view kLongPrefix = "--";
 constexpr std::string_view kWindowlessFlag = "--headless";
 
 [[noreturn]] void bad(const std::string& message) { throw UsageError(message); }
-
-// A number as a value prompt reads it; here a blank text is no number.
-float numberOf(const std::string& option, std::string_view text) {
-  const Entry entry = readEntry(text);
-  if (entry.kind == EntryKind::Overflow)
-    bad("option " + option + ": " + std::string(text) + " is out of range");
-  if (entry.kind != EntryKind::Number || !entry.found)
-    bad("option " + option + " needs a number, not " + quotedText(text));
-  return entry.value;
-}
-
-// A model's quantity (a loss tangent, a resistivity) as a value prompt
-// reads it, but in double precision: a single would move its digits.
-double amountOf(const std::string& option, std::string_view text) {
-  static_cast<void>(numberOf(option, text));  // the syntax and range of every other number
-  return parseNumber(text).value + 0.0;
-}
-
-// One of the names a Choice lists, e.g. "kj, hj, none".
-void checkChoice(const OptionRow& row, const std::string& text) {
-  const std::string names = row.choices ? row.choices() : std::string();
-  std::string_view rest = names;
-  while (!rest.empty()) {
-    const auto comma = rest.find(", ");
-    if (rest.substr(0, comma) == text) return;
-    rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 2);
-  }
-  bad("option " + std::string(row.name) + " needs one of " + names + ", not " + quotedText(text));
-}
-
-// Counts are whole numbers, read as integers and never through a single.
-long long countOf(const OptionRow& row, const std::string& text) {
-  long long value = 0;
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc() || stop != end || value < row.min || value > row.max)
-    bad("option " + std::string(row.name) + " needs a whole number from " +
-        std::to_string(row.min) + " to " + std::to_string(row.max) + ", not " + quotedText(text));
-  return value;
-}
-
-ParamSetting settingOf(const std::string& text) {
-  const auto eq = text.find('=');
-  if (eq == std::string::npos) bad("option --set needs NAME=VALUE, not " + quotedText(text));
-  const std::string name = text.substr(0, eq);
-  const std::optional<ParamField> field = paramFieldNamed(name);
-  if (!field)
-    bad("option --set: no parameter is named " + quotedText(name) +
-        " (the names: " + parameterNames() + ")");
-  return {*field, numberOf("--set " + name, std::string_view(text).substr(eq + 1))};
-}
-
-// FROM:TO or A,B,C: numbers between separators, exactly `count` of them.
-std::array<float, 3> numberList(const OptionRow& row, const std::string& text, char separator,
-                                std::size_t count) {
-  std::array<float, 3> values{};
-  const auto separators = std::count(text.begin(), text.end(), separator);
-  const std::string form(row.value);
-  if (separators != static_cast<long>(count) - 1)
-    bad("option " + std::string(row.name) + " needs " + form + ", not " + quotedText(text));
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < count; ++i) {
-    const auto stop = text.find(separator, start);
-    const std::string_view item = std::string_view(text).substr(
-        start, stop == std::string::npos ? std::string::npos : stop - start);
-    const Entry entry = readEntry(item);
-    if (entry.kind == EntryKind::Overflow)
-      bad("option " + std::string(row.name) + ": " + std::string(item) + " is out of range");
-    if (entry.kind != EntryKind::Number || !entry.found)
-      bad("option " + std::string(row.name) + " needs " + form + ", not " + quotedText(text));
-    values[i] = entry.value;
-    start = stop + 1;
-  }
-  return values;
-}
-
-// A number as a value prompt reads it, in double precision: none when the
-// text holds anything but one number and blanks.
-std::optional<double> realIn(const OptionRow& row, std::string_view text) {
-  const ParsedNumber n = parseNumber(text);
-  if (!n.found || text.substr(n.end).find_first_not_of(" \t\r\n") != std::string_view::npos)
-    return std::nullopt;
-  if (!std::isfinite(n.value))
-    bad("option " + std::string(row.name) + ": " + std::string(text) + " is out of range");
-  return n.value + 0.0;  // no "-0"
-}
-
-// Numbers between separators, from `fewest` to `most` of them; otherwise the
-// option needs what `needs` says.
-std::vector<double> realList(const OptionRow& row, const std::string& text, char separator,
-                             std::size_t fewest, std::size_t most, const std::string& needs) {
-  const auto refuse = [&] {
-    bad("option " + std::string(row.name) + " needs " + needs + ", not " + quotedText(text));
-  };
-  std::vector<double> values;
-  for (std::size_t start = 0;;) {
-    const auto stop = text.find(separator, start);
-    const std::optional<double> value =
-        realIn(row, std::string_view(text).substr(
-                        start, stop == std::string::npos ? std::string::npos : stop - start));
-    if (!value || values.size() == most) refuse();
-    values.push_back(*value);
-    if (stop == std::string::npos) break;
-    start = stop + 1;
-  }
-  if (values.size() < fewest) refuse();
-  return values;
-}
-
-std::vector<double> readReals(const OptionRow& row, const std::string& text) {
-  const std::string form(row.value);
-  switch (row.kind) {
-    case ValueKind::Reals:
-      return realList(row, text, ',', static_cast<std::size_t>(row.min),
-                      static_cast<std::size_t>(row.max), form);
-    case ValueKind::FrequencyRange: {
-      const std::string needs = form + " in MHz with 0 < FROM < TO";
-      std::vector<double> range = realList(row, text, ':', 2, 2, needs);
-      if (!(range[0] > 0 && range[0] < range[1]))
-        bad("option " + std::string(row.name) + " needs " + needs + ", not " + quotedText(text));
-      return range;
-    }
-    case ValueKind::LineLoss: {
-      if (text == kMicrostripLineLoss) return {};
-      const std::string needs =
-          "LC_DB[,LD_DB] in dB, each 0 or more, or " + std::string(kMicrostripLineLoss);
-      std::vector<double> losses = realList(row, text, ',', 1, 2, needs);
-      for (const double loss : losses)
-        if (!(loss >= 0))
-          bad("option " + std::string(row.name) + " needs " + needs + ", not " + quotedText(text));
-      return losses;
-    }
-    default: return {};
-  }
-}
-
-// Names between commas; which names a command takes, it judges itself.
-std::vector<std::string> nameList(const OptionRow& row, const std::string& text) {
-  std::vector<std::string> names;
-  std::size_t start = 0;
-  for (;;) {
-    const auto stop = text.find(',', start);
-    names.push_back(text.substr(start, stop == std::string::npos ? stop : stop - start));
-    if (names.back().empty())
-      bad("option " + std::string(row.name) + " needs " + std::string(row.value) + ", not " +
-          quotedText(text));
-    if (stop == std::string::npos) return names;
-    start = stop + 1;
-  }
-}
-
-// A seed is any 64-bit word, read as one: a single or a signed type would
-// lose the upper half of the range.
-std::uint64_t seedOf(const OptionRow& row, const std::string& text) {
-  std::uint64_t value = 0;
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc() || stop != end)
-    bad("option " + std::string(row.name) + " needs a whole number from 0 to " +
-        std::to_string(std::numeric_limits<std::uint64_t>::max()) + ", not " + quotedText(text));
-  return value;
-}
-
-OptionValue readValue(const OptionRow& row, const std::string& text) {
-  const std::string name(row.name);
-  OptionValue v;
-  v.text = text;
-  switch (row.kind) {
-    case ValueKind::Flag:
-    case ValueKind::KeyScript: break;
-    case ValueKind::Text:
-      if (text.empty()) bad("option " + name + " needs a value");
-      break;
-    case ValueKind::Count: v.count = countOf(row, text); break;
-    case ValueKind::Setting: v.setting = settingOf(text); break;
-    case ValueKind::Positive:
-      v.number = numberOf(name, text);
-      if (!(v.number > 0))
-        bad("option " + name + " needs a positive number, not " + quotedText(text));
-      break;
-    case ValueKind::Range: v.numbers = numberList(row, text, ':', 2); break;
-    case ValueKind::Triple: v.numbers = numberList(row, text, ',', 3); break;
-    case ValueKind::FigureFile:
-      if (!plotFormatOf(text))
-        bad("option " + name + " writes a .png or an .svg file, not " + quotedText(text));
-      break;
-    case ValueKind::Choice: checkChoice(row, text); break;
-    case ValueKind::Amount:
-      v.amount = amountOf(name, text);
-      if (!(v.amount >= 0))
-        bad("option " + name + " needs a number of 0 or more, not " + quotedText(text));
-      break;
-    case ValueKind::PositiveAmount:
-      v.amount = amountOf(name, text);
-      if (!(v.amount > 0))
-        bad("option " + name + " needs a positive number, not " + quotedText(text));
-      break;
-    case ValueKind::Reals:
-    case ValueKind::FrequencyRange:
-    case ValueKind::LineLoss: v.reals = readReals(row, text); break;
-    case ValueKind::NameList: v.names = nameList(row, text); break;
-    case ValueKind::Seed: v.seed = seedOf(row, text); break;
-    case ValueKind::ToleranceList:
-      if (const auto problem = parseToleranceList(text, v.tolerances))
-        bad("option " + problemText(*problem));
-      break;
-  }
-  return v;
-}
 
 // The subcommand an older flag form stands for.
 const CommandRow* aliasedCommand(std::string_view name) {
@@ -344,7 +131,7 @@ std::filesystem::path resolved(const std::string& file) {
 // Two outputs of one run in the same file would leave only the one written
 // last: refused, naming both options. "-" is the standard output, which
 // takes the main output when -o names no file: one output at most goes there.
-void refuseSharedOutputs(std::initializer_list<NamedOutput> outputs) {
+void refuseSharedOutputs(const std::vector<NamedOutput>& outputs) {
   const auto toStandardOutput = [](const NamedOutput& o) {
     return o.file ? *o.file == kStandardOutputName : o.option == "-o";
   };
@@ -360,33 +147,45 @@ void refuseSharedOutputs(std::initializer_list<NamedOutput> outputs) {
   }
 }
 
+const CommandRow* subcommandNamed(std::string_view word) {
+  for (const CommandRow& c : commandRows())
+    if (!c.name.empty() && c.name == word) return &c;
+  return nullptr;
+}
+
 class Parser {
  public:
-  CommandLine run(const std::vector<std::string>& args) {
-    const std::vector<std::string> words = withSubcommandFirst(args);
+  Request run(const std::vector<std::string>& args) {
+    std::vector<std::string> words = withSubcommandFirst(args);
     refuseFlagValues(words);
+
+    // The command is its word at the front, or the interactive start.
+    const CommandRow* sub = words.empty() ? nullptr : subcommandNamed(words.front());
+    command_ = sub ? sub->command : Command::Interactive;
+    if (sub) words.erase(words.begin());
+    request_ = defaultRequest(command_);
 
     CLI::App app{"tunex"};
     app.set_help_flag();
-    app.require_subcommand(0, 1);
-    addOptions(app, Command::Interactive);
-    for (const CommandRow& c : commandRows()) {
-      if (c.name.empty()) continue;
-      CLI::App* sub = app.add_subcommand(std::string(c.name), std::string(c.summary));
-      sub->set_help_flag();
-      if (c.operand) {
-        const std::string operand(c.operands.substr(1, c.operands.size() - 2));
-        sub->add_option_function<std::string>(operand,
-                                              [this, &c, operand](const std::string& text) {
-                                                if (text.empty())
-                                                  bad("the " + operand + " given is empty");
-                                                c.operand(cl_, text);
-                                              })
-            ->trigger_on_parse();
-      }
-      addOptions(*sub, c.command);
-      subcommands_.emplace_back(sub, c.command);
+    const CommandRow& row = commandRow(command_);
+    if (row.operand.read) {
+      const std::string operand(row.operands.substr(1, row.operands.size() - 2));
+      app.add_option_function<std::string>(operand,
+                                           [this, &row, operand](const std::string& text) {
+                                             if (text.empty())
+                                               bad("the " + operand + " given is empty");
+                                             OptionRow operandRow{.name = row.operands,
+                                                                  .shortName = {},
+                                                                  .value = {},
+                                                                  .kind = ValueKind::Text,
+                                                                  .commands = {},
+                                                                  .help = {}};
+                                             if (replaced()) return;
+                                             row.operand.read(request_, operandRow, text);
+                                           })
+          ->trigger_on_parse();
     }
+    addOptions(app);
 
     std::vector<std::string> reversed(words.rbegin(), words.rend());
     try {
@@ -400,10 +199,17 @@ class Parser {
     } catch (const CLI::ParseError& e) {
       bad(e.what());
     }
-    for (const auto& [sub, command] : subcommands_)
-      if (sub->parsed()) cl_.command = command;
-    checkExclusions();
-    return cl_;
+    return request_;
+  }
+
+  // Options of one command that cannot be given together.
+  void checkExclusions() const {
+    for (const OptionRow* row : seen_) {
+      if (row->excludes.empty()) continue;
+      for (const OptionRow* other : seen_)
+        if (other->name == row->excludes)
+          bad(std::string(row->name) + " and " + std::string(other->name) + " cannot be combined");
+    }
   }
 
  private:
@@ -425,7 +231,9 @@ class Parser {
     bad("unexpected argument " + quotedText(word));
   }
 
-  void addOptions(CLI::App& app, Command command) {
+  // Every name of the table, so that one the command does not take is
+  // named with the commands that do.
+  void addOptions(CLI::App& app) {
     std::map<std::string_view, bool> added;
     for (const OptionRow& row : optionRows()) {
       if (added[row.name]) continue;
@@ -434,11 +242,16 @@ class Parser {
       if (!row.shortName.empty()) names.append(row.shortName).append(",");
       names.append(row.name);
       const std::string_view name = row.name;
-      if (row.kind == ValueKind::Flag) {
-        app.add_flag_callback(names, [this, name, command] { take(name, command, ""); });
+      const OptionRow* own = optionFor(name, command_);
+      const bool flag = own ? own->kind == ValueKind::Flag || own->kind == ValueKind::Help ||
+                                  own->kind == ValueKind::Version
+                            : row.kind == ValueKind::Flag || row.kind == ValueKind::Help ||
+                                  row.kind == ValueKind::Version;
+      if (flag) {
+        app.add_flag_callback(names, [this, name] { take(name, ""); });
       } else {
         app.add_option_function<std::string>(
-               names, [this, name, command](const std::string& text) { take(name, command, text); })
+               names, [this, name](const std::string& text) { take(name, text); })
             ->trigger_on_parse()
             ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
             ->allow_extra_args(false);
@@ -446,52 +259,45 @@ class Parser {
     }
   }
 
-  void take(std::string_view name, Command command, const std::string& text) {
-    const OptionRow* row = optionFor(name, command);
+  // After -h or --version the request is that; the rest is not read into it.
+  bool replaced() const {
+    return std::holds_alternative<HelpRequest>(request_) ||
+           std::holds_alternative<VersionRequest>(request_);
+  }
+
+  void take(std::string_view name, const std::string& text) {
+    const OptionRow* row = optionFor(name, command_);
     if (!row)
-      bad("option " + std::string(name) + " is not an option of " + commandTitle(command) +
+      bad("option " + std::string(name) + " is not an option of " + commandTitle(command_) +
           " (it is one of " + takenBy(name) + ")");
-    if (++given_[row] > 1 && !row->repeatable && row->kind != ValueKind::Flag)
+    if (++given_[row] > 1 && !row->repeatable && row->kind != ValueKind::Flag &&
+        row->kind != ValueKind::Help && row->kind != ValueKind::Version)
       bad("option " + std::string(name) + " is given twice");
-    cl_.command = command;
-    row->apply(cl_, readValue(*row, text));
+    if (replaced()) return;
+    row->bind.read(request_, *row, text);
     seen_.push_back(row);
   }
 
-  void checkExclusions() {
-    for (const OptionRow* row : seen_) {
-      if (row->excludes.empty()) continue;
-      for (const OptionRow* other : seen_)
-        if (other->name == row->excludes)
-          bad(std::string(row->name) + " and " + std::string(other->name) + " cannot be combined");
-    }
-  }
-
-  CommandLine cl_;
+  Command command_ = Command::Interactive;
+  Request request_;
   std::map<const OptionRow*, int> given_;
   std::vector<const OptionRow*> seen_;
-  std::vector<std::pair<CLI::App*, Command>> subcommands_;
 };
 
-}  // namespace
+// --- The checks between options, once the request is read ------------------
 
-std::string keyFileText(const std::string& file) {
-  KeyFileText read = readKeyFile(file);
-  if (read.problem != KeyFileProblem::None)
-    bad("cannot read the key file " + file + ": " + read.reason());
-  return std::move(read.text);
+template <class T>
+void addOutputs(const T& r, std::vector<NamedOutput>& outputs) {
+  if constexpr (std::is_base_of_v<MainOutput, T>) outputs.push_back({"-o", r.output});
+  if constexpr (std::is_base_of_v<FigureOutput, T>) outputs.push_back({"--plot", r.plot});
+  if constexpr (std::is_same_v<T, DesignCommand>) outputs.push_back({"--write", r.write});
+  if constexpr (std::is_same_v<T, ToleranceCommand>)
+    outputs.push_back({"--samples-csv", r.samplesCsv});
 }
 
-CommandLine parseCommandLine(const std::vector<std::string>& args) {
-  Parser parser;
-  CommandLine cl = parser.run(args);
-  checkRequests(cl);
-  return cl;
-}
+constexpr std::string_view kLossOptions = "--ql, --qc, --rs or --line-loss";
 
-void checkRequests(const CommandLine& cl) {
-  if (cl.help || cl.version) return;
-  const LossRequest& losses = cl.losses;
+void checkLosses(const LossRequest& losses) {
   const LineLossRequest& line = losses.line;
   if (!line.microstrip) {
     const char* option = line.tanDelta    ? "--tand"
@@ -502,46 +308,89 @@ void checkRequests(const CommandLine& cl) {
       bad("option " + std::string(option) + " is the microstrip model's: it needs --line-loss " +
           std::string(kMicrostripLineLoss));
   }
-  constexpr std::string_view kLossOptions = "--ql, --qc, --rs or --line-loss";
-  if (cl.command == Command::Tank && !losses.anyLoss())
-    bad("tunex tank needs at least one loss: " + std::string(kLossOptions));
   if (losses.leeson) {
     if (!losses.anyLoss())
       bad("option --leeson needs the tank's losses: " + std::string(kLossOptions));
     if (const auto problem = leesonProblem(*losses.leeson)) bad(problemText(*problem));
   }
-  if (cl.command == Command::Design && !cl.design.targetGiven)
-    bad("tunex design needs a target: --band F1:F3 with --vary A,B, or --center F with --vary A");
-  refuseSharedOutputs({{"-o", cl.input.output},
-                       {"--plot", cl.input.plot},
-                       {"--write", cl.design.write},
-                       {"--samples-csv", cl.tolerance.samplesCsv}});
-  if (cl.command == Command::Microstrip) {
-    const LineRequest& r = cl.microstrip;
-    if (r.model != LineModel::HammerstadJensen) {
-      const std::pair<const char*, bool> needHj[] = {
-          {"--tand", r.tanDelta.has_value()},   {"--rho", r.rho.has_value()},
-          {"--rough", r.roughness.has_value()}, {"--dispersion", r.dispersion.has_value()},
-          {"--freqs", r.freqs.has_value()},
-      };
-      for (const auto& [name, given] : needHj)
-        if (given)
-          bad(std::string(name) +
-              " needs --model hj: the classic line has no losses or dispersion");
-    }
-    if (r.points && !r.freqs) bad("--points needs --freqs, the sweep it counts");
-    if (cl.input.plot && !r.freqs) bad("--plot needs --freqs, the sweep it draws");
-    if (r.freqs)
-      if (const auto error =
-              sweepError(r.freqs->first, r.freqs->second, r.points.value_or(kDefaultLinePoints)))
-        bad("option --freqs: " + *error);
-  }
 }
 
-std::vector<ParamSetting> recordSettings(const CommandLine& cl) {
+void checkLine(const MicrostripCommand& c) {
+  const LineRequest& r = c.line;
+  if (r.model != LineModel::HammerstadJensen) {
+    const std::pair<const char*, bool> needHj[] = {
+        {"--tand", r.tanDelta.has_value()},   {"--rho", r.rho.has_value()},
+        {"--rough", r.roughness.has_value()}, {"--dispersion", r.dispersion.has_value()},
+        {"--freqs", r.freqs.has_value()},
+    };
+    for (const auto& [name, given] : needHj)
+      if (given)
+        bad(std::string(name) + " needs --model hj: the classic line has no losses or dispersion");
+  }
+  if (r.points && !r.freqs) bad("--points needs --freqs, the sweep it counts");
+  if (c.plot && !r.freqs) bad("--plot needs --freqs, the sweep it draws");
+  if (r.freqs)
+    if (const auto error =
+            sweepError(r.freqs->first, r.freqs->second, r.points.value_or(kDefaultLinePoints)))
+      bad("option --freqs: " + *error);
+}
+
+template <class T>
+void checkRequest(const T& r) {
+  if constexpr (std::is_same_v<T, TankCommand>)
+    if (!r.losses.anyLoss())
+      bad("tunex tank needs at least one loss: " + std::string(kLossOptions));
+  if constexpr (std::is_base_of_v<LossInputs, T>) checkLosses(r.losses);
+  if constexpr (std::is_same_v<T, DesignCommand>)
+    if (!r.band && !r.center)
+      bad("tunex design needs a target: --band F1:F3 with --vary A,B, or --center F with --vary "
+          "A");
+  if constexpr (std::is_same_v<T, MicrostripCommand>) checkLine(r);
+  std::vector<NamedOutput> outputs;
+  addOutputs(r, outputs);
+  refuseSharedOutputs(outputs);
+}
+
+}  // namespace
+
+Request readCommandLine(const std::vector<std::string>& args) { return Parser().run(args); }
+
+Request parseCommandLine(const std::vector<std::string>& args) {
+  Parser parser;
+  Request request = parser.run(args);
+  if (std::holds_alternative<HelpRequest>(request) ||
+      std::holds_alternative<VersionRequest>(request))
+    return request;
+  parser.checkExclusions();
+  std::visit([](const auto& r) { checkRequest(r); }, request);
+  return request;
+}
+
+DesignRequest DesignCommand::search() const {
+  DesignRequest r;
+  if (band) {
+    r.goal = DesignGoal::Band;
+    r.f1 = band->first;
+    r.f3 = band->second;
+  } else if (center) {
+    r.goal = DesignGoal::Center;
+    r.center = *center;
+  }
+  r.vary = vary;
+  r.snap = snap;
+  return r;
+}
+
+std::vector<ParamSetting> recordSettings(const Request& r) {
   std::vector<ParamSetting> sets;
-  if (cl.microstrip.substrate) sets.push_back({&ResonatorParams::Er, cl.microstrip.substrate->Er});
-  sets.insert(sets.end(), cl.sets.begin(), cl.sets.end());
+  if (const auto* line = std::get_if<MicrostripCommand>(&r); line && line->line.substrate)
+    sets.push_back({&ResonatorParams::Er, line->line.substrate->Er});
+  std::visit(
+      [&sets](const auto& request) {
+        if constexpr (std::is_base_of_v<RecordSettings, std::remove_cvref_t<decltype(request)>>)
+          sets.insert(sets.end(), request.sets.begin(), request.sets.end());
+      },
+      r);
   return sets;
 }
 

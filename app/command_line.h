@@ -1,14 +1,15 @@
 #pragma once
-// The program's command line: which command to run and what it is asked.
-// `tunex [OPTION]...` starts the interactive program; `tunex SUBCOMMAND
-// [DATAFILE] [OPTION]...` runs a batch mode. The flag forms `--report`,
-// `--sweep` and `--microstrip` of the batch modes are read as their
-// subcommands. Parsing only reads the arguments (and the text of a
-// --keys-file); it opens no window, font, file or printer.
+// The program's command line: which command to run and what it is asked,
+// as one request per command. `tunex [OPTION]...` starts the interactive
+// program; `tunex SUBCOMMAND [DATAFILE] [OPTION]...` runs a batch mode. The
+// flag forms `--report`, `--sweep` and `--microstrip` of the batch modes are
+// read as their subcommands. Parsing only reads the arguments (and the text
+// of a --keys-file); it opens no window, font, file or printer.
 
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "core/design_search.h"
@@ -22,7 +23,8 @@
 
 namespace tunex {
 
-// The program's commands: the interactive start and the batch subcommands.
+// The program's commands: the interactive start and the batch subcommands,
+// in the order of the requests in `Request`.
 enum class Command {
   Interactive,
   Report,
@@ -50,7 +52,56 @@ struct ParamSetting {
   friend bool operator==(const ParamSetting&, const ParamSetting&) = default;
 };
 
-struct InteractiveRequest {
+// --- The parts that several commands' requests share -----------------------
+
+// The --set values, in the order given.
+struct RecordSettings {
+  std::vector<ParamSetting> sets;
+
+  friend bool operator==(const RecordSettings&, const RecordSettings&) = default;
+};
+
+// Where a batch command's record comes from: a data file, or a built-in
+// example; the --set values go into it after loading.
+struct RecordSource : RecordSettings {
+  std::optional<std::string> dataFile;  // named on the command line; none: tunex1.dat
+  std::optional<std::string> example;   // --example NAME: a built-in circuit instead
+
+  friend bool operator==(const RecordSource&, const RecordSource&) = default;
+};
+
+// -o FILE: the main output (none: standard output). A batch subcommand
+// writes no file it was not asked to write.
+struct MainOutput {
+  std::optional<std::string> output;
+
+  friend bool operator==(const MainOutput&, const MainOutput&) = default;
+};
+
+// --json: the results as one JSON object.
+struct JsonOutput {
+  bool json = false;
+
+  friend bool operator==(const JsonOutput&, const JsonOutput&) = default;
+};
+
+// --plot FILE: a figure, PNG or SVG by its name.
+struct FigureOutput {
+  std::optional<std::string> plot;
+
+  friend bool operator==(const FigureOutput&, const FigureOutput&) = default;
+};
+
+// The tank's losses and Leeson's inputs.
+struct LossInputs {
+  LossRequest losses;
+
+  friend bool operator==(const LossInputs&, const LossInputs&) = default;
+};
+
+// --- One request per command -----------------------------------------------
+
+struct InteractiveRequest : RecordSettings {
   bool headless = false;
   std::string keys;                       // --keys SCRIPT and the text of --keys-file FILE
   std::optional<std::string> screenshot;  // --screenshot FILE
@@ -62,81 +113,117 @@ struct InteractiveRequest {
   friend bool operator==(const InteractiveRequest&, const InteractiveRequest&) = default;
 };
 
-// What every batch subcommand reads and where its output goes. A batch
-// subcommand writes no file it was not asked to write.
-struct BatchInput {
-  std::optional<std::string> dataFile;  // named on the command line; none: tunex1.dat
-  std::optional<std::string> example;   // --example NAME: a built-in circuit instead
-  bool json = false;                    // --json
-  std::optional<std::string> output;    // -o FILE: the main output (none: standard output)
-  std::optional<std::string> plot;      // --plot FILE: a figure, PNG or SVG
-
-  friend bool operator==(const BatchInput&, const BatchInput&) = default;
+// tunex report: the record's report after one calculation.
+struct ReportCommand : RecordSource, MainOutput, JsonOutput {
+  friend bool operator==(const ReportCommand&, const ReportCommand&) = default;
 };
 
-// tunex examples [NAME]: the list, or one example written as a data file.
-struct ExamplesRequest {
+// tunex sweep: the tuning curve, with the tank's losses where given.
+struct SweepCommand : RecordSource, MainOutput, JsonOutput, FigureOutput, LossInputs {
+  SweepRequest sweep;
+
+  friend bool operator==(const SweepCommand&, const SweepCommand&) = default;
+};
+
+// tunex microstrip: the record's line, by either model.
+struct MicrostripCommand : RecordSource, MainOutput, JsonOutput, FigureOutput {
+  LineRequest line;
+
+  friend bool operator==(const MicrostripCommand&, const MicrostripCommand&) = default;
+};
+
+// tunex examples [NAME]: the list, or one example written as a data file
+// (-o names that file).
+struct ExamplesCommand : MainOutput, JsonOutput {
   std::optional<std::string> name;
   bool force = false;  // --force: replace a data file that is there
 
-  friend bool operator==(const ExamplesRequest&, const ExamplesRequest&) = default;
+  friend bool operator==(const ExamplesCommand&, const ExamplesCommand&) = default;
 };
 
 // tunex design: the search for the values that give a target (its start
 // is the loaded record), and the data file the found record goes into.
-struct DesignCommand {
-  DesignRequest request;
-  bool targetGiven = false;          // --band or --center
-  std::optional<std::string> write;  // --write FILE
+struct DesignCommand : RecordSource, MainOutput, JsonOutput {
+  std::optional<std::pair<float, float>> band;  // --band F1:F3, MHz
+  std::optional<float> center;                  // --center F, MHz
+  std::vector<std::string> vary;                // --vary A[,B]
+  std::optional<StandardSeries> snap;           // --snap SERIES
+  std::optional<std::string> write;             // --write FILE
+
+  // The search as core takes it; its start is filled in by the mode.
+  DesignRequest search() const;
 
   friend bool operator==(const DesignCommand&, const DesignCommand&) = default;
 };
 
 // tunex tolerance: the spread of the band (its nominal circuit is the
 // loaded record), and the file of the sample rows.
-struct ToleranceCommand {
+struct ToleranceCommand : RecordSource, MainOutput, JsonOutput, FigureOutput {
   ToleranceRequest request;
   std::optional<std::string> samplesCsv;  // --samples-csv FILE
 
   friend bool operator==(const ToleranceCommand&, const ToleranceCommand&) = default;
 };
 
-struct CommandLine {
-  Command command = Command::Interactive;
-  bool help = false;     // -h, --help: the help of `command`
-  bool version = false;  // --version
-  InteractiveRequest interactive;
-  std::vector<ParamSetting> sets;  // --set NAME=VALUE, in the order given
-  BatchInput input;
-  SweepRequest sweep;
-  LineRequest microstrip;
-  ExamplesRequest examples;
-  // The tank's losses and Leeson's inputs: tank, sweep, spice, touchstone.
-  LossRequest losses;
-  SpiceRequest spice;
-  TouchstoneRequest touchstone;
-  DesignCommand design;
-  ToleranceCommand tolerance;
+// tunex tank: the tank with its losses at the three settings.
+struct TankCommand : RecordSource, MainOutput, JsonOutput, LossInputs {
+  TankRequest tank;
+
+  friend bool operator==(const TankCommand&, const TankCommand&) = default;
 };
 
-// args are the arguments after the program's name. Options that take a
-// value also accept the form --option=VALUE. Throws UsageError with a
-// one-line message for a bad argument, and for options that do not go
-// together (see checkRequests).
-CommandLine parseCommandLine(const std::vector<std::string>& args);
+// tunex spice: one setting's tank as a netlist.
+struct SpiceCommand : RecordSource, MainOutput, LossInputs {
+  SpiceRequest spice;
 
-// The checks between options that the table's exclusions do not make: the
-// microstrip line's options of its second model without --model hj, a
-// sweep's --points or --plot without --freqs, the tank's microstrip loss
-// options without --line-loss microstrip, a tank without
-// a loss, Leeson's inputs that the estimate does not take or that have no
-// loss to work on. Throws UsageError; a request for help passes.
-void checkRequests(const CommandLine& cl);
+  friend bool operator==(const SpiceCommand&, const SpiceCommand&) = default;
+};
+
+// tunex touchstone: one setting's node impedance over frequency.
+struct TouchstoneCommand : RecordSource, MainOutput, LossInputs {
+  TouchstoneRequest touchstone;
+
+  friend bool operator==(const TouchstoneCommand&, const TouchstoneCommand&) = default;
+};
+
+// -h, --help: the help of a command.
+struct HelpRequest {
+  Command command = Command::Interactive;
+
+  friend bool operator==(const HelpRequest&, const HelpRequest&) = default;
+};
+
+// --version.
+struct VersionRequest {
+  friend bool operator==(const VersionRequest&, const VersionRequest&) = default;
+};
+
+// The parsed command line. The first ten alternatives are the commands'
+// requests in the order of `Command`.
+using Request = std::variant<InteractiveRequest, ReportCommand, SweepCommand, MicrostripCommand,
+                             ExamplesCommand, DesignCommand, ToleranceCommand, TankCommand,
+                             SpiceCommand, TouchstoneCommand, HelpRequest, VersionRequest>;
+
+// The request of a command with no option given.
+Request defaultRequest(Command c);
+// The command a request runs, or whose help it asks for.
+Command commandOf(const Request& r);
+
+// args are the arguments after the program's name. Options that take a
+// value also accept the form --option=VALUE. Every value is checked by its
+// kind as it is read, and the options of the command against each other
+// once it is read whole. Throws UsageError with a one-line message.
+Request parseCommandLine(const std::vector<std::string>& args);
+
+// The options read into the command's request, each checked by its kind,
+// before the checks between options: what a single option makes of the
+// default request.
+Request readCommandLine(const std::vector<std::string>& args);
 
 // What a batch subcommand sets in the record after loading it: the Er of a
 // --substrate preset, then the --set values in the order given, so that a
 // typed Er wins over the preset's wherever it stands on the line.
-std::vector<ParamSetting> recordSettings(const CommandLine& cl);
+std::vector<ParamSetting> recordSettings(const Request& r);
 
 // Applies the --set values to a loaded record, in the order given.
 void applySettings(const std::vector<ParamSetting>& sets, ResonatorParams& p);

@@ -197,10 +197,9 @@ void writeDesignText(std::ostream& out, const DesignRun& run) {
 }  // namespace
 
 ExitStatus runDesign(BatchContext& context) {
-  const CommandLine& cl = context.commandLine();
-  const DesignCommand& command = cl.design;
+  const DesignCommand& command = context.request<DesignCommand>();
 
-  const DesignRun run = computeDesign(context.params(), command.request);
+  const DesignRun run = computeDesign(context.params(), command.search());
   if (run.notes.refused()) return context.refuse(run.notes);
   context.present(
       run.notes, [&](const std::vector<std::string>& w) { return designJson(run, w); },

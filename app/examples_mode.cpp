@@ -52,7 +52,7 @@ ExitStatus listExamples(BatchOutput& output) {
     lines += name + std::string(e.description) + " (" + bandText(run) + ")\n";
   }
   output.tell(notes);
-  if (output.commandLine().input.json) {
+  if (output.json()) {
     nlohmann::ordered_json doc;
     doc["examples"] = list;
     addNotes(doc, notes.warnings, notes);
@@ -64,19 +64,19 @@ ExitStatus listExamples(BatchOutput& output) {
 }
 
 ExitStatus writeExample(BatchOutput& output, const std::string& name) {
-  const CommandLine& cl = output.commandLine();
+  const ExamplesCommand& cl = output.request<ExamplesCommand>();
   const ExampleResonator* example = findExampleResonator(name);
   if (!example) {
     return output.refuse("no example is named \"" + name + "\" (tunex examples lists them)");
   }
-  const std::string file = cl.input.output.value_or(kDataFileName);
+  const std::string file = cl.output.value_or(kDataFileName);
   if (file == kStandardOutputName) {
     // The data file's bytes themselves, for a pipe or a redirection.
     output.out() << example->dataFile;
     return output.finish(ExitStatus::Done);
   }
   try {
-    if (cl.examples.force) {
+    if (cl.force) {
       replaceFile(file, example->dataFile, kNewDataFileMode);
     } else if (writeNewFile(file, example->dataFile, kNewDataFileMode) ==
                CommitOutcome::TargetExists) {
@@ -87,16 +87,26 @@ ExitStatus writeExample(BatchOutput& output, const std::string& name) {
     output.message(e.what());
     return ExitStatus::Failed;
   }
-  output.out() << "wrote " << file << ": " << example->name << ", " << example->description << '\n';
+  if (output.json()) {
+    nlohmann::ordered_json doc;
+    doc["wrote"] = file;
+    doc["name"] = example->name;
+    doc["description"] = example->description;
+    doc["warnings"] = nlohmann::ordered_json::array();
+    output.out() << doc.dump(2) << '\n';
+  } else {
+    output.out() << "wrote " << file << ": " << example->name << ", " << example->description
+                 << '\n';
+  }
   return output.finish(ExitStatus::Done);
 }
 
 }  // namespace
 
 ExitStatus runExamples(BatchOutput& output) {
-  const CommandLine& cl = output.commandLine();
-  if (cl.examples.name) return writeExample(output, *cl.examples.name);
-  if (cl.examples.force) {
+  const ExamplesCommand& cl = output.request<ExamplesCommand>();
+  if (cl.name) return writeExample(output, *cl.name);
+  if (cl.force) {
     return output.refuse("--force needs the NAME of the example to write");
   }
   return listExamples(output);

@@ -1,5 +1,9 @@
 #include "app/help_text.h"
 
+#include <algorithm>
+#include <cctype>
+#include <functional>
+#include <map>
 #include <sstream>
 #include <string_view>
 #include <vector>
@@ -48,16 +52,22 @@ std::string optionHeading(const OptionRow& o) {
   return head;
 }
 
+// An option's help line: its help and the bounds of a count (those of
+// several inputs are the manual's).
+std::string optionHelp(const OptionRow& o) {
+  std::string help(o.help);
+  if (o.kind == ValueKind::Count) help += "; " + boundsText(o);
+  return help;
+}
+
+// Each option on one line: its heading, then its help from column
+// kHelpColumn (or two blanks after a longer heading).
 std::string optionLines(const std::vector<const OptionRow*>& options) {
   std::string out;
   for (const OptionRow* o : options) {
-    std::string head = std::string(kIndent) + optionHeading(*o);
-    if (head.size() + 1 > kHelpColumn) {
-      out += head + '\n';
-      head.clear();
-    }
-    head.resize(kHelpColumn, ' ');
-    out += head + wrapped(o->help, kHelpColumn, kHelpColumn) + '\n';
+    std::string head = std::string(kIndent) + optionHeading(*o) + "  ";
+    if (head.size() < kHelpColumn) head.resize(kHelpColumn, ' ');
+    out += head + optionHelp(*o) + '\n';
   }
   return out;
 }
@@ -67,13 +77,32 @@ std::string usageLine(const CommandRow& c) {
   return "tunex " + std::string(c.name) + " " + std::string(c.operands) + " [OPTION]...";
 }
 
+// The command lines of the examples; a long one goes on over lines that
+// end in a backslash, as a shell reads it, an option kept with its value.
 std::string examplesText(const CommandRow& c) {
   std::string out;
   for (std::string_view example : c.examples) {
-    const auto bar = example.find('|');
-    out += std::string(kIndent) + std::string(example.substr(0, bar)) + '\n';
-    out += std::string(kHelpColumn, ' ') +
-           wrapped(example.substr(bar + 1), kHelpColumn, kHelpColumn) + '\n';
+    std::vector<std::string> groups;
+    std::istringstream words{std::string(example.substr(0, example.find('|')))};
+    for (std::string word; words >> word;) {
+      const bool value = !groups.empty() && groups.back().starts_with("-") &&
+                         groups.back().find(' ') == std::string::npos && !word.starts_with("-");
+      if (value)
+        groups.back() += " " + word;
+      else
+        groups.push_back(word);
+    }
+    std::string line(kIndent);
+    for (const std::string& group : groups) {
+      if (line.size() > kIndent.size() + 4 && line.size() + 1 + group.size() + 2 > kLineWidth) {
+        out += line + " \\\n";
+        line = std::string(kIndent) + "    ";
+      } else if (line.size() > kIndent.size() && line.back() != ' ') {
+        line += ' ';
+      }
+      line += group;
+    }
+    out += line + '\n';
   }
   return out;
 }
@@ -142,17 +171,49 @@ std::string manOptionHeading(const OptionRow& o) {
   return head;
 }
 
-std::string manOptions(Command c) {
+// The paragraphs of the manual, by their keys: "@ KEY" on a line of its
+// own starts one, and its lines are joined with blanks.
+using Paragraphs = std::map<std::string, std::string, std::less<>>;
+
+Paragraphs paragraphsOf(const std::string& text) {
+  Paragraphs paragraphs;
+  std::istringstream in(text);
+  std::string* current = nullptr;
+  for (std::string line; std::getline(in, line);) {
+    if (line.starts_with("#")) continue;
+    if (line.starts_with("@ ")) {
+      current = &paragraphs[line.substr(2)];
+      continue;
+    }
+    if (!current || line.empty()) continue;
+    if (!current->empty()) *current += ' ';
+    *current += line;
+  }
+  return paragraphs;
+}
+
+std::string manualParagraph(const Paragraphs& paragraphs, Command c, const OptionRow& row) {
+  if (const auto at = paragraphs.find(manualKey(c, row)); at != paragraphs.end()) return at->second;
+  if (const auto at = paragraphs.find(row.name); at != paragraphs.end()) return at->second;
+  return {};
+}
+
+std::string commandParagraph(const Paragraphs& paragraphs, Command c, std::string_view part) {
+  const std::string_view name = commandRow(c).name;
+  const std::string key =
+      (name.empty() ? std::string("tunex") : std::string(name)) + std::string(part);
+  const auto at = paragraphs.find(key);
+  return at == paragraphs.end() ? std::string() : at->second;
+}
+
+std::string manOptions(Command c, const Paragraphs& paragraphs) {
   std::string out;
   for (const OptionRow* o : optionsOf(c)) {
     out += ".TP\n" + manOptionHeading(*o) + "\n";
-    const std::string_view text = o->manual.empty() ? o->help : o->manual;
-    std::string sentence(text);
-    if (o->manual.empty() && !sentence.empty()) {
-      sentence[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence[0])));
-      sentence += '.';
-    }
-    out += roff(sentence) + "\n";
+    std::string text = manualParagraph(paragraphs, c, *o);
+    const std::string bounds = boundsText(*o);
+    if (!bounds.empty()) text += " " + std::string(o->value) + ": " + bounds + ".";
+    out += roff(text) + "\n";
   }
   return out;
 }
@@ -173,17 +234,17 @@ std::string manSynopsis() {
   return out;
 }
 
-std::string manSubcommands() {
+std::string manSubcommands(const Paragraphs& paragraphs) {
   std::string out;
   for (const CommandRow& c : commandRows()) {
     if (c.name.empty()) continue;
     out += ".SS \"tunex " + std::string(c.name) + " " + std::string(c.operands) + "\"\n";
-    out += roff(c.description) + "\n";
+    out += roff(commandParagraph(paragraphs, c.command, "")) + "\n";
     if (!c.alias.empty())
       out +=
           ".PP\nThe older form \\fB" + roff(c.alias) + "\\fR [\\fIDATAFILE\\fR] does the same.\n";
-    out += manOptions(c.command);
-    out += ".PP\nExit status: " + roff(c.exitStatus) + "\n";
+    out += manOptions(c.command, paragraphs);
+    out += ".PP\nExit status: " + roff(commandParagraph(paragraphs, c.command, " exit")) + "\n";
   }
   return out;
 }
@@ -205,8 +266,13 @@ std::string helpText(Command command) {
   const CommandRow& c = commandRow(command);
   std::string out = "Usage: " + usageLine(c) + "\n";
   if (command == Command::Interactive) out += "       tunex SUBCOMMAND [DATAFILE] [OPTION]...\n";
-  out += wrapped(c.description, 0) + "\n\nOptions:\n" + optionLines(optionsOf(command));
-  out += "\nNames for --set: " + wrapped(parameterNames(), 17, 17) + "\n";
+  const std::vector<const OptionRow*> options = optionsOf(command);
+  std::string summary(c.summary);
+  summary[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(summary[0])));
+  out += wrapped(summary + ".", 0) + "\n\nOptions (man tunex has each in full):\n" + optionLines(options);
+  if (std::any_of(options.begin(), options.end(),
+                  [](const OptionRow* o) { return o->name == "--set"; }))
+    out += "\nNames for --set: " + wrapped(parameterNames(), 17, 17) + "\n";
   if (command == Command::Interactive) {
     out += "\nSubcommands (batch modes: no window; none writes a file it was not asked to):\n" +
            subcommandList();
@@ -218,20 +284,22 @@ std::string helpText(Command command) {
            "\n";
   }
   out += "\nExamples:\n" + examplesText(c);
-  out += "\n" + wrapped("Exit status: " + std::string(c.exitStatus), 0) + "\n";
+  out += "\nExit status:\n" + std::string(kIndent) + std::string(c.exitStatus) + "\n";
   return out;
 }
 
-std::string manualPage(const std::string& templateText, const std::string& version) {
+std::string manualPage(const std::string& templateText, const std::string& paragraphText,
+                       const std::string& version) {
+  const Paragraphs paragraphs = paragraphsOf(paragraphText);
   std::istringstream in(templateText);
   std::string out, line;
   while (std::getline(in, line)) {
     if (line == "@SYNOPSIS@")
       out += manSynopsis();
     else if (line == "@OPTIONS@")
-      out += manOptions(Command::Interactive);
+      out += manOptions(Command::Interactive, paragraphs);
     else if (line == "@SUBCOMMANDS@")
-      out += manSubcommands();
+      out += manSubcommands(paragraphs);
     else if (line == "@EXAMPLES@")
       out += manExamples();
     else {
@@ -243,6 +311,24 @@ std::string manualPage(const std::string& templateText, const std::string& versi
     }
   }
   return out;
+}
+
+}  // namespace tunex
+
+namespace tunex {
+
+std::vector<std::string> missingParagraphs(const std::string& paragraphText) {
+  const Paragraphs paragraphs = paragraphsOf(paragraphText);
+  std::vector<std::string> missing;
+  for (const CommandRow& c : commandRows()) {
+    const std::string name = c.name.empty() ? "tunex" : std::string(c.name);
+    if (commandParagraph(paragraphs, c.command, "").empty()) missing.push_back(name);
+    if (commandParagraph(paragraphs, c.command, " exit").empty()) missing.push_back(name + " exit");
+    for (const OptionRow* o : optionsOf(c.command))
+      if (manualParagraph(paragraphs, c.command, *o).empty())
+        missing.push_back(manualKey(c.command, *o));
+  }
+  return missing;
 }
 
 }  // namespace tunex

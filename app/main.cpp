@@ -4,6 +4,7 @@
 #include <exception>
 #include <iostream>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "app/command_line.h"
@@ -18,17 +19,17 @@ int main(int argc, char** argv) {
   tunex::openClosedStandardDescriptors();
   try {
     const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-    tunex::CommandLine cl;
+    tunex::Request request;
     try {
-      cl = tunex::parseCommandLine(args);
+      request = tunex::parseCommandLine(args);
     } catch (const tunex::UsageError& e) {
       std::cerr << "tunex: " << e.what() << " (see tunex --help)" << std::endl;
       return statusCode(ExitStatus::Usage);
     }
     // A batch command that a signal ends leaves no temporary file behind;
     // the window and the key script keep their own way of ending.
-    if (cl.command != tunex::Command::Interactive) tunex::removeTemporaryFilesOnSignals();
-    return statusCode(tunex::runProgram(cl));
+    if (!std::holds_alternative<tunex::InteractiveRequest>(request)) tunex::removeTemporaryFilesOnSignals();
+    return statusCode(tunex::runProgram(request));
   } catch (const std::exception& e) {
     std::cerr << "tunex: " << e.what() << std::endl;
     return statusCode(ExitStatus::Failed);

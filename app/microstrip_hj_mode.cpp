@@ -170,13 +170,13 @@ std::string presetTable() {
 }  // namespace
 
 ExitStatus runMicrostripHj(BatchContext& context) {
-  const CommandLine& cl = context.commandLine();
-  const HjLineRun run = computeHjLine(context.params(), cl.microstrip);
+  const MicrostripCommand& cl = context.request<MicrostripCommand>();
+  const HjLineRun run = computeHjLine(context.params(), cl.line);
   if (run.notes.refused()) return context.refuse(run.notes);
   context.present(
       run.notes,
       [&](const std::vector<std::string>& w) {
-        return lineJson(context.params(), cl.microstrip, run, w);
+        return lineJson(context.params(), cl.line, run, w);
       },
       [&](std::ostream& out) {
         if (run.sweep)
@@ -186,13 +186,13 @@ ExitStatus runMicrostripHj(BatchContext& context) {
       },
       run.sweep || run.computed);
   ExitStatus status = run.notes.status();
-  if (cl.input.plot && run.sweep && !writePlot(context, run, *cl.input.plot))
+  if (cl.plot && run.sweep && !writePlot(context, run, *cl.plot))
     status = worse(status, ExitStatus::Failed);
   return context.finish(status);
 }
 
 ExitStatus runSubstrates(BatchOutput& output) {
-  if (output.commandLine().input.json) {
+  if (output.json()) {
     nlohmann::ordered_json doc;
     doc["substrates"] = nlohmann::ordered_json::array();
     for (const SubstratePreset& s : substratePresets())

@@ -51,9 +51,9 @@ nlohmann::ordered_json lineJson(const ResonatorParams& params, const LineResult&
 }  // namespace
 
 ExitStatus runMicrostrip(BatchContext& context) {
-  if (context.commandLine().microstrip.model == LineModel::HammerstadJensen)
+  if (context.request<MicrostripCommand>().line.model == LineModel::HammerstadJensen)
     return runMicrostripHj(context);
-  const LineResult o = computeLine(context.params(), context.commandLine().microstrip);
+  const LineResult o = computeLine(context.params(), context.request<MicrostripCommand>().line);
   context.present(
       o.notes, [&](const std::vector<std::string>& w) { return lineJson(context.params(), o, w); },
       [&](std::ostream& out) { writeTextRows<LineResult>(out, kLineColumns, o, kLabelWidth); },

@@ -1,11 +1,10 @@
 #pragma once
 // The command line as one table: every command with its synopsis and
 // description, and every option with its value, its bounds, the commands
-// that take it and its help. The parser, the checks between options,
-// `--help` and the manual page are all made from it; nothing else lists an
-// option.
+// that take it, its help and the member of the command's request it sets.
+// The parser, `--help` and the manual page are all made from it; nothing
+// else lists an option.
 
-#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <span>
@@ -59,28 +58,45 @@ class CommandSet {
   unsigned bits_ = 0;
 };
 
+struct OptionRow;
+
+// How a row reaches the request: `read` puts the text, read by the row's
+// kind, into the one member the row is bound to; `onlyMemberDiffers` says
+// whether two requests of one command differ in that member and in nothing
+// else (what the table's test asks of every row). Made by the templates of
+// app/option_binding.h from the member itself.
+struct OptionBinder {
+  void (*read)(Request&, const OptionRow&, const std::string&) = nullptr;
+  bool (*onlyMemberDiffers)(const Request& before, const Request& after) = nullptr;
+};
+
+// The help lists every way of a command with its examples; the manual page
+// has its description and its options' paragraphs (data/manual).
 struct CommandRow {
   Command command;
   std::string_view name;      // the subcommand ("report"); empty for the interactive start
   std::string_view alias;     // the older flag form ("--report"), or empty
   std::string_view operands;  // "[DATAFILE]"
   // Where the operand goes; none: the command takes no operand.
-  void (*operand)(CommandLine&, const std::string&);
-  std::string_view summary;  // its line in `tunex --help`
-  std::string_view description;
+  OptionBinder operand;
+  std::string_view summary;                    // its line in `tunex --help`
   std::span<const std::string_view> examples;  // "command line|what it does"
-  std::string_view exitStatus;                 // what its statuses mean
+  std::string_view exitStatus;                 // what its statuses mean, one line
 };
 
 // How an option's text is read.
 enum class ValueKind {
   Flag,        // no value
+  Help,        // no value: the command's help instead of its run
+  Version,     // no value: the version instead of a run
   Text,        // any text but an empty one
   KeyScript,   // any text, empty included
+  KeyFile,     // a file whose text is a key script
   Count,       // a whole number within [min, max], read as an integer
   Setting,     // NAME=VALUE, NAME a data-file name, VALUE as at a value prompt
   Positive,    // a number as at a value prompt, above 0
   Range,       // FROM:TO, two numbers as at a value prompt
+  CvRange,     // FROM:TO, two varactor values as at a value prompt, each above 0
   Triple,      // A,B,C, three numbers as at a value prompt
   FigureFile,  // a file name ending in .png or .svg
 
@@ -92,13 +108,13 @@ enum class ValueKind {
   Amount,
   PositiveAmount,
   // Numbers read in double precision, in the syntax of a value prompt:
-  Reals,           // A,B,C[,D]: from min to max numbers, separated by commas
-  FrequencyRange,  // FROM:TO in MHz, 0 < FROM < TO
+  Inputs,          // A,B,C[,D]: the numbers that `inputs` names, each within its bounds
+  FrequencyRange,  // FROM:TO in MHz, 0 < FROM < TO, within a single's range
   LineLoss,        // LC[,LD] in dB, each 0 or more, or the word "microstrip"
   NameList,        // A,B,...: names between commas, none empty (judged by the command)
   Seed,            // a whole number from 0 to 2^64 - 1, read as an unsigned 64-bit integer
-  // NAME=PCT[,NAME=PCT...], PCT as at a value prompt (names and bounds
-  // judged by the command)
+  // NAME=PCT[,NAME=PCT...], PCT read in double precision, more than 0 and
+  // at most 50 (names judged by the command)
   ToleranceList,
 };
 
@@ -106,17 +122,13 @@ enum class ValueKind {
 // model.
 inline constexpr std::string_view kMicrostripLineLoss = "microstrip";
 
-struct OptionValue {
-  std::string text;  // as given
-  long long count = 0;
-  float number = 0;
-  double amount = 0;  // an Amount or PositiveAmount
-  std::array<float, 3> numbers{};
-  std::vector<double> reals;  // the real kinds' numbers, in the order given
-  ParamSetting setting;
-  std::vector<std::string> names;
-  std::uint64_t seed = 0;
-  std::vector<ToleranceEntry> tolerances;
+// One number of an Inputs value and its bounds: low to high, low itself
+// excluded where lowOpen.
+struct InputBound {
+  std::string_view name;
+  std::string_view what;  // "the noise figure", as a message names it
+  double low = 0, high = 0;
+  bool lowOpen = false;
 };
 
 struct OptionRow {
@@ -125,15 +137,19 @@ struct OptionRow {
   std::string_view value;      // what the value is called in the help: "N", "FROM:TO"
   ValueKind kind;
   CommandSet commands;
-  std::string_view help;       // the help line (wrapped as needed)
-  std::string_view manual;     // the manual page's paragraph; empty: the help line
-  long long min = 0, max = 0;  // the bounds of a Count, the numbers of Reals
+  std::string_view help;       // the help line, one line of the help with its name
+  long long min = 0, max = 0;  // the bounds of a Count, the numbers of Inputs
 
   // The names a Choice takes, as a message lists them: "kj, hj, none".
   std::string (*choices)() = nullptr;
+  // The numbers of Inputs, in order; the first `min` are needed.
+  std::span<const InputBound> inputs = {};
   bool repeatable = false;
   std::string_view excludes = {};  // an option of the same commands it cannot be given with
-  void (*apply)(CommandLine&, const OptionValue&) = nullptr;
+  OptionBinder bind = {};
+  // A value the row takes, for the table's test: every row's option alone
+  // must change its member of the request and nothing else.
+  std::string_view sample = {};
 };
 
 std::span<const CommandRow> commandRows();
@@ -143,8 +159,15 @@ const CommandRow& commandRow(Command c);
 // The options a command takes, in table order.
 std::vector<const OptionRow*> optionsOf(Command c);
 
-// The text of a key file; throws UsageError when it cannot be read.
-std::string keyFileText(const std::string& file);
+// The bounds a row holds, as its help and manual page give them: "2 to
+// 100000" for a Count, "NF_DB 0 to 30, ..." for Inputs; empty for others.
+std::string boundsText(const OptionRow& row);
+// One input's bounds: "0 to 30", "above 0 to 1".
+std::string boundsText(const InputBound& input);
+
+// The key under which the manual keeps an option's paragraph:
+// "sweep --points", or "--set" where one paragraph serves every command.
+std::string manualKey(Command c, const OptionRow& row);
 
 // The data-file names of the 22 parameters, as the help lists them.
 std::string parameterNames();

@@ -45,10 +45,10 @@ struct Frontend {
 };
 
 // Throws std::runtime_error with a one-line reason when there is no window.
-Frontend openFrontend(const CommandLine& cl, const Screen& screen,
+Frontend openFrontend(const InteractiveRequest& request, const Screen& screen,
                       std::vector<KeyScriptItem> script, const ScreenFilesModule& files) {
   Frontend frontend;
-  if (cl.interactive.headless) {
+  if (request.headless) {
     auto headless = std::make_unique<HeadlessFrontend>(screen, std::move(script), files.writePng);
     frontend.headless = headless.get();
     frontend.keys = std::move(headless);
@@ -57,8 +57,7 @@ Frontend openFrontend(const CommandLine& cl, const Screen& screen,
 #ifdef TUNEX_HAVE_SDL
   try {
     const auto& window = programModule<WindowModule>(kWindowModuleName, kWindowModuleEntry);
-    frontend.keys =
-        window.open(screen, std::move(script), {cl.interactive.scale, cl.interactive.fullscreen});
+    frontend.keys = window.open(screen, std::move(script), {request.scale, request.fullscreen});
   } catch (const std::runtime_error& e) {
     throw std::runtime_error("cannot open a window (no X11 or Wayland display?): " +
                              oneLine(e.what()) + "; use --headless to run without one");
@@ -70,16 +69,16 @@ Frontend openFrontend(const CommandLine& cl, const Screen& screen,
 #endif
 }
 
-ExitStatus runInteractive(const CommandLine& cl, const Font& font, const ScreenFilesModule& files) {
+ExitStatus runInteractive(const InteractiveRequest& request, const Font& font,
+                          const ScreenFilesModule& files) {
   std::vector<KeyScriptItem> script;
   try {
-    script = parseKeyScript(cl.interactive.keys);
+    script = parseKeyScript(request.keys);
   } catch (const std::invalid_argument& e) {
     message(e.what());
     return ExitStatus::Usage;
   }
 
-  const InteractiveRequest& request = cl.interactive;
   const std::string target = request.printer.empty() ? kDefaultPrinterTarget : request.printer;
   std::unique_ptr<PrinterDevice> device;
   try {
@@ -96,7 +95,7 @@ ExitStatus runInteractive(const CommandLine& cl, const Font& font, const ScreenF
   Screen screen(font);
   Frontend frontend;
   try {
-    frontend = openFrontend(cl, screen, std::move(script), files);
+    frontend = openFrontend(request, screen, std::move(script), files);
   } catch (const std::runtime_error& e) {
     message(e.what());
     return ExitStatus::Usage;
@@ -105,8 +104,8 @@ ExitStatus runInteractive(const CommandLine& cl, const Font& font, const ScreenF
   Printer printer(*device);
   MainLoopContext context{
       .screen = screen, .keys = *frontend.keys, .printer = printer, .today = &today};
-  if (!cl.sets.empty())
-    context.afterLoad = [&sets = cl.sets](ResonatorParams& p) { applySettings(sets, p); };
+  if (!request.sets.empty())
+    context.afterLoad = [&sets = request.sets](ResonatorParams& p) { applySettings(sets, p); };
   // Headless, nobody sees the window go on after a failed F7: each failed
   // save is a line on standard error, and a script that ran out after one
   // ends with status 1 unless a later save went through.
@@ -149,19 +148,24 @@ ExitStatus runInteractive(const CommandLine& cl, const Font& font, const ScreenF
 
 }  // namespace
 
-ExitStatus runBatch(const CommandLine& cl, std::ostream& out, std::ostream& err,
+ExitStatus runBatch(const Request& request, std::ostream& out, std::ostream& err,
                     const CalendarDate& today) {
   try {
-    if (cl.command == Command::Examples) {
-      BatchOutput output(cl, out, err, !cl.examples.name);
+    if (const auto* examples = std::get_if<ExamplesCommand>(&request)) {
+      BatchOutput output(request, out, err, !examples->name);
       return runExamples(output);
     }
-    if (cl.command == Command::Microstrip && cl.microstrip.listSubstrates) {
-      BatchOutput output(cl, out, err);
+    if (const auto* line = std::get_if<MicrostripCommand>(&request);
+        line && line->line.listSubstrates) {
+      BatchOutput output(request, out, err);
       return runSubstrates(output);
     }
-    BatchContext context(cl, out, err);
-    switch (cl.command) {
+    if (std::holds_alternative<InteractiveRequest>(request) ||
+        std::holds_alternative<HelpRequest>(request) ||
+        std::holds_alternative<VersionRequest>(request))
+      return ExitStatus::Usage;
+    BatchContext context(request, out, err);
+    switch (commandOf(request)) {
       case Command::Report: return runReport(context, today);
       case Command::Sweep: return runSweep(context);
       case Command::Microstrip: return runMicrostrip(context);
@@ -183,10 +187,11 @@ ExitStatus runBatch(const CommandLine& cl, std::ostream& out, std::ostream& err,
   return ExitStatus::Usage;
 }
 
-ExitStatus runProgram(const CommandLine& cl) {
-  if (cl.help || cl.version) {
-    if (cl.help)
-      std::cout << helpText(cl.command);
+ExitStatus runProgram(const Request& request) {
+  const auto* help = std::get_if<HelpRequest>(&request);
+  if (help || std::holds_alternative<VersionRequest>(request)) {
+    if (help)
+      std::cout << helpText(help->command);
     else
       std::cout << "tunex " << TUNEX_VERSION << '\n';
     std::cout.flush();
@@ -200,7 +205,8 @@ ExitStatus runProgram(const CommandLine& cl) {
     }
     return ExitStatus::Done;
   }
-  if (cl.command != Command::Interactive) return runBatch(cl, std::cout, std::cerr, today());
+  const auto* interactive = std::get_if<InteractiveRequest>(&request);
+  if (!interactive) return runBatch(request, std::cout, std::cerr, today());
 
   const ScreenFilesModule* files = nullptr;
   try {
@@ -211,12 +217,12 @@ ExitStatus runProgram(const CommandLine& cl) {
   }
   Font font;
   try {
-    font = files->loadFont(cl.interactive.font.empty() ? kDefaultFontPath : cl.interactive.font);
+    font = files->loadFont(interactive->font.empty() ? kDefaultFontPath : interactive->font);
   } catch (const std::runtime_error& e) {
     message(e.what());
     return ExitStatus::Usage;
   }
-  return runInteractive(cl, font, *files);
+  return runInteractive(*interactive, font, *files);
 }
 
 }  // namespace tunex

@@ -12,9 +12,9 @@
 namespace tunex {
 
 // A batch subcommand, its output to out and its messages to err.
-ExitStatus runBatch(const CommandLine& cl, std::ostream& out, std::ostream& err,
+ExitStatus runBatch(const Request& request, std::ostream& out, std::ostream& err,
                     const CalendarDate& today);
 
-ExitStatus runProgram(const CommandLine& cl);
+ExitStatus runProgram(const Request& request);
 
 }  // namespace tunex

@@ -7,7 +7,7 @@
 namespace tunex {
 
 ExitStatus runSpice(BatchContext& context) {
-  const CommandLine& cl = context.commandLine();
+  const SpiceCommand& cl = context.request<SpiceCommand>();
   const SpiceResult r = computeSpice(context.params(), cl.spice, cl.losses);
   if (r.notes.refused()) return context.refuse(r.notes);
   context.tell(r.notes);

@@ -224,7 +224,10 @@ bool writePlot(BatchContext& context, const SweepResult& r, const std::string& f
   }
   plot.caption = tuningCaption(r.params, plot);
   if (r.withLosses) {
-    for (const LossyPoint& lp : r.lossy) plot.qu.push_back(lp.qu);
+    for (const LossyPoint& lp : r.lossy) {
+      plot.f0.push_back(lp.f0MHz);
+      plot.qu.push_back(lp.qu);
+    }
     plot.caption.push_back("Losses: " + lossesText(r.losses, r.lineFromMicrostrip));
   }
   try {
@@ -239,13 +242,13 @@ bool writePlot(BatchContext& context, const SweepResult& r, const std::string& f
 }  // namespace
 
 ExitStatus runSweep(BatchContext& context) {
-  const CommandLine& cl = context.commandLine();
+  const SweepCommand& cl = context.request<SweepCommand>();
   const SweepResult r = computeSweep(context.params(), cl.sweep, cl.losses);
   if (r.notes.refused()) return context.refuse(r.notes);
   if (r.range.model) writeModel(context.err(), r.range);
 
   std::ostream& out = context.out();
-  if (cl.input.json) {
+  if (cl.json) {
     out << sweepJson(r, context.warningsWith(r.notes)).dump(2) << '\n';
   } else {
     const std::vector<Column<SweepRow>> columns = pointColumns(r);
@@ -255,8 +258,7 @@ ExitStatus runSweep(BatchContext& context) {
   }
   context.tell(r.notes);
   ExitStatus status = r.notes.status();
-  if (cl.input.plot && !writePlot(context, r, *cl.input.plot))
-    status = worse(status, ExitStatus::Failed);
+  if (cl.plot && !writePlot(context, r, *cl.plot)) status = worse(status, ExitStatus::Failed);
   return context.finish(status);
 }
 

@@ -198,11 +198,10 @@ class SampleCsv {
 }  // namespace
 
 ExitStatus runTolerance(BatchContext& context) {
-  const CommandLine& cl = context.commandLine();
-  const ToleranceCommand& command = cl.tolerance;
+  const ToleranceCommand& command = context.request<ToleranceCommand>();
   ToleranceRequest request = command.request;
   request.nominal = context.params();
-  if (cl.input.plot) request.edgeBins = kSpreadPlotBins;
+  if (command.plot) request.edgeBins = kSpreadPlotBins;
   const TolerancePlan plan = planTolerance(request);
   if (plan.problem) return context.refuse(problemText(*plan.problem));
 
@@ -237,9 +236,9 @@ ExitStatus runTolerance(BatchContext& context) {
       status = worse(status, ExitStatus::Failed);
     }
   }
-  if (cl.input.plot) {
+  if (command.plot) {
     try {
-      writeSpreadPlot(run.request, run.result, *cl.input.plot, figurePainter());
+      writeSpreadPlot(run.request, run.result, *command.plot, figurePainter());
     } catch (const std::runtime_error& e) {
       context.message(e.what());
       status = worse(status, ExitStatus::Failed);

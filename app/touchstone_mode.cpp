@@ -39,7 +39,7 @@ void writeTouchstone(std::ostream& out, const TouchstoneResult& r) {
 }  // namespace
 
 ExitStatus runTouchstone(BatchContext& context) {
-  const CommandLine& cl = context.commandLine();
+  const TouchstoneCommand& cl = context.request<TouchstoneCommand>();
   const TouchstoneResult r = computeTouchstone(context.params(), cl.touchstone, cl.losses);
   if (r.notes.refused()) return context.refuse(r.notes);
   context.tell(r.notes);

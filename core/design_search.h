@@ -17,6 +17,7 @@
 #include "core/enter_run.h"
 #include "core/exit_status.h"
 #include "core/input_problem.h"
+#include "core/param_fields.h"
 #include "core/resonator_params.h"
 #include "core/standard_series.h"
 
@@ -46,9 +47,16 @@ struct DesignRequest {
 // the microstrip panel computes from them, so they are varied only on a
 // board-described line (core/board_line.h); on such a line sLambda is set
 // by l and Zo by w, so that closing the panel keeps the band.
-inline constexpr std::string_view kDesignNames[] = {"C1",      "C2", "C3", "Ct", "Cs", "L1",
-                                                    "L2",      "L3", "Lt", "Lv", "Ls", "Zo",
-                                                    "sLambda", "Er", "h",  "w",  "l"};
+inline constexpr std::array<std::string_view, 4> kDesignBoardNames = {"Er", "h", "w", "l"};
+inline constexpr auto kDesignNames = [] {
+  constexpr auto parts =
+      paramNamesOf<ParamKind::Capacitor, ParamKind::Inductor, ParamKind::Line>();
+  std::array<std::string_view, parts.size() + kDesignBoardNames.size()> names{};
+  std::size_t i = 0;
+  for (const std::string_view name : parts) names[i++] = name;
+  for (const std::string_view name : kDesignBoardNames) names[i++] = name;
+  return names;
+}();
 
 // The Enter run of the found values must give each target within this
 // relative error (0.01 %).

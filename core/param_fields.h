@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 
@@ -12,34 +13,40 @@
 
 namespace tunex {
 
+// What a parameter is in the circuit: the microstrip's board (its
+// dimensions and fo, which reach the circuit only through Zo and sLambda),
+// the line, a fixed capacitor, a varactor setting or an inductor.
+enum class ParamKind { Board, Line, Capacitor, Varactor, Inductor };
+
 struct NamedField {
   std::string_view name;
   ParamField field;
+  ParamKind kind;
 };
 
 inline constexpr std::array<NamedField, 22> kParamFields = {{
-    {"Er", &ResonatorParams::Er},
-    {"h", &ResonatorParams::h},
-    {"t", &ResonatorParams::t},
-    {"w", &ResonatorParams::w},
-    {"l", &ResonatorParams::l},
-    {"fo", &ResonatorParams::fo},
-    {"sLambda", &ResonatorParams::sLambda},
-    {"Zo", &ResonatorParams::Zo},
-    {"C1", &ResonatorParams::C1},
-    {"C2", &ResonatorParams::C2},
-    {"C3", &ResonatorParams::C3},
-    {"Ct", &ResonatorParams::Ct},
-    {"Cv1", &ResonatorParams::Cv1},
-    {"Cv2", &ResonatorParams::Cv2},
-    {"Cv3", &ResonatorParams::Cv3},
-    {"Cs", &ResonatorParams::Cs},
-    {"L1", &ResonatorParams::L1},
-    {"L2", &ResonatorParams::L2},
-    {"L3", &ResonatorParams::L3},
-    {"Lt", &ResonatorParams::Lt},
-    {"Lv", &ResonatorParams::Lv},
-    {"Ls", &ResonatorParams::Ls},
+    {"Er", &ResonatorParams::Er, ParamKind::Board},
+    {"h", &ResonatorParams::h, ParamKind::Board},
+    {"t", &ResonatorParams::t, ParamKind::Board},
+    {"w", &ResonatorParams::w, ParamKind::Board},
+    {"l", &ResonatorParams::l, ParamKind::Board},
+    {"fo", &ResonatorParams::fo, ParamKind::Board},
+    {"sLambda", &ResonatorParams::sLambda, ParamKind::Line},
+    {"Zo", &ResonatorParams::Zo, ParamKind::Line},
+    {"C1", &ResonatorParams::C1, ParamKind::Capacitor},
+    {"C2", &ResonatorParams::C2, ParamKind::Capacitor},
+    {"C3", &ResonatorParams::C3, ParamKind::Capacitor},
+    {"Ct", &ResonatorParams::Ct, ParamKind::Capacitor},
+    {"Cv1", &ResonatorParams::Cv1, ParamKind::Varactor},
+    {"Cv2", &ResonatorParams::Cv2, ParamKind::Varactor},
+    {"Cv3", &ResonatorParams::Cv3, ParamKind::Varactor},
+    {"Cs", &ResonatorParams::Cs, ParamKind::Capacitor},
+    {"L1", &ResonatorParams::L1, ParamKind::Inductor},
+    {"L2", &ResonatorParams::L2, ParamKind::Inductor},
+    {"L3", &ResonatorParams::L3, ParamKind::Inductor},
+    {"Lt", &ResonatorParams::Lt, ParamKind::Inductor},
+    {"Lv", &ResonatorParams::Lv, ParamKind::Inductor},
+    {"Ls", &ResonatorParams::Ls, ParamKind::Inductor},
 }};
 
 // The record whose fields hold these values, given in the file's order.
@@ -47,6 +54,27 @@ constexpr ResonatorParams recordInFileOrder(const std::array<float, kParamFields
   ResonatorParams p;
   for (std::size_t i = 0; i < kParamFields.size(); ++i) p.*kParamFields[i].field = values[i];
   return p;
+}
+
+// How many parameters are of these kinds.
+constexpr std::size_t paramCountOf(std::initializer_list<ParamKind> kinds) {
+  std::size_t count = 0;
+  for (const ParamKind kind : kinds)
+    for (const NamedField& f : kParamFields) count += f.kind == kind ? 1 : 0;
+  return count;
+}
+
+// The names of the parameters of these kinds, kind by kind in the order
+// given, each kind's in the data file's order: the lists of the parts a
+// design varies and a tolerance groups.
+template <ParamKind... kinds>
+constexpr std::array<std::string_view, paramCountOf({kinds...})> paramNamesOf() {
+  std::array<std::string_view, paramCountOf({kinds...})> names{};
+  std::size_t i = 0;
+  for (const ParamKind kind : {kinds...})
+    for (const NamedField& f : kParamFields)
+      if (f.kind == kind) names[i++] = f.name;
+  return names;
 }
 
 // The field of a data-file name (exact case), or none.

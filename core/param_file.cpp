@@ -152,7 +152,7 @@ LoadReport ParamFile::parseReport(ResonatorParams& p, std::string_view bytes) {
   p = ResonatorParams{};
   FieldReader reader(bytes);
   int index = 0;
-  for (const auto& [name, field] : kParamFields) {
+  for (const auto& [name, field, kind] : kParamFields) {
     ++index;
     const std::optional<std::string_view> text = reader.next();
     const std::optional<float> value = text ? decodeNumber(*text) : std::nullopt;

@@ -16,7 +16,7 @@
 #include "core/failure.h"
 #include "core/microstrip.h"
 #include "core/param_fields.h"
-#include "core/parse_number.h"
+#include "core/quoted_text.h"
 #include "core/tuning_solver.h"
 
 namespace tunex {
@@ -39,10 +39,11 @@ constexpr double kLeastEdgeBin = 1e-6;
 constexpr std::string_view kCapacitorGroup = "C";
 constexpr std::string_view kInductorGroup = "L";
 constexpr std::string_view kVaractorGroup = "Cv";
-constexpr std::string_view kCapacitors[] = {"C1", "C2", "C3", "Ct", "Cs"};
-constexpr std::string_view kInductors[] = {"L1", "L2", "L3", "Lt", "Lv", "Ls"};
-constexpr std::string_view kVaractor[] = {"Cv1", "Cv2", "Cv3"};
+constexpr auto kCapacitors = paramNamesOf<ParamKind::Capacitor>();
+constexpr auto kInductors = paramNamesOf<ParamKind::Inductor>();
+constexpr auto kVaractor = paramNamesOf<ParamKind::Varactor>();
 constexpr std::string_view kBoardGroup = "board";
+// The board as the microstrip panel takes it: not fo, where sLambda is measured.
 constexpr std::string_view kBoard[] = {"Er", "h", "t", "w", "l"};
 // The line's electrical values, which a drawn board sets.
 constexpr std::string_view kLine[] = {"Zo", "sLambda"};
@@ -401,27 +402,6 @@ std::optional<SpreadDistribution> spreadDistributionNamed(std::string_view name)
 
 std::string_view spreadDistributionName(SpreadDistribution dist) {
   return kSpreadDistributionNames[static_cast<std::size_t>(dist)];
-}
-
-std::optional<InputProblem> parseToleranceList(std::string_view text,
-                                               std::vector<ToleranceEntry>& entries) {
-  const InputProblem bad = tolProblem(InputRule::Malformed, text);
-  std::vector<ToleranceEntry> read;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t stop = text.find(',', start);
-    const std::string_view item =
-        text.substr(start, stop == std::string_view::npos ? std::string_view::npos : stop - start);
-    const std::size_t eq = item.find('=');
-    if (eq == std::string_view::npos || eq == 0) return bad;
-    const Entry pct = readEntry(item.substr(eq + 1));
-    if (pct.kind != EntryKind::Number || !pct.found) return bad;
-    read.push_back({std::string(item.substr(0, eq)), pct.value});
-    if (stop == std::string_view::npos) break;
-    start = stop + 1;
-  }
-  entries.insert(entries.end(), read.begin(), read.end());
-  return std::nullopt;
 }
 
 TolerancePlan planTolerance(const ToleranceRequest& request) {

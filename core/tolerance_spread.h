@@ -63,13 +63,6 @@ inline constexpr std::uint64_t kDefaultSeed = 1;
 // their turn would cost more memory than the threads gain.
 inline constexpr int kMostThreads = 512;
 
-// Reads a tolerance list NAME=PCT[,NAME=PCT...] (PCT as a typed number)
-// onto the end of entries. On a malformed list: the problem (the text read
-// as its name), entries unchanged. Names and percentages are judged by
-// planTolerance.
-std::optional<InputProblem> parseToleranceList(std::string_view text,
-                                               std::vector<ToleranceEntry>& entries);
-
 // A sample covers the required band when it converged and its band
 // [min(fres1, fres3), max(fres1, fres3)] contains [low, high].
 struct BandRequirement {

@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   ResonatorParams second{};
   if (!loadDataFile(second, file)) std::abort();
-  for (const auto& [name, f] : kParamFields)
+  for (const auto& [name, f, kind] : kParamFields)
     if (!sameToSevenDigits(first.*f, second.*f)) std::abort();
   return 0;
 }

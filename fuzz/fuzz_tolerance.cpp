@@ -1,5 +1,5 @@
-// Any tolerance list, a record as 22 raw singles and a few samples: the list
-// is read or refused in one line, a refused request runs nothing, and a run
+// Any tolerance entries, a record as 22 raw singles and a few samples: a
+// refused request says why in one line and runs nothing, and a run
 // hands over every sample once, in order, each the Enter run of its values;
 // the counts add up and the statistics lie within the samples' range.
 #include <array>
@@ -46,11 +46,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (mode & 0x80) request.require = BandRequirement{100, 110};
   // The figure's bins cost one pass over the samples: always counted.
   request.edgeBins = kFigureBins;
-  const std::string_view text(reinterpret_cast<const char*>(data) + kRecordBytes + 2,
-                              size - kRecordBytes - 2);
-
-  if (const auto problem = parseToleranceList(text, request.tolerances)) {
-    if (problem->input != RequestInput::Tol || !request.tolerances.empty()) std::abort();
+  // Each further two bytes an entry: a name the plan takes, or with the
+  // high bit one it does not, and a percentage in quarters (0 to 63.75, so
+  // that the bounds are crossed).
+  for (std::size_t at = kRecordBytes + 2; at + 1 < size; at += 2) {
+    const std::uint8_t pick = data[at];
+    const std::string name = pick & 0x80
+                                 ? "X" + std::to_string(pick & 0x7f)
+                                 : std::string(kToleranceNames[pick % std::size(kToleranceNames)]);
+    request.tolerances.push_back({name, data[at + 1] / 4.0});
+  }
+  if (const auto problem = planTolerance(request).problem) {
+    if (problem->input != RequestInput::Tol) std::abort();
     return 0;
   }
   std::int64_t next = 1;

@@ -45,6 +45,22 @@ inline BatchRun runCommandArgs(const std::vector<std::string>& args,
   }
 }
 
+// The request of command T as the defaults and `change` make it: what a
+// command line is expected to parse to.
+template <class T, class F>
+Request requestWith(F change) {
+  T request;
+  change(request);
+  return request;
+}
+
+// The command line as a shell would echo it, for a failure's message.
+inline std::string shown(const std::vector<std::string>& args) {
+  std::string text;
+  for (const auto& a : args) text += a + " ";
+  return text;
+}
+
 // The record as a data file, as F7 writes it.
 inline std::string recordFile(const std::filesystem::path& dir, const ResonatorParams& p,
                               const char* name = "record.dat") {

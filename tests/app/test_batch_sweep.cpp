@@ -119,10 +119,13 @@ TEST_F(BatchSweep, PointsThatDoNotSettleHaveEmptyFieldsAndStatusOne) {
 }
 
 TEST_F(BatchSweep, AFailureWritesTheRowsBeforeItAndNamesThePoint) {
-  // Cv = -25 pF makes the varactor and the s branch cancel on the way.
-  EXPECT_EQ(sweep(kCircuit, {"--points", "21", "--cv", "-50:50", "--set", "sLambda=0"}), 1);
+  // With C3 = -25 pF the capacitive side divides by zero at Cv = 17.5 pF
+  // on the way (a sweep's Cv itself is above 0 pF).
+  EXPECT_EQ(
+      sweep(kCircuit, {"--points", "21", "--cv", "5:55", "--set", "sLambda=0", "--set", "C3=-25"}),
+      1);
   EXPECT_EQ(rows("cv_pF,fres_MHz,cp_pF,xp_ohm,dfdcv_MHz_per_pF,steps").size(), 5u);
-  EXPECT_NE(err.str().find("tunex: sweep point 6 of 21 (Cv -25 pF): division by zero"),
+  EXPECT_NE(err.str().find("tunex: sweep point 6 of 21 (Cv 17.5 pF): division by zero"),
             std::string::npos)
       << err.str();
 }

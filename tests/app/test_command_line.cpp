@@ -1,10 +1,14 @@
-// The command line: every option with its value, the subcommands and their
-// older flag forms in every order, key files, the options a command does not
-// take, and the arguments that are refused with one line.
+// The command line: every row of the option table alone, the options
+// together with their values, the subcommands and their older flag forms in
+// every order, key files, the options a command does not take, and the
+// arguments that are refused with one line.
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <cctype>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -12,201 +16,215 @@
 #include "app/command_line.h"
 #include "app/help_text.h"
 #include "app/option_table.h"
+#include "tests/app/batch_run.h"
 #include "tests/support/test_support.h"
 
 namespace tunex {
 namespace {
 
-struct ArgsCase {
+using test::requestWith;
+using test::shown;
+
+// The words of a command line with the option of `row` alone.
+std::vector<std::string> aloneOn(Command c, const OptionRow& row, const std::string& value) {
   std::vector<std::string> args;
-  std::function<void(CommandLine&)> expect;  // turns the defaults into the expected result
-};
-
-bool same(const CommandLine& a, const CommandLine& b) {
-  return a.command == b.command && a.help == b.help && a.version == b.version &&
-         a.interactive == b.interactive && a.sets == b.sets && a.input == b.input &&
-         a.sweep == b.sweep && a.microstrip == b.microstrip && a.design == b.design &&
-         a.tolerance == b.tolerance;
+  if (!commandRow(c).name.empty()) args.emplace_back(commandRow(c).name);
+  args.emplace_back(row.name);
+  if (!value.empty() || row.kind == ValueKind::KeyScript) args.push_back(value);
+  return args;
 }
 
-std::string shown(const std::vector<std::string>& args) {
-  std::string text;
-  for (const auto& a : args) text += a + " ";
-  return text;
+// Every row, given alone to each command that takes it with the value it
+// carries, changes the member of the default request it is bound to and
+// nothing else; a flag row too, and -h and --version make the help of the
+// command and the version.
+TEST(CommandLine, EachRowAloneChangesItsMemberOfTheRequestAndNothingElse) {
+  test::TempDir dir;
+  for (const CommandRow& command : commandRows()) {
+    for (const OptionRow* row : optionsOf(command.command)) {
+      std::string value(row->sample);
+      if (row->kind == ValueKind::KeyFile) {  // the sample is the file's text
+        const auto file = dir / "script.keys";
+        test::writeFile(file, value);
+        value = file.string();
+      }
+      const std::vector<std::string> args = aloneOn(command.command, *row, value);
+      SCOPED_TRACE(shown(args));
+      const bool flag = row->kind == ValueKind::Flag || row->kind == ValueKind::Help ||
+                        row->kind == ValueKind::Version;
+      EXPECT_EQ(flag, row->sample.empty()) << "a row with a value carries a sample";
+      const Request read = readCommandLine(args);
+      EXPECT_TRUE(row->bind.onlyMemberDiffers(defaultRequest(command.command), read));
+    }
+  }
 }
 
-TEST(CommandLine, ReadsEveryOptionAndItsValue) {
-  const std::vector<ArgsCase> cases = {
-      {{}, [](CommandLine&) {}},
-      {{"--headless", "--keys", "{F7}"},
-       [](CommandLine& c) {
-         c.interactive.headless = true;
-         c.interactive.keys = "{F7}";
-       }},
-      {{"--keys", "c1", "--keys=0{Enter}"},
-       [](CommandLine& c) { c.interactive.keys = "c10{Enter}"; }},
-      {{"--screenshot", "end.png", "--font", "f.psf", "--printer", "|lpr"},
-       [](CommandLine& c) {
-         c.interactive.screenshot = "end.png";
-         c.interactive.font = "f.psf";
-         c.interactive.printer = "|lpr";
-       }},
-      {{"--printer=-", "--scale=3", "--fullscreen"},
-       [](CommandLine& c) {
-         c.interactive.printer = "-";
-         c.interactive.scale = 3;
-         c.interactive.fullscreen = true;
-       }},
-      {{"--scale", "1"}, [](CommandLine& c) { c.interactive.scale = 1; }},
-      {{"--scale", "8"}, [](CommandLine& c) { c.interactive.scale = 8; }},
-      {{"--help"}, [](CommandLine& c) { c.help = true; }},
-      {{"-h"}, [](CommandLine& c) { c.help = true; }},
-      {{"--version"}, [](CommandLine& c) { c.version = true; }},
-      // A subcommand's data file is its one operand; none: tunex1.dat.
-      {{"report"}, [](CommandLine& c) { c.command = Command::Report; }},
-      {{"report", "design.dat"},
-       [](CommandLine& c) {
-         c.command = Command::Report;
-         c.input.dataFile = "design.dat";
-       }},
-      {{"report", "-h"},
-       [](CommandLine& c) {
-         c.command = Command::Report;
-         c.help = true;
-       }},
-      {{"sweep", "--help"},
-       [](CommandLine& c) {
-         c.command = Command::Sweep;
-         c.help = true;
-       }},
-      // The older flag forms: the next word is the data file unless it is an option.
-      {{"--report"}, [](CommandLine& c) { c.command = Command::Report; }},
-      {{"--report", "-h"},
-       [](CommandLine& c) {
-         c.command = Command::Report;
-         c.help = true;
-       }},
-      {{"--report=design.dat"},
-       [](CommandLine& c) {
-         c.command = Command::Report;
-         c.input.dataFile = "design.dat";
-       }},
-      {{"--json", "--set", "Zo=75", "--report", "design.dat"},
-       [](CommandLine& c) {
-         c.command = Command::Report;
-         c.input.dataFile = "design.dat";
-         c.input.json = true;
-         c.sets = {{&ResonatorParams::Zo, 75}};
-       }},
-      // The sweep and its options; numbers in the typed-number syntax.
-      {{"--sweep"}, [](CommandLine& c) { c.command = Command::Sweep; }},
-      {{"--sweep", "design.dat", "--points", "11", "--cv", "1:2.5", "--json", "-o", "c.csv"},
-       [](CommandLine& c) {
-         c.command = Command::Sweep;
-         c.input.dataFile = "design.dat";
-         c.sweep.points = 11;
-         c.sweep.cv = {1.0f, 2.5f};
-         c.input.json = true;
-         c.input.output = "c.csv";
-       }},
-      {{"sweep", "--volts", "0.5, 4,1D1", "--plot", "curve.SVG", "--points=100000", "design.dat"},
-       [](CommandLine& c) {
-         c.command = Command::Sweep;
-         c.input.dataFile = "design.dat";
-         c.sweep.volts = std::array<float, 3>{0.5f, 4.0f, 10.0f};
-         c.input.plot = "curve.SVG";
-         c.sweep.points = 100000;
-       }},
-      {{"--set", "C1=47", "--set=Lv=&H10", "--set", "sLambda=-0"},
-       [](CommandLine& c) {
+TEST(CommandLine, ReadsTheOptionsTogetherWithTheirValues) {
+  const std::vector<std::pair<std::vector<std::string>, Request>> cases = {
+      {{}, InteractiveRequest{}},
+      {{"--keys", "c1", "--keys=0{Enter}", "--headless"},
+       requestWith<InteractiveRequest>([](auto& c) {
+         c.keys = "c10{Enter}";
+         c.headless = true;
+       })},
+      {{"--printer=-", "--scale=1", "--fullscreen", "--set", "C1=47", "--set=Lv=&H10", "--set",
+        "sLambda=-0"},
+       requestWith<InteractiveRequest>([](auto& c) {
+         c.printer = "-";
+         c.scale = 1;
+         c.fullscreen = true;
          c.sets = {{&ResonatorParams::C1, 47},
                    {&ResonatorParams::Lv, 16},
                    {&ResonatorParams::sLambda, 0}};
-       }},
+       })},
+      {{"--scale", "8"}, requestWith<InteractiveRequest>([](auto& c) { c.scale = 8; })},
+      {{"-h"}, HelpRequest{}},
+      {{"--version"}, VersionRequest{}},
       // A value may itself look like an option.
-      {{"--keys", "--"}, [](CommandLine& c) { c.interactive.keys = "--"; }},
-      {{"sweep", "--cv", "-5:10"},
-       [](CommandLine& c) {
-         c.command = Command::Sweep;
-         c.sweep.cv = {-5.0f, 10.0f};
-       }},
+      {{"--keys", "--"}, requestWith<InteractiveRequest>([](auto& c) { c.keys = "--"; })},
+      // A subcommand's data file is its one operand; none: tunex1.dat.
+      {{"report"}, ReportCommand{}},
+      {{"report", "design.dat"},
+       requestWith<ReportCommand>([](auto& c) { c.dataFile = "design.dat"; })},
+      {{"report", "-h"}, HelpRequest{Command::Report}},
+      {{"sweep", "--points", "5", "--help"}, HelpRequest{Command::Sweep}},
+      // The older flag forms: the next word is the data file unless it is an option.
+      {{"--report"}, ReportCommand{}},
+      {{"--report", "-h"}, HelpRequest{Command::Report}},
+      {{"--report=design.dat"},
+       requestWith<ReportCommand>([](auto& c) { c.dataFile = "design.dat"; })},
+      {{"--json", "--set", "Zo=75", "--report", "design.dat", "--headless"},
+       requestWith<ReportCommand>([](auto& c) {
+         c.dataFile = "design.dat";
+         c.json = true;
+         c.sets = {{&ResonatorParams::Zo, 75}};
+       })},
+      // The sweep and its options; numbers in the typed-number syntax.
+      {{"--sweep", "design.dat", "--points", "11", "--cv", "1:2.5", "--json", "-o", "c.csv"},
+       requestWith<SweepCommand>([](auto& c) {
+         c.dataFile = "design.dat";
+         c.sweep.points = 11;
+         c.sweep.cv = {1.0f, 2.5f};
+         c.json = true;
+         c.output = "c.csv";
+       })},
+      {{"sweep", "--volts", "0.5, 4,1D1", "--plot", "curve.SVG", "--points=100000", "design.dat"},
+       requestWith<SweepCommand>([](auto& c) {
+         c.dataFile = "design.dat";
+         c.sweep.volts = std::array<float, 3>{0.5f, 4.0f, 10.0f};
+         c.plot = "curve.SVG";
+         c.sweep.points = 100000;
+       })},
       // The line as it is built: its quantities in double precision.
       {{"microstrip", "--model", "hj", "--substrate", "fr4", "--tand", "1e-3", "--rho", "2.44e-8",
         "--rough=0.4", "--dispersion", "none", "--freqs", "1:2e3", "--points", "11"},
-       [](CommandLine& c) {
-         c.command = Command::Microstrip;
-         c.microstrip.model = LineModel::HammerstadJensen;
-         c.microstrip.substrate = substrateNamed("fr4");
-         c.microstrip.tanDelta = 1e-3;
-         c.microstrip.rho = 2.44e-8;
-         c.microstrip.roughness = 0.4;
-         c.microstrip.dispersion = Dispersion::None;
-         c.microstrip.freqs = {1.0f, 2000.0f};
-         c.microstrip.points = 11;
-       }},
+       requestWith<MicrostripCommand>([](auto& c) {
+         c.line.model = LineModel::HammerstadJensen;
+         c.line.substrate = substrateNamed("fr4");
+         c.line.tanDelta = 1e-3;
+         c.line.rho = 2.44e-8;
+         c.line.roughness = 0.4;
+         c.line.dispersion = Dispersion::None;
+         c.line.freqs = {1.0f, 2000.0f};
+         c.line.points = 11;
+       })},
       {{"microstrip", "--substrates", "--model=classic"},
-       [](CommandLine& c) {
-         c.command = Command::Microstrip;
-         c.microstrip.listSubstrates = true;
-       }},
+       requestWith<MicrostripCommand>([](auto& c) { c.line.listSubstrates = true; })},
       // The design: a target, the values to vary, the series and the file.
       {{"design", "d.dat", "--band", "2400:2.5D3", "--vary", "Lt,Cs", "--snap", "E96", "--write",
         "d.dat"},
-       [](CommandLine& c) {
-         c.command = Command::Design;
-         c.input.dataFile = "d.dat";
-         c.design.request.f1 = 2400, c.design.request.f3 = 2500;
-         c.design.request.vary = {"Lt", "Cs"};
-         c.design.request.snap = StandardSeries::E96;
-         c.design.targetGiven = true;
-         c.design.write = "d.dat";
-       }},
-      {{"design", "--center=76.5", "--vary=sLambda"},
-       [](CommandLine& c) {
-         c.command = Command::Design;
-         c.design.request.goal = DesignGoal::Center;
-         c.design.request.center = 76.5;
-         c.design.request.vary = {"sLambda"};
-         c.design.targetGiven = true;
-       }},
-      // The tolerance spread: every --tol in the order given; the seed's
-      // whole 64 bits.
-      {{"tolerance", "--tol", "L=5,Cv=1D1", "--tol=Zo=0.5", "--dist", "normal", "--samples",
-        "10000000", "--seed", "18446744073709551615", "--threads", "512", "--require",
-        "2400:2483.5", "--samples-csv", "rows.csv"},
-       [](CommandLine& c) {
-         c.command = Command::Tolerance;
-         ToleranceRequest& r = c.tolerance.request;
-         r.tolerances = {{"L", 5}, {"Cv", 10}, {"Zo", 0.5}};
+       requestWith<DesignCommand>([](auto& c) {
+         c.dataFile = "d.dat";
+         c.band = std::pair{2400.0f, 2500.0f};
+         c.vary = {"Lt", "Cs"};
+         c.snap = StandardSeries::E96;
+         c.write = "d.dat";
+       })},
+      // The tolerance spread: every --tol in the order given, each
+      // percentage in double precision; the seed's whole 64 bits.
+      {{"tolerance", "--tol", "L=5,Cv=1D1", "--tol=Zo=0.5", "--tol", "Lt=49.999999", "--dist",
+        "normal", "--samples", "10000000", "--seed", "18446744073709551615", "--threads", "512",
+        "--require", "2400:2483.5", "--samples-csv", "rows.csv"},
+       requestWith<ToleranceCommand>([](auto& c) {
+         ToleranceRequest& r = c.request;
+         r.tolerances = {{"L", 5}, {"Cv", 10}, {"Zo", 0.5}, {"Lt", 49.999999}};
          r.dist = SpreadDistribution::Normal;
          r.samples = 10'000'000;
          r.seed = 18446744073709551615u;
          r.threads = 512;
          r.require = BandRequirement{2400, 2483.5};
-         c.tolerance.samplesCsv = "rows.csv";
-       }},
-      {{"tolerance", "--tol", "Lt=5", "--seed", "0", "--samples", "1", "--threads", "1"},
-       [](CommandLine& c) {
-         c.command = Command::Tolerance;
-         c.tolerance.request.tolerances = {{"Lt", 5}};
-         c.tolerance.request.seed = 0;
-         c.tolerance.request.samples = 1;
-         c.tolerance.request.threads = 1;
-       }},
+         c.samplesCsv = "rows.csv";
+       })},
+      // The tank's losses in double precision: 0.3 as a double, not a single.
+      {{"tank", "--ql", "80", "--qc", "4E2", "--rs", "0.3", "--line-loss", "0.25, 1D-2"},
+       requestWith<TankCommand>([](auto& c) {
+         c.losses.QL = 80, c.losses.QC = 400, c.losses.Rs = 0.3;
+         c.losses.line.Lc = 0.25, c.losses.line.Ld = 0.01;
+       })},
+      {{"sweep", "--line-loss", "microstrip", "--tand", "0.02", "--rho", "2.4e-8", "--rough", "0.5",
+        "--ql", "50", "--leeson", "4.5,10,0,0.7"},
+       requestWith<SweepCommand>([](auto& c) {
+         c.losses.line.microstrip = true;
+         c.losses.line.tanDelta = 0.02, c.losses.line.rho = 2.4e-8, c.losses.line.roughness = 0.5;
+         c.losses.QL = 50;
+         c.losses.leeson = LeesonInputs{.NFdB = 4.5, .PdBm = 10, .fcHz = 0, .ratio = 0.7};
+       })},
+      {{"tank", "--ql", "50", "--leeson", "6,-3,1e4"}, requestWith<TankCommand>([](auto& c) {
+         c.losses.QL = 50;
+         c.losses.leeson = LeesonInputs{.NFdB = 6, .PdBm = -3, .fcHz = 1e4, .ratio = 0.5};
+       })},
+      {{"spice", "--cv", "12.5", "-o", "t.cir"}, requestWith<SpiceCommand>([](auto& c) {
+         c.spice.varactor.cv = 12.5f;
+         c.output = "t.cir";
+       })},
+      {{"spice", "--volts", "1,4,8"}, requestWith<SpiceCommand>([](auto& c) {
+         c.spice.volts = std::array<float, 3>{1, 4, 8};
+       })},
+      {{"touchstone", "--freqs", "70.1:80", "--points", "11", "--ref", "75", "--setting", "1"},
+       requestWith<TouchstoneCommand>([](auto& c) {
+         c.touchstone.freqs = std::pair{70.1, 80.0};
+         c.touchstone.points = 11, c.touchstone.ref = 75;
+         c.touchstone.varactor.setting = 1;
+       })},
+      {{"examples", "wlan-2g4", "--force", "-o", "w.dat", "--json"},
+       requestWith<ExamplesCommand>([](auto& c) {
+         c.name = "wlan-2g4";
+         c.force = true;
+         c.output = "w.dat";
+         c.json = true;
+       })},
   };
-  for (const auto& c : cases) {
-    CommandLine expected;
-    c.expect(expected);
-    EXPECT_TRUE(same(parseCommandLine(c.args), expected)) << shown(c.args);
+  for (const auto& [args, expected] : cases)
+    EXPECT_TRUE(parseCommandLine(args) == expected) << shown(args);
+}
+
+// A tolerance list: names as written (the spread judges them) and typed
+// percentages, every --tol after the ones before; a malformed list is
+// refused whole.
+TEST(CommandLine, AToleranceListReadsNamesAndTypedPercentages) {
+  const Request r = readCommandLine({"tolerance", "--tol", "Lt=5", "--tol", "C=2.5,Cv=1E1, L = 5"});
+  EXPECT_EQ(std::get<ToleranceCommand>(r).request.tolerances,
+            (std::vector<ToleranceEntry>{{"Lt", 5}, {"C", 2.5}, {"Cv", 10}, {" L ", 5}}));
+  for (const char* text :
+       {"", "Lt", "Lt=", "=5", "Lt=abc", "Lt=5,", ",Lt=5", "Lt=5,,C=2", "Lt=5;C=2", "Lt=5\nC=2"}) {
+    SCOPED_TRACE(text);
+    try {
+      readCommandLine({"tolerance", "--tol", text});
+      ADD_FAILURE() << "accepted";
+    } catch (const UsageError& e) {
+      const std::string what = e.what();
+      EXPECT_NE(what.find("--tol needs NAME=PCT"), std::string::npos) << what;
+      EXPECT_EQ(what.find('\n'), std::string::npos) << what;
+    }
   }
 }
 
 TEST(CommandLine, PlaysKeyFilesAndKeysInTheOrderGiven) {
   test::TempDir dir;
   test::writeFile(dir / "setup.keys", "c1\r\n10{Enter}\r\n");
-  const CommandLine cl = parseCommandLine(
+  const Request r = parseCommandLine(
       {"--keys", "m", "--keys-file", (dir / "setup.keys").string(), "--keys", "{F7}"});
-  EXPECT_EQ(cl.interactive.keys, "mc1\r\n10{Enter}\r\n{F7}");
+  EXPECT_EQ(std::get<InteractiveRequest>(r).keys, "mc1\r\n10{Enter}\r\n{F7}");
 }
 
 TEST(CommandLine, RefusesBadArgumentsWithOneLineNamingThem) {
@@ -242,6 +260,10 @@ TEST(CommandLine, RefusesBadArgumentsWithOneLineNamingThem) {
       {{"--sweep", "--cv", "1:x"}, "1:x"},
       {{"--sweep", "--cv", "1:2:3"}, "1:2:3"},
       {{"--sweep", "--cv", "1:1e39"}, "1e39 is out of range"},
+      // A varactor is above 0 pF in every command, as spice and touchstone take it.
+      {{"sweep", "--cv", "-1:5"}, "--cv needs FROM:TO with each above 0 pF"},
+      {{"sweep", "--cv", "5:0"}, "\"5:0\""},
+      {{"sweep", "--cv", "1e-45:5"}, "above 0 pF"},
       {{"--sweep", "--volts", "1,2"}, "--volts"},
       {{"--sweep", "--volts", "1,,3"}, "1,,3"},
       {{"--sweep", "--cv", "1:2", "--volts", "1,2,3"}, "--volts"},
@@ -253,10 +275,32 @@ TEST(CommandLine, RefusesBadArgumentsWithOneLineNamingThem) {
       {{"--set", "C1=abc"}, "\"abc\""},
       {{"--set", "C1="}, "C1"},
       {{"--set", "C1=1e39"}, "1e39 is out of range"},
+      {{"--set", "C2=1e39(\n"}, "\"1e39(\\n\" is out of range"},
       {{"--report", "--sweep"}, "--sweep"},
       // A line break in a value stays out of the one-line message.
       {{"--set", "C\n1=4"}, "\"C\\n1\""},
       {{"--sweep="}, "--sweep"},
+      // A positive amount is a normal number: a subnormal one is no Q.
+      {{"tank", "--qc", "1e-320"}, "--qc needs a positive number"},
+      {{"touchstone", "--ref", "4e-324"}, "--ref needs a positive number"},
+      {{"microstrip", "--zo", "1e-40"}, "--zo needs a positive number"},
+      // One band kind for the line's sweep and the Touchstone file.
+      {{"touchstone", "--freqs", "1:1e308"}, "--freqs: 1e308 is out of range"},
+      {{"microstrip", "--model", "hj", "--freqs", "1:1e308"}, "--freqs: 1e308 is out of range"},
+      // A tolerance's percentage read whole.
+      {{"tolerance", "--tol", "L=50.000001"}, "L=50.000001: a tolerance is more than 0 and"},
+      {{"tolerance", "--tol", "L=0"}, "at most 50 %"},
+      {{"tolerance", "--tol", "L=5,=3"}, "NAME=PCT"},
+      {{"tolerance", "--tol", "L=5%"}, "\"L=5%\""},
+      // Leeson's inputs within the range in which the estimate is one.
+      {{"tank", "--ql", "80", "--leeson", "31,0,1e4"}, "the noise figure NF_DB needs 0 to 30"},
+      {{"tank", "--ql", "80", "--leeson", "6,41,1e4"}, "P_DBM needs -50 to 40, not 41"},
+      {{"tank", "--ql", "80", "--leeson", "6,-51,1e4"}, "P_DBM"},
+      {{"sweep", "--ql", "80", "--leeson", "6,0,1.1e9"}, "FC_HZ needs 0 to 1e+09"},
+      {{"tank", "--ql", "80", "--leeson", "1e308,1e308,1e308"}, "NF_DB"},
+      {{"tank", "--ql", "80", "--leeson", "400,0,0"}, "NF_DB"},
+      {{"tank", "--ql", "80", "--leeson", "6,0,0,1.5"}, "RATIO needs above 0 to 1"},
+      {{"tank", "--ql", "80", "--leeson", "6,0,0,0"}, "RATIO"},
   };
   for (const auto& [args, named] : cases) {
     try {
@@ -270,13 +314,29 @@ TEST(CommandLine, RefusesBadArgumentsWithOneLineNamingThem) {
   }
 }
 
-// Each command's help lists exactly the options the table gives it, and the
-// manual page has a paragraph for each of them under that command.
+std::string paragraphsFile() {
+  std::ifstream in(test::sourceDir() / "data/manual/paragraphs.txt");
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Each command's help lists exactly the options the table gives it, each on
+// one line, within 45 lines and 79 columns; the manual page has a paragraph
+// for each of them under that command.
 TEST(CommandLine, HelpAndManualPageListTheTablesOptionsOfEachCommand) {
-  const std::string manual = manualPage("@OPTIONS@\n@SUBCOMMANDS@\n", "1");
+  const std::string paragraphs = paragraphsFile();
+  ASSERT_FALSE(paragraphs.empty());
+  EXPECT_EQ(missingParagraphs(paragraphs), std::vector<std::string>{});
+  const std::string manual = manualPage("@OPTIONS@\n@SUBCOMMANDS@\n", paragraphs, "1");
   for (const CommandRow& command : commandRows()) {
     SCOPED_TRACE(command.name);
     const std::string help = helpText(command.command);
+    const std::vector<std::string> lines = test::lines(help);
+    if (!command.name.empty()) {
+      EXPECT_LT(lines.size(), 45u) << help;
+    }
+    for (const std::string& line : lines) EXPECT_LE(line.size(), 79u) << line;
     std::string section = manual;
     if (!command.name.empty()) {
       const auto at = manual.find(".SS \"tunex " + std::string(command.name));
@@ -291,10 +351,11 @@ TEST(CommandLine, HelpAndManualPageListTheTablesOptionsOfEachCommand) {
       for (const OptionRow& row : optionRows())
         takes = takes || (row.name == option.name && row.commands.has(command.command));
       const std::string name(option.name);
-      EXPECT_EQ(help.find("  " + name) != std::string::npos ||
-                    help.find(", " + name) != std::string::npos,
-                takes)
-          << name;
+      std::size_t listed = 0;
+      for (const std::string& line : lines)
+        listed += line.starts_with("  " + name + " ") || line.starts_with("  " + name + "  ") ||
+                  line.find(", " + name + " ") != std::string::npos;
+      EXPECT_EQ(listed, takes ? 1u : 0u) << name;
       std::string escaped;
       for (char c : name) escaped += c == '-' ? "\\-" : std::string(1, c);
       // An option's paragraph starts with its name in bold after .TP (its
@@ -304,6 +365,50 @@ TEST(CommandLine, HelpAndManualPageListTheTablesOptionsOfEachCommand) {
       EXPECT_EQ(described, takes) << name;
     }
   }
+}
+
+// The README's synopsis: a form for every command, naming every option the
+// table gives it (the record's and the losses' through their abbreviations).
+TEST(CommandLine, TheReadmesSynopsisNamesEveryCommandWithItsOptions) {
+  const std::string readme = test::readFile(test::sourceDir() / "README.md");
+  const auto start = readme.find("### Command line\n\n");
+  ASSERT_NE(start, std::string::npos);
+  const std::string block = readme.substr(start, readme.find("\n\nThe first form", start) - start);
+  // Each form with the lines that go on from it, and the abbreviations.
+  std::map<std::string, std::string> forms;
+  std::string current;
+  for (const std::string& line : test::lines(block)) {
+    if (line.starts_with("    tunex ")) {
+      const std::string word = line.substr(10, line.find(' ', 10) - 10);
+      current = word.starts_with("-") || word.starts_with("[") ? "" : word;
+    } else if (line.starts_with("    RECORD:")) {
+      current = "RECORD";
+    } else if (line.starts_with("    LOSSES:")) {
+      current = "LOSSES";
+    } else if (!line.starts_with("     ")) {
+      continue;
+    }
+    forms[current] += line + " ";
+  }
+  for (const CommandRow& command : commandRows()) {
+    SCOPED_TRACE(command.name);
+    ASSERT_TRUE(forms.contains(std::string(command.name)));
+    std::string form = forms[std::string(command.name)];
+    for (const char* part : {"RECORD", "LOSSES"})
+      if (form.find(part) != std::string::npos) form += forms[part];
+    for (const OptionRow* row : optionsOf(command.command)) {
+      if (row->kind == ValueKind::Help) continue;  // tunex SUBCOMMAND --help
+      const std::string name(row->shortName.empty() ? row->name : row->shortName);
+      bool named = false;  // as a whole word: --samples is not --samples-csv
+      for (auto at = form.find(name); at != std::string::npos && !named;
+           at = form.find(name, at + 1)) {
+        const char next = form[at + name.size()];
+        named = !std::isalnum(static_cast<unsigned char>(next)) && next != '-';
+      }
+      EXPECT_TRUE(named) << name;
+    }
+  }
+  EXPECT_NE(block.find("SUBCOMMAND --help"), std::string::npos);
 }
 
 }  // namespace

@@ -70,6 +70,17 @@ TEST_F(ExamplesMode, WritesTheDataFileOnlyWhereNoneIsUnlessForced) {
   ASSERT_EQ(test::runBatchArgs({"examples", std::string(first.name), "-o", "board.dat"}).status, 0);
   EXPECT_EQ(test::readFile("board.dat"), first.dataFile);
   EXPECT_EQ(test::readFile("tunex1.dat"), last.dataFile);
+
+  // With --json, what was written as one object.
+  const test::BatchRun json =
+      test::runBatchArgs({"examples", std::string(last.name), "-o", "json.dat", "--json"});
+  ASSERT_EQ(json.status, 0) << json.err;
+  EXPECT_EQ(nlohmann::json::parse(json.out),
+            (nlohmann::json{{"wrote", "json.dat"},
+                            {"name", last.name},
+                            {"description", last.description},
+                            {"warnings", nlohmann::json::array()}}));
+  EXPECT_EQ(test::readFile("json.dat"), last.dataFile);
 }
 
 TEST_F(ExamplesMode, AnExampleStandsInForTheDataFile) {

@@ -233,24 +233,24 @@ TEST(MicrostripBatch, ACalculationFailureIsOneLineNamingTheOperationAndTheInput)
 }
 
 TEST(MicrostripCommandLine, ReadsTheModeItsDataFileAndTargets) {
-  CommandLine cl = parseCommandLine({"--microstrip"});
-  EXPECT_EQ(cl.command, Command::Microstrip);
-  EXPECT_EQ(cl.input.dataFile, std::nullopt);
+  EXPECT_TRUE(parseCommandLine({"--microstrip"}) == Request(MicrostripCommand{}));
+  const Request expected = test::requestWith<MicrostripCommand>([](auto& c) {
+    c.dataFile = "board.dat";
+    c.line.targets = LineTargets{50, 90, {}};
+    c.json = true;
+    c.sets = {{&ResonatorParams::h, 0.8f}};
+  });
   for (const auto& args : std::vector<std::vector<std::string>>{
            {"--microstrip", "board.dat", "--zo", "50", "--degrees=90", "--json", "--set", "h=0.8"},
            {"microstrip", "board.dat", "--zo", "50", "--degrees=90", "--json", "--set", "h=0.8"},
            {"--zo", "50", "--json", "--microstrip", "board.dat", "--set", "h=0.8", "--degrees=90"},
-       }) {
-    cl = parseCommandLine(args);
-    EXPECT_EQ(cl.command, Command::Microstrip);
-    EXPECT_EQ(cl.input.dataFile, "board.dat");
-    EXPECT_EQ(cl.microstrip.targets, (LineTargets{50, 90, {}}));
-    EXPECT_TRUE(cl.input.json);
-    EXPECT_EQ(cl.sets.size(), 1u);
-  }
-  cl = parseCommandLine({"--microstrip=board.dat", "--slambda", ".25"});
-  EXPECT_EQ(cl.input.dataFile, "board.dat");
-  EXPECT_EQ(cl.microstrip.targets, (LineTargets{{}, {}, 0.25f}));
+       })
+    EXPECT_TRUE(parseCommandLine(args) == expected) << test::shown(args);
+  EXPECT_TRUE(parseCommandLine({"--microstrip=board.dat", "--slambda", ".25"}) ==
+              test::requestWith<MicrostripCommand>([](auto& c) {
+                c.dataFile = "board.dat";
+                c.line.targets = LineTargets{{}, {}, 0.25f};
+              }));
 }
 
 TEST(MicrostripCommandLine, RefusesBadTargetsWithOneLineNamingThem) {

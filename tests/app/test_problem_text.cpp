@@ -93,24 +93,6 @@ TEST(ProblemText, ToleranceRequestsThatCannotRunAreWordedNamingTheOption) {
   }
 }
 
-TEST(ProblemText, ToleranceListReadsNamesAndTypedPercentagesAndWordsAnyOtherText) {
-  std::vector<ToleranceEntry> entries = {{"Lt", 5}};
-  EXPECT_FALSE(parseToleranceList("C=2.5,Cv=1E1, L = 5", entries));
-  EXPECT_EQ(entries, (std::vector<ToleranceEntry>{{"Lt", 5}, {"C", 2.5}, {"Cv", 10}, {" L ", 5}}));
-  // The name " L " is then no parameter's: the plan says so.
-  for (const char* text : {"", "Lt", "Lt=", "=5", "Lt=abc", "Lt=5,", ",Lt=5", "Lt=5,,C=2",
-                           "Lt=5;C=2", "Lt=1e99", "Lt=5\nC=2"}) {
-    SCOPED_TRACE(text);
-    std::vector<ToleranceEntry> untouched = {{"Lt", 5}};
-    const std::optional<InputProblem> problem = parseToleranceList(text, untouched);
-    ASSERT_TRUE(problem);
-    const std::string said = problemText(*problem);
-    EXPECT_NE(said.find("--tol needs NAME=PCT"), std::string::npos) << said;
-    EXPECT_EQ(said.find('\n'), std::string::npos) << said;
-    EXPECT_EQ(untouched.size(), 1u);
-  }
-}
-
 // The lines as the batch commands have printed them, written out here.
 TEST(ProblemText, EachInputAndRuleIsWordedWithItsOption) {
   auto problem = [](RequestInput in, InputRule rule, std::string name = {}, std::string other = {},
