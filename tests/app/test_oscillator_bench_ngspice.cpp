@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -47,19 +48,37 @@ TEST(OscillatorBenchInNgspice, SettlesAtTheSteadyStateOrDoesNotStart) {
     int setting;  // 1 to 3
     const char* colpitts;
     const char* bias;
+    std::optional<double> coupling;  // pF
   };
-  // Margins of about 4 and 2.5, and 0.6.
-  const Row kRows[] = {{"vhf-lumped", 1, "10,22", "0.1125"},
-                       {"ism-433", 2, "3.3,6.8", "0.15"},
-                       {"vhf-lumped", 3, "10,22", "0.0127"}};
+  // Margins of about 4, 2.5 and 5.4 (through a coupling capacitor), and 0.6.
+  const Row kRows[] = {{"vhf-lumped", 1, "10,22", "0.1125", {}},
+                       {"ism-433", 2, "3.3,6.8", "0.15", {}},
+                       {"vhf-lumped", 1, "10,22", "0.2", 47},
+                       {"vhf-lumped", 3, "10,22", "0.0127", {}}};
   LossRequest losses;
   losses.QL = 80, losses.QC = 400, losses.Rs = 0.6;
   for (const Row& row : kRows) {
     SCOPED_TRACE(std::string(row.example) + " " + row.bias);
     const std::string deck = (dir / "osc.cir").string(), log = (dir / "log.txt").string();
-    const test::BatchRun run = test::runCommandArgs(
-        {"spice", "--example", row.example, "--ql", "80", "--qc", "400", "--rs", "0.6", "--setting",
-         std::to_string(row.setting), "--colpitts", row.colpitts, "--bias", row.bias, "-o", deck});
+    std::vector<std::string> args = {"spice",
+                                     "--example",
+                                     row.example,
+                                     "--ql",
+                                     "80",
+                                     "--qc",
+                                     "400",
+                                     "--rs",
+                                     "0.6",
+                                     "--setting",
+                                     std::to_string(row.setting),
+                                     "--colpitts",
+                                     row.colpitts,
+                                     "--bias",
+                                     row.bias,
+                                     "-o",
+                                     deck};
+    if (row.coupling) args.insert(args.end(), {"--coupling", std::to_string(*row.coupling)});
+    const test::BatchRun run = test::runCommandArgs(args);
     ASSERT_EQ(run.status, 0) << run.err;
     const std::string command = "ngspice -b " + deck + " >" + log + " 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << test::readFile(log);
@@ -71,7 +90,7 @@ TEST(OscillatorBenchInNgspice, SettlesAtTheSteadyStateOrDoesNotStart) {
                           .CB = std::stod(std::string(row.colpitts).substr(ca.size() + 1)),
                           .IE = std::stod(row.bias),
                           .beta = 100,
-                          .Cc = {},
+                          .Cc = row.coupling,
                           .tempC = 25};
     const OscillatorResult model =
         computeOscillator(findExampleResonator(row.example)->params, losses, {d, {}});
