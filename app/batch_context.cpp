@@ -118,7 +118,12 @@ BatchContext::BatchContext(const Request& request, std::ostream& out, std::ostre
   }
   refuseOutputsOverTheDataFile();
   applySettings(recordSettings(request), params_);
+  if (const auto* table = partOf<VaractorInputs>(request); table && table->varactor) {
+    varactor_ = loadVaractor(*table->varactor, table->tuning.value());
+    applyVaractor(*varactor_, params_);
+  }
   for (const std::string& w : loadWarnings_) message(w);
+  if (varactor_) message(varactorNote(*varactor_, params_));
 }
 
 // The data file read is the user's circuit: an output that would replace

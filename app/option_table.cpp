@@ -160,6 +160,8 @@ constexpr CommandSet kOnCircuits = kCircuit | CommandSet{C::Interactive};
 constexpr CommandSet kAll = CommandSet::all();
 // The commands that take the tank's losses, and the exports of one setting.
 constexpr CommandSet kLossy = CommandSet::tanks() | CommandSet{C::Sweep};
+// The commands whose varactor may come from its table.
+constexpr CommandSet kVaractors = kLossy | CommandSet{C::Report};
 
 // Leeson's inputs and the range in which the estimate is one: a device's
 // noise figure up to 30 dB, a signal from -50 to +40 dBm at its input, a
@@ -272,6 +274,21 @@ const OptionRow kOptions[] = {
      .sample = "2m-band"},
 
     // The examples.
+    {.name = "--varactor",
+     .value = "FILE",
+     .kind = ValueKind::Text,
+     .commands = kVaractors,
+     .help = "the varactor's C(V) table (CSV); needs --tuning",
+     .bind = member<&VaractorInputs::varactor>(),
+     .sample = "diode.csv"},
+    {.name = "--tuning",
+     .value = "V1,V2,V3",
+     .kind = ValueKind::Triple,
+     .commands = kVaractors,
+     .help = "the voltages of Cv1..Cv3 on the --varactor table",
+     .bind = member<&VaractorInputs::tuning>(),
+     .sample = "1,4,8"},
+
     {.name = "--force",
      .kind = ValueKind::Flag,
      .commands = {C::Examples},

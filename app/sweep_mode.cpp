@@ -246,7 +246,7 @@ ExitStatus runSweep(BatchContext& context) {
 
   std::ostream& out = context.out();
   if (cl.json) {
-    out << sweepJson(r, context.warningsWith(r.notes)).dump(2) << '\n';
+    out << context.withVaractor(sweepJson(r, context.warningsWith(r.notes))).dump(2) << '\n';
   } else {
     const std::vector<Column<SweepRow>> columns = pointColumns(r);
     writeCsvHeader<SweepRow>(out, columns);

@@ -80,7 +80,8 @@ ExitStatus runTank(BatchContext& context) {
   const TankRunResult r = computeTank(context.params(), context.request<TankCommand>().losses);
   if (r.notes.refused()) return context.refuse(r.notes);
   context.present(
-      r.notes, [&](const std::vector<std::string>& w) { return tankJson(r, w); },
+      r.notes,
+      [&](const std::vector<std::string>& w) { return context.withVaractor(tankJson(r, w)); },
       [&](std::ostream& out) { writeTankText(out, r); });
   return context.finish(r.notes.status());
 }
