@@ -90,6 +90,11 @@ class BatchContext : public BatchOutput {
   const ResonatorParams& params() const { return params_; }
   // The varactor's table of --varactor, whose Cv1..Cv3 the record holds.
   const std::optional<LoadedVaractor>& varactor() const { return varactor_; }
+  // The losses asked, with the varactor's own Rs at each setting where its
+  // table gives one.
+  LossRequest losses(LossRequest asked) const;
+  // The same for one setting's tank: its Rs as the one Rs.
+  LossRequest lossesOf(LossRequest asked, const VaractorChoice& choice) const;
   // A result's JSON with the table's "varactor" beside it, where there is one.
   nlohmann::ordered_json withVaractor(nlohmann::ordered_json doc) const {
     if (varactor_) doc["varactor"] = varactorJson(*varactor_);

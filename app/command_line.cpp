@@ -363,7 +363,7 @@ template <class T>
 void checkRequest(const T& r) {
   if constexpr (std::is_base_of_v<VaractorInputs, T>) checkVaractor(r);
   if constexpr (std::is_same_v<T, TankCommand>)
-    if (!r.losses.anyLoss())
+    if (!r.losses.anyLoss() && !r.varactor)  // a table may give the varactor's Rs
       bad("tunex tank needs at least one loss: " + std::string(kLossOptions));
   if constexpr (std::is_base_of_v<LossInputs, T>) checkLosses(r.losses);
   if constexpr (std::is_same_v<T, DesignCommand>)

@@ -8,7 +8,8 @@ namespace tunex {
 
 ExitStatus runSpice(BatchContext& context) {
   const SpiceCommand& cl = context.request<SpiceCommand>();
-  const SpiceResult r = computeSpice(context.params(), cl.spice, cl.losses);
+  const SpiceResult r =
+      computeSpice(context.params(), cl.spice, context.lossesOf(cl.losses, cl.spice.varactor));
   if (r.notes.refused()) return context.refuse(r.notes);
   context.tell(r.notes);
   if (!r.points.empty()) context.out() << spiceDeck(r);

@@ -77,7 +77,12 @@ void writeTankText(std::ostream& out, const TankRunResult& r) {
 }  // namespace
 
 ExitStatus runTank(BatchContext& context) {
-  const TankRunResult r = computeTank(context.params(), context.request<TankCommand>().losses);
+  const LossRequest losses = context.losses(context.request<TankCommand>().losses);
+  if (!losses.anyLoss())
+    return context.refuse(
+        "tunex tank needs at least one loss: --ql, --qc, --rs, --line-loss or "
+        "a varactor's table with Q or Rs_ohm");
+  const TankRunResult r = computeTank(context.params(), losses);
   if (r.notes.refused()) return context.refuse(r.notes);
   context.present(
       r.notes,

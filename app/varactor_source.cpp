@@ -91,6 +91,13 @@ nlohmann::ordered_json varactorJson(const LoadedVaractor& varactor) {
   doc["file"] = varactor.file;
   doc["points"] = varactor.curve->table().points.size();
   doc["tuning_V"] = varactor.volts;
+  // The varactor's own series resistance at the three settings, which the
+  // lossy tank takes instead of one --rs.
+  if (varactor.curve->table().hasRs) {
+    nlohmann::ordered_json rs = nlohmann::ordered_json::array();
+    for (const double v : varactor.volts) rs.push_back(*varactor.curve->seriesResistance(v));
+    doc["rs_ohm"] = rs;
+  }
   const auto& fit = varactor.fit;
   doc["cj0_pF"] = fit ? nlohmann::ordered_json(fit->junction.cj0) : nullptr;
   doc["vj_V"] = fit ? nlohmann::ordered_json(fit->junction.vj) : nullptr;

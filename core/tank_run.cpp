@@ -124,6 +124,16 @@ void noteSetting(BatchNotes& notes, const std::string& name, const TankSetting& 
   }
 }
 
+namespace {
+
+// The losses at setting i: the varactor's own Rs there, where it has one.
+TankLosses lossesOfSetting(TankLosses losses, const LossRequest& request, int i) {
+  if (request.RsOfSetting) losses.Rs = (*request.RsOfSetting)[static_cast<std::size_t>(i)];
+  return losses;
+}
+
+}  // namespace
+
 TankRunResult computeTank(const ResonatorParams& params, const LossRequest& request) {
   TankRunResult result;
   result.params = params;
@@ -140,7 +150,8 @@ TankRunResult computeTank(const ResonatorParams& params, const LossRequest& requ
   for (int i = 0; i < 3; ++i) {
     const SettingOutcome& s = run.settings[i];
     if (!s.converged) continue;
-    result.settings[i] = tankSetting(params, result.losses, request.leeson, cv[i], s.resonance.f);
+    result.settings[i] = tankSetting(params, lossesOfSetting(result.losses, request, i),
+                                     request.leeson, cv[i], s.resonance.f);
     dropUnboundedEstimate(result.notes, settingText(i), result.settings[i]);
   }
   if (run.failure) {
@@ -149,7 +160,8 @@ TankRunResult computeTank(const ResonatorParams& params, const LossRequest& requ
   }
   for (int i = 0; i < 3; ++i) {
     if (!run.settings[i].reached) continue;
-    noteSetting(result.notes, settingText(i), result.settings[i], result.losses);
+    noteSetting(result.notes, settingText(i), result.settings[i],
+                lossesOfSetting(result.losses, request, i));
   }
   for (int i = 0; i < 3; ++i)
     if (!run.settings[i].reached) result.notes.incomplete = true;

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iomanip>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,13 @@
 
 namespace tunex {
 namespace {
+
+// A double as text that reads back as the same double.
+std::string allDigits(double x) {
+  std::ostringstream text;
+  text << std::setprecision(17) << x;
+  return text.str();
+}
 
 const std::string kExampleTable =
     (test::sourceDir() / "data/examples/abrupt-junction.csv").string();
@@ -64,12 +73,12 @@ TEST(VaractorTable, AVoltageOutsideTheTableIsRefusedNamingTheTablesRange) {
 // report is the one of those values typed with --set, byte for byte, and
 // its note says where they came from.
 TEST(VaractorTable, CvOfTheTableAtTheTuningVoltagesIsTheTypedRun) {
-  const std::vector<std::string> tabled = {"report", "--example", "2m-band", "--varactor",
-                                           kExampleTable, "--tuning", "1,4,10"};
+  const std::vector<std::string> tabled = {"report",      "--example", "2m-band", "--varactor",
+                                           kExampleTable, "--tuning",  "1,4,10"};
   const test::BatchRun byTable = test::runBatchArgs(tabled);
-  const test::BatchRun typed = test::runBatchArgs({"report", "--example", "2m-band", "--set",
-                                                   "Cv1=13.7", "--set", "Cv2=8.70", "--set",
-                                                   "Cv3=6.02"});
+  const test::BatchRun typed =
+      test::runBatchArgs({"report", "--example", "2m-band", "--set", "Cv1=13.7", "--set",
+                          "Cv2=8.70", "--set", "Cv3=6.02"});
   EXPECT_EQ(byTable.status, typed.status);
   EXPECT_EQ(byTable.out, typed.out);
   EXPECT_NE(byTable.err.find("at 1 V: 13.7 pF, 4 V: 8.7 pF, 10 V: 6.02 pF"), std::string::npos)
@@ -95,7 +104,7 @@ TEST(VaractorTable, CvOfTheTableAtTheTuningVoltagesIsTheTypedRun) {
 // values, in every mode that takes the table.
 TEST(VaractorTable, EveryModeOfTheVaractorTakesItsSettingsFromTheTable) {
   for (const std::vector<std::string>& mode :
-       std::vector<std::vector<std::string>>{{"report"}, {"tank", "--rs", "0.6"}, {"sweep"}}) {
+       std::vector<std::vector<std::string>>{{"report"}, {"tank", "--ql", "80"}, {"sweep"}}) {
     std::vector<std::string> args = mode;
     for (const char* a : {"--example", "2m-band", "--varactor", kExampleTable.c_str(), "--tuning",
                           "0.7,5,12", "--json"})
@@ -112,6 +121,32 @@ TEST(VaractorTable, EveryModeOfTheVaractorTakesItsSettingsFromTheTable) {
     EXPECT_LT(p["Cv3"].get<double>(), 6.02);
     EXPECT_EQ(doc["varactor"]["tuning_V"], nlohmann::json::parse("[0.7, 5, 12]"));
   }
+}
+
+// The table's Q at its test frequency is the varactor's Rs at each setting,
+// Rs = 1 / (2 pi f C Q): the tank of each setting is the one of its Cv and
+// that Rs typed; --rs beside such a table is refused.
+TEST(VaractorTable, TheTablesQIsTheSeriesResistanceOfEachSetting) {
+  const std::vector<std::string> tabled = {"tank",        "--example", "2m-band", "--varactor",
+                                           kExampleTable, "--tuning",  "1,4,10",  "--json"};
+  const auto byTable = nlohmann::json::parse(test::runBatchArgs(tabled).out);
+  const double kQ = 400, kHz = 50e6, kTwoPi = 2 * 3.14159265358979323846;
+  const double cvPF[] = {13.7, 8.70, 6.02};
+  for (int i = 0; i < 3; ++i) {
+    const double rs = 1 / (kTwoPi * kHz * cvPF[i] * 1e-12 * kQ);
+    EXPECT_NEAR(byTable["varactor"]["rs_ohm"][i].get<double>(), rs, rs * 1e-12);
+    const auto typed = nlohmann::json::parse(
+        test::runBatchArgs({"tank", "--example", "2m-band", "--set", "Cv1=13.7", "--set",
+                            "Cv2=8.70", "--set", "Cv3=6.02", "--rs", allDigits(rs), "--json"})
+            .out);
+    const double qu = typed["settings"][i]["qu"].get<double>();
+    EXPECT_NEAR(byTable["settings"][i]["qu"].get<double>(), qu, qu * 1e-12) << i;
+  }
+  std::vector<std::string> both = tabled;
+  both.insert(both.end(), {"--rs", "0.6"});
+  const test::BatchRun refused = test::runCommandArgs(both);
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_NE(refused.err.find("--rs and the varactor's table"), std::string::npos) << refused.err;
 }
 
 }  // namespace
