@@ -347,6 +347,8 @@ void checkVaractor(const T& r) {
     bad("--varactor needs --tuning V1,V2,V3, the voltages of Cv1, Cv2 and Cv3 on its table");
   if constexpr (std::is_same_v<T, SweepCommand>)
     if (r.sweep.volts) bad("--volts and --varactor: give the voltages as --tuning V1,V2,V3");
+  if constexpr (std::is_same_v<T, TankCommand>)
+    if (r.tank.volts) bad("--volts and --varactor: give the voltages as --tuning V1,V2,V3");
   if constexpr (std::is_same_v<T, SpiceCommand>)
     if (r.spice.volts) bad("--volts and --varactor: give the voltages as --tuning V1,V2,V3");
   const std::pair<ParamField, const char*> settings[] = {{&ResonatorParams::Cv1, "Cv1"},

@@ -182,6 +182,8 @@ struct ToleranceCommand : RecordSource, MainOutput, JsonOutput, FigureOutput {
 
 // tunex tank: the tank with its losses at the three settings.
 struct TankCommand : RecordSource, MainOutput, JsonOutput, LossInputs, VaractorInputs {
+  TankRequest tank;
+
   friend bool operator==(const TankCommand&, const TankCommand&) = default;
 };
 

@@ -224,7 +224,10 @@ bool writePlot(BatchContext& context, const SweepResult& r, const std::string& f
   }
   plot.caption = tuningCaption(r.params, plot);
   if (r.withLosses) {
-    for (const LossyPoint& lp : r.lossy) plot.qu.push_back(lp.qu);
+    for (const LossyPoint& lp : r.lossy) {
+      plot.f0.push_back(lp.f0MHz);
+      plot.qu.push_back(lp.qu);
+    }
     plot.caption.push_back("Losses: " + lossesText(r.losses, r.lineFromMicrostrip));
   }
   try {

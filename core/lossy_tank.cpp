@@ -175,9 +175,10 @@ Sides<Slope> slopeAt(const ResonatorParams& p, const TankLosses& losses, double 
   return sidesAt(p, losses, Cv, Slope::variable(Complex(f)));
 }
 
-// The search for the lossy resonance round the Enter run's frequency.
-constexpr RisingZeroSearch kResonanceSearch{kFirstLook, kWidestSearch, kRootTolerance,
-                                            kRefinementSteps};
+// The search for the lossy resonance round the Enter run's frequency, to
+// the double root.
+constexpr RisingZeroSearch kResonanceSearch{kFirstLook, kWidestSearch, 0, kRefinementSteps,
+                                            kRootUlps};
 
 }  // namespace
 
@@ -240,6 +241,8 @@ TankSetting tankSetting(const ResonatorParams& p, const TankLosses& losses,
   TankSetting s;
   s.cvPF = Cv;
   s.fresMHz = fresMHz;
+  if (const std::optional<LossyResonance> lossless = lossyResonance(p, {}, Cv, fresMHz))
+    s.flosslessMHz = lossless->f0MHz;
   const std::optional<LossyResonance> r = lossyResonance(p, losses, Cv, fresMHz);
   if (!r) return s;
   s.f0MHz = r->f0MHz;
@@ -249,6 +252,11 @@ TankSetting tankSetting(const ResonatorParams& p, const TankLosses& losses,
   if (leeson && r->qu)
     s.phaseNoise = leesonPhaseNoiseAtOffsets(*leeson, r->f0MHz * kHzPerMHz, *r->qu);
   return s;
+}
+
+std::optional<double> TankSetting::pullKHz() const {
+  if (!f0MHz || !flosslessMHz) return std::nullopt;
+  return (*f0MHz - *flosslessMHz) * kKHzPerMHz;
 }
 
 LossyPoint lossyPoint(const ResonatorParams& p, const TankLosses& losses,

@@ -61,8 +61,10 @@ Dual<Complex> tankNodeImpedanceSlope(const ResonatorParams& p, const TankLosses&
                                      double fMHz);
 
 // The lossy resonance: the zero of Im Z with d Im Z/df > 0 nearest the
-// Enter run's frequency, refined in double from it. Never a pole of the line
-// or of a branch, where Im Z falls through zero.
+// Enter run's frequency, refined in double from it to the double root (Im Z
+// changes sign across it, or Newton's steps there move it by a few units in
+// its last place). Never a pole of the line or of a branch, where Im Z falls
+// through zero.
 struct LossyResonance {
   double f0MHz = 0;
   double R = 0;     // Re Z at f0, ohm
@@ -87,19 +89,28 @@ struct TankSetting {
   double cvPF = 0;
   std::optional<double> fresMHz;  // the Enter run's, single precision
   std::optional<double> f0MHz;
+  // The same root with the losses removed: the lossless resonance in
+  // double, from which f0 differs by the losses' own pull.
+  std::optional<double> flosslessMHz;
   std::optional<double> qu;
   std::optional<double> R;      // Re Z at f0, ohm
   std::optional<double> znode;  // |Znode| at f0, ohm
   // L(fm) in dBc/Hz at tank::kLeesonOffsetsHz.
   std::optional<std::array<double, tank::kLeesonOffsetsHz.size()>> phaseNoise;
+  // Kvco = df/dV in MHz/V from the fitted varactor, when the tuning
+  // voltages were given; filled in by the tank's run.
+  std::optional<double> kvco;
+
+  // f0 - flossless in kHz, where both were found.
+  std::optional<double> pullKHz() const;
 
   friend bool operator==(const TankSetting&, const TankSetting&) = default;
 };
 
 // One setting from the Enter run's converged frequency fresMHz for Cv (pF):
-// its lossy resonance, Qu, Re Z and |Znode| there, and with Leeson's inputs
-// the phase noise. Every optional but fresMHz is absent when no lossy
-// resonance lies near fres.
+// its lossy resonance, Qu, Re Z and |Znode| there, its lossless resonance,
+// and with Leeson's inputs the phase noise. Each resonance is absent, with
+// what follows from it, when none lies near fres.
 TankSetting tankSetting(const ResonatorParams& p, const TankLosses& losses,
                         const std::optional<LeesonInputs>& leeson, float Cv, float fresMHz);
 

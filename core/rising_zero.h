@@ -26,6 +26,11 @@ struct RisingZeroSearch {
   double widest;     // no look lies further than this, relative
   double tolerance;  // a Newton step or the bracket this small (relative) ends it
   int steps;         // at most this many Newton steps in a bracket
+  // Above 0: the search goes on to the double root instead, until a Newton
+  // step moves by no more than this many units in the last place (its end
+  // is the root) or the bracket holds two adjacent doubles across which the
+  // value changes sign; tolerance is then not used.
+  double rootUlps = 0;
 };
 
 namespace rising_zero_detail {
@@ -38,14 +43,29 @@ template <typename ValueAndSlope>
 std::optional<double> refine(const ValueAndSlope& valueAndSlope, Bracket b, double guess,
                              const RisingZeroSearch& search) {
   double f = guess > b.below && guess < b.above ? guess : (b.below + b.above) / 2;
+  const bool toTheRoot = search.rootUlps > 0;
   for (int step = 0; step < search.steps; ++step) {
     const ValueSlope x = valueAndSlope(f);
+    const bool rising = x.slope > 0;
+    if (toTheRoot && x.value == 0) return rising ? std::optional<double>(f) : std::nullopt;
     (x.value < 0 ? b.below : b.above) = f;
     const double newton = f - x.value / x.slope;
-    const bool inside = x.slope > 0 && newton > b.below && newton < b.above;
-    const double next = inside ? newton : (b.below + b.above) / 2;
+    const double middle = (b.below + b.above) / 2;
+    if (toTheRoot) {
+      if (std::nextafter(b.below, b.above) >= b.above)
+        return rising ? std::optional<double>(f) : std::nullopt;
+      // A step too small to move f lands on f itself, an end of the
+      // bracket: the root.
+      const bool holds = rising && newton >= b.below && newton <= b.above;
+      if (holds && std::fabs(newton - f) <= search.rootUlps * (std::nextafter(f, INFINITY) - f))
+        return newton;
+      f = holds ? newton : middle;
+      continue;
+    }
+    const bool inside = rising && newton > b.below && newton < b.above;
+    const double next = inside ? newton : middle;
     if (std::fabs(next - f) <= search.tolerance * f || b.above - b.below <= search.tolerance * f) {
-      if (!(x.slope > 0)) return std::nullopt;
+      if (!rising) return std::nullopt;
       return f;
     }
     f = next;

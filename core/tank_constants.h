@@ -17,8 +17,9 @@ inline constexpr double kBoltzmann = 1.380649e-23;
 // The reference temperature T0 of noise figures, in K (IEEE Std 161; Friis).
 inline constexpr double kNoiseTemperature = 290;
 
-// Hz per MHz; W per mW.
+// Hz and kHz per MHz; W per mW.
 inline constexpr double kHzPerMHz = 1e6;
+inline constexpr double kKHzPerMHz = 1e3;
 inline constexpr double kWattPerMilliwatt = 1e-3;
 
 // The offsets from the carrier at which the estimate is given, in Hz.
@@ -35,10 +36,13 @@ inline constexpr double kDefaultLoadedRatio = 0.5;
 // as far, up to the widest search.
 inline constexpr double kFirstLook = 1e-7;
 inline constexpr double kWidestSearch = 0.5;
-// The refinement stops when a Newton step moves f by less than this
-// (relative), a few units of double rounding, or after so many steps.
-inline constexpr double kRootTolerance = 1e-14;
-inline constexpr int kRefinementSteps = 100;
+// The refinement stops when a Newton step moves f by no more than this
+// many units in the last place of f (the rounding of Im Z near its zero
+// moves a Newton step by about as much), or when the bracket holds two
+// adjacent doubles, or after so many steps: bisection alone closes any
+// bracket of frequencies in far fewer.
+inline constexpr double kRootUlps = 4;
+inline constexpr int kRefinementSteps = 200;
 
 // tanh(s) / s as a power series in u = s^2 below this |u|, where the closed
 // form's derivative would lose digits: the eight terms below leave an error

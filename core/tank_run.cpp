@@ -6,6 +6,7 @@
 #include "core/decimal_text.h"
 #include "core/failure.h"
 #include "core/microstrip_hj_run.h"
+#include "core/sweep_run.h"
 #include "core/tuning_solver.h"
 
 namespace tunex {
@@ -134,10 +135,12 @@ TankLosses lossesOfSetting(TankLosses losses, const LossRequest& request, int i)
 
 }  // namespace
 
-TankRunResult computeTank(const ResonatorParams& params, const LossRequest& request) {
+TankRunResult computeTank(const ResonatorParams& params, const LossRequest& request,
+                          const std::optional<std::array<float, 3>>& volts) {
   TankRunResult result;
   result.params = params;
   result.leeson = request.leeson;
+  result.volts = volts;
   ResolvedLosses resolved = resolveLosses(params, request);
   result.losses = resolved.losses;
   result.lineFromMicrostrip = resolved.lineFromMicrostrip;
@@ -145,14 +148,27 @@ TankRunResult computeTank(const ResonatorParams& params, const LossRequest& requ
   const std::array<float, 3> cv = {params.Cv1, params.Cv2, params.Cv3};
   for (int i = 0; i < 3; ++i) result.settings[i].cvPF = cv[i];
   if (result.notes.refused() || result.notes.failure) return result;
+  if (volts) {
+    const std::array<float, 3>& v = *volts;
+    result.model = fitJunctionModel({v[0], v[1], v[2]}, {cv[0], cv[1], cv[2]});
+    if (!result.model) {
+      result.notes.refusal = noJunctionModel(v, cv);
+      return result;
+    }
+  }
 
   const EnterRun run = runEnter(params);
   for (int i = 0; i < 3; ++i) {
     const SettingOutcome& s = run.settings[i];
     if (!s.converged) continue;
-    result.settings[i] = tankSetting(params, lossesOfSetting(result.losses, request, i),
-                                     request.leeson, cv[i], s.resonance.f);
-    dropUnboundedEstimate(result.notes, settingText(i), result.settings[i]);
+    TankSetting& setting = result.settings[i];
+    setting = tankSetting(params, lossesOfSetting(result.losses, request, i), request.leeson, cv[i],
+                          s.resonance.f);
+    dropUnboundedEstimate(result.notes, settingText(i), setting);
+    if (result.model) {
+      const double kvco = kvcoAt(params, *result.model, (*volts)[i], cv[i], s.resonance.f);
+      if (std::isfinite(kvco)) setting.kvco = kvco;
+    }
   }
   if (run.failure) {
     result.notes.failure = run.failure;

@@ -16,6 +16,7 @@
 #include "core/microstrip_hj.h"
 #include "core/resonator_params.h"
 #include "core/tank_losses.h"
+#include "core/tuning_sweep.h"
 
 namespace tunex {
 
@@ -74,15 +75,30 @@ struct TankRunResult {
   TankLosses losses;
   bool lineFromMicrostrip = false;
   std::optional<LeesonInputs> leeson;
+  // With the tuning voltages of Cv1, Cv2, Cv3: the varactor's model fitted
+  // through them, from which each setting's Kvco is taken.
+  std::optional<std::array<float, 3>> volts;
+  std::optional<JunctionModel> model;
   // Cv of each setting always; the rest for the settings the Enter run
   // converged at (see TankSetting).
   std::array<TankSetting, 3> settings;
   BatchNotes notes;
 };
 
+// What tunex tank takes beside the losses.
+struct TankRequest {
+  std::optional<std::array<float, 3>> volts;  // the tuning voltages of Cv1, Cv2, Cv3
+
+  friend bool operator==(const TankRequest&, const TankRequest&) = default;
+};
+
 // A setting that did not converge, or has no lossy resonance, is status 1;
-// one whose loop no loss reaches has no Qu and gives a warning.
-TankRunResult computeTank(const ResonatorParams& params, const LossRequest& request);
+// one whose loop no loss reaches has no Qu and gives a warning. Tuning
+// voltages that no junction model fits through the settings' capacitances
+// are refused, as the sweep refuses them; with a model each converged
+// setting has its Kvco at its voltage, as a sweep's point there has it.
+TankRunResult computeTank(const ResonatorParams& params, const LossRequest& request,
+                          const std::optional<std::array<float, 3>>& volts = std::nullopt);
 
 // The varactor value of an export: a setting of the record (default the
 // middle one) or a capacitance of its own.

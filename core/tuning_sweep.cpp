@@ -122,6 +122,11 @@ double resonanceSlope(const ResonatorParams& p, float Cv, float f) {
   return -dSumDc / dSumDf;
 }
 
+double kvcoAt(const ResonatorParams& p, const JunctionModel& model, double volts, float Cv,
+              float f) {
+  return resonanceSlope(p, Cv, f) * model.slope(volts);
+}
+
 void sweepTuning(const ResonatorParams& p, const SweepRange& range,
                  std::vector<SweepPoint>& points) {
   points.clear();
@@ -134,8 +139,9 @@ void sweepTuning(const ResonatorParams& p, const SweepRange& range,
     point.resonance = findResonance(p, point.Cv, start);
     if (point.resonance.converged) {
       start = point.resonance.f;
-      double slope = resonanceSlope(p, point.Cv, point.resonance.f);
-      if (range.model) slope *= range.model->slope(point.volts);
+      const double slope = range.model
+                               ? kvcoAt(p, *range.model, point.volts, point.Cv, point.resonance.f)
+                               : resonanceSlope(p, point.Cv, point.resonance.f);
       if (std::isfinite(slope)) point.slope = slope;
     } else {
       start = kStartFrequency;

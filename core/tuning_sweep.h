@@ -66,6 +66,11 @@ void sweepTuning(const ResonatorParams& p, const SweepRange& range,
 // condition Xin + Xp = 0 differentiated in double precision.
 double resonanceSlope(const ResonatorParams& p, float Cv, float f);
 
+// Kvco = df/dV (MHz/V) at a converged point of the varactor's model: the
+// resonance's df/dCv there times the model's dC/dV at the point's volts.
+double kvcoAt(const ResonatorParams& p, const JunctionModel& model, double volts, float Cv,
+              float f);
+
 // The designer's summary of a sweep, over the converged points.
 struct SweepSummary {
   int converged = 0, notConverged = 0;

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/decimal_text.h"
+#include "core/oscillator_constants.h"
 #include "plot/chart_style.h"
 
 namespace tunex {
@@ -25,14 +26,19 @@ constexpr double kFrequencyMargin = 0.1;
 // rounding and is drawn as flat.
 constexpr double kKvcoResolution = 1e-6;
 
-// The unloaded Q's axis reaches this fraction of its span beyond it.
+// The unloaded Q's axis reaches this fraction of its span beyond it, and
+// so does the margin's.
 constexpr double kQuMargin = 0.1;
+// With the losses the frequency's panel is this much taller than each of
+// the panels under it.
+constexpr double kFrequencyWeight = 2, kBelowWeight = 1.2;
 
 constexpr double kCurveWidth = 2.5, kKvcoWidth = 2.2, kKvcoDash = 10, kGapWidth = 2;
 constexpr chart::Colour kFrequencyCurve{0.05, 0.25, 0.65};
 constexpr chart::Colour kKvcoCurve{0.8, 0.35, 0.0};
 constexpr chart::Colour kQuCurve{0.1, 0.5, 0.2};
 constexpr chart::Colour kNotConverged{0.8, 0.0, 0.0};
+constexpr chart::Colour kMarginCurve{0.6, 0.1, 0.5};
 
 double xOf(const SweepPoint& p, bool byVolts) { return byVolts ? p.volts : p.Cv; }
 
@@ -58,14 +64,16 @@ chart::Series kvcoSeries(const TuningPlot& plot) {
   return s;
 }
 
-chart::Series quSeries(const TuningPlot& plot) {
+// A value given beside the points, at each point's x.
+chart::Series besideSeries(const TuningPlot& plot, const std::vector<std::optional<double>>& values,
+                           std::string legend, chart::Stroke stroke) {
   chart::Series s;
-  s.legend = "unloaded Q";
-  s.axis = chart::Side::Right;
-  s.stroke = {kQuCurve, kKvcoWidth, kKvcoDash};
+  s.legend = std::move(legend);
+  s.stroke = stroke;
+  s.dots = plot.points.size() <= kMaxDottedPoints;
   for (std::size_t i = 0; i < plot.points.size(); ++i)
     s.points.push_back(
-        {xOf(plot.points[i], plot.byVolts), i < plot.qu.size() ? plot.qu[i] : std::nullopt});
+        {xOf(plot.points[i], plot.byVolts), i < values.size() ? values[i] : std::nullopt});
   return s;
 }
 
@@ -84,36 +92,8 @@ chart::MarkerSet settingMarkers(const TuningPlot& plot) {
   return set;
 }
 
-}  // namespace
-
-std::string frequencyText(float fres) { return tickText(fres, kFresDecimals) + " MHz"; }
-
-std::string pointsText(std::size_t count) {
-  return std::to_string(count) + (count == 1 ? " point" : " points");
-}
-
-chart::Chart tuningChart(const TuningPlot& plot) {
-  chart::Chart c;
-  const bool withQu = !plot.qu.empty();
-  const std::string against = plot.byVolts ? "tuning voltage" : "varactor capacitance";
-  c.title = withQu         ? "Tuning curve: resonance frequency and unloaded Q against " + against
-            : plot.byVolts ? "Tuning curve: resonance frequency and Kvco against " + against
-                           : "Tuning curve: resonance frequency against " + against;
-  c.xTitle = plot.byVolts ? "Tuning voltage V (V)" : "Varactor capacitance Cv (pF)";
-  c.caption = plot.caption;
-
-  chart::Panel& panel = c.panels.emplace_back();
-  panel.left = {"Resonance frequency f (MHz)", chart::kInk, {false, kFrequencyMargin, 0}};
-  panel.series.push_back(frequencySeries(plot));
-  if (withQu) {
-    panel.right = chart::YAxis{"Unloaded Q Qu", kQuCurve, {false, kQuMargin, 0}};
-    panel.series.push_back(quSeries(plot));
-  } else if (plot.byVolts) {
-    panel.right = chart::YAxis{"Kvco = df/dV (MHz/V)", kKvcoCurve, {true, 0, kKvcoResolution}};
-    panel.series.push_back(kvcoSeries(plot));
-  }
-  panel.markers.push_back(settingMarkers(plot));
-
+// The points that did not converge, marked at the bottom of the panel.
+void markGaps(const TuningPlot& plot, chart::Panel& panel) {
   chart::GapMarks gaps;
   for (const SweepPoint& p : plot.points)
     if (!p.resonance.converged) gaps.x.push_back(xOf(p, plot.byVolts));
@@ -125,6 +105,85 @@ chart::Chart tuningChart(const TuningPlot& plot) {
   }
   panel.emptyMessage =
       plot.points.empty() ? "No points to plot" : "No point of the sweep converged";
+}
+
+// The tank with its losses: f0 above, the slope, Qu and the margin under
+// it, each in a panel of its own on the one x axis.
+void addLossyPanels(const TuningPlot& plot, chart::Chart& c) {
+  chart::Panel& frequency = c.panels.emplace_back();
+  frequency.weight = kFrequencyWeight;
+  frequency.left = {"Resonance f0 (MHz)", chart::kInk, {false, kFrequencyMargin, 0}};
+  frequency.series.push_back(besideSeries(plot, plot.f0, "resonance f0 with the losses",
+                                          {kFrequencyCurve, kCurveWidth, 0}));
+  frequency.markers.push_back(settingMarkers(plot));
+  markGaps(plot, frequency);
+
+  chart::Panel& slope = c.panels.emplace_back();
+  slope.weight = kBelowWeight;
+  std::vector<std::optional<double>> slopes;
+  for (const SweepPoint& p : plot.points)
+    slopes.push_back(p.resonance.converged ? p.slope : std::nullopt);
+  slope.left = {plot.byVolts ? "Kvco (MHz/V)" : "df/dCv (MHz/pF)", kKvcoCurve, {true, 0, 0}};
+  slope.series.push_back(besideSeries(plot, slopes, plot.byVolts ? "Kvco = df/dV" : "df/dCv",
+                                      {kKvcoCurve, kKvcoWidth, 0}));
+  slope.emptyMessage = "No slope to plot";
+
+  chart::Panel& qu = c.panels.emplace_back();
+  qu.weight = kBelowWeight;
+  qu.left = {"Unloaded Q", kQuCurve, {false, kQuMargin, 0}};
+  qu.series.push_back(besideSeries(plot, plot.qu, "unloaded Q", {kQuCurve, kKvcoWidth, 0}));
+  qu.emptyMessage = "No point has a Qu";
+
+  if (plot.margin.empty()) return;
+  chart::Panel& margin = c.panels.emplace_back();
+  margin.weight = kBelowWeight;
+  margin.left = {"Start-up margin", kMarginCurve, {false, kQuMargin, 0}};
+  margin.series.push_back(
+      besideSeries(plot, plot.margin, "start-up margin", {kMarginCurve, kKvcoWidth, 0}));
+  // The margin of 1 across the sweep: above it the oscillator starts.
+  chart::Series starts;
+  starts.legend = "margin 1: starts above";
+  starts.stroke = {chart::kInk, kGapWidth, kKvcoDash};
+  if (!plot.points.empty())
+    for (const SweepPoint* p : {&plot.points.front(), &plot.points.back()})
+      starts.points.push_back({xOf(*p, plot.byVolts), oscillator::kStartMargin});
+  margin.series.push_back(starts);
+  margin.emptyMessage = "No point has a margin";
+}
+
+}  // namespace
+
+std::string frequencyText(float fres) { return tickText(fres, kFresDecimals) + " MHz"; }
+
+std::string pointsText(std::size_t count) {
+  return std::to_string(count) + (count == 1 ? " point" : " points");
+}
+
+chart::Chart tuningChart(const TuningPlot& plot) {
+  chart::Chart c;
+  const bool withLosses = !plot.qu.empty();
+  const std::string against = plot.byVolts ? "tuning voltage" : "varactor capacitance";
+  c.xTitle = plot.byVolts ? "Tuning voltage V (V)" : "Varactor capacitance Cv (pF)";
+  c.caption = plot.caption;
+  if (withLosses) {
+    c.title = std::string("Tuning curve with losses: f0, ") + (plot.byVolts ? "Kvco" : "df/dCv") +
+              (plot.margin.empty() ? " and Qu" : ", Qu and the start-up margin") + " against " +
+              against;
+    addLossyPanels(plot, c);
+    return c;
+  }
+  c.title = plot.byVolts ? "Tuning curve: resonance frequency and Kvco against " + against
+                         : "Tuning curve: resonance frequency against " + against;
+
+  chart::Panel& panel = c.panels.emplace_back();
+  panel.left = {"Resonance frequency f (MHz)", chart::kInk, {false, kFrequencyMargin, 0}};
+  panel.series.push_back(frequencySeries(plot));
+  if (plot.byVolts) {
+    panel.right = chart::YAxis{"Kvco = df/dV (MHz/V)", kKvcoCurve, {true, 0, kKvcoResolution}};
+    panel.series.push_back(kvcoSeries(plot));
+  }
+  panel.markers.push_back(settingMarkers(plot));
+  markGaps(plot, panel);
   return c;
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 // The tuning curve as a chart: f against Cv, or against the tuning voltage
-// with Kvco on a second axis; with the tank's losses its unloaded Q on that
-// axis instead. The Enter run's three settings marked and labelled, and the
-// caption the caller writes. It calculates nothing.
+// with Kvco on a second axis. With the tank's losses, panels stacked on the
+// one Cv or voltage axis instead: the lossy resonance f0, the slope (Kvco,
+// or df/dCv against Cv), the unloaded Q and, where the caller gives it, the
+// oscillator's start-up margin with the margin of 1 marked. The Enter run's
+// three settings marked and labelled, and the caption the caller writes. It
+// calculates nothing.
 
 #include <array>
 #include <cstddef>
@@ -29,9 +32,12 @@ struct TuningPlot {
   bool byVolts = false;
   std::array<PlotMarker, 3> settings;
   std::vector<std::string> caption;  // lines under the chart
-  // With the tank's losses, its unloaded Q at each point (none where it has
-  // none), on the second axis in place of Kvco; empty without losses.
-  std::vector<std::optional<double>> qu;
+  // With the tank's losses, at each point (none where it has none): its
+  // resonance f0 and its unloaded Q; both empty without losses.
+  std::vector<std::optional<double>> f0, qu;
+  // With the losses and the oscillator's inputs, the oscillator's start-up
+  // margin at each point, the lowest panel; empty: no such panel.
+  std::vector<std::optional<double>> margin;
 };
 
 // A resonance frequency as the result table shows it: "104.32 MHz".

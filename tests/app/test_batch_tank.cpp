@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "core/example_resonators.h"
 #include "core/lossy_tank.h"
 #include "core/microstrip_hj_run.h"
 #include "core/param_file.h"
@@ -57,6 +58,10 @@ TEST(TankOptions, ReadEachValueInDoublePrecisionIntoItsRequest) {
   const std::vector<std::pair<std::vector<std::string>, Request>> cases = {
       {{"tank", "--rs", "0", "--line-loss", "0.1"},
        test::requestWith<TankCommand>([](auto& c) { c.losses.Rs = 0, c.losses.line.Lc = 0.1; })},
+      {{"tank", "--ql", "80", "--volts", "2,13.5,25"}, test::requestWith<TankCommand>([](auto& c) {
+         c.losses.QL = 80;
+         c.tank.volts = std::array<float, 3>{2, 13.5, 25};
+       })},
       {{"spice", "--setting", "3"},
        test::requestWith<SpiceCommand>([](auto& c) { c.spice.varactor.setting = 3; })},
       {{"touchstone", "--cv", "12.5"},
@@ -195,12 +200,15 @@ TEST_F(TankBatch, JsonHoldsTheIssuesKeysWithTheCalculationsNumbers) {
     const nlohmann::json& s = doc["settings"][i];
     const TankSetting& e = expected.settings[i];
     SCOPED_TRACE(i);
-    EXPECT_EQ(keysOf(s), (std::set<std::string>{"cv_pF", "fres_MHz", "f0_MHz", "qu", "r_ohm",
-                                                "znode_ohm", "phase_noise_dBc_per_Hz"}));
+    EXPECT_EQ(keysOf(s),
+              (std::set<std::string>{"cv_pF", "fres_MHz", "f0_MHz", "flossless_MHz", "pull_kHz",
+                                     "qu", "r_ohm", "znode_ohm", "phase_noise_dBc_per_Hz"}));
     EXPECT_EQ(s["cv_pF"].get<float>(), e.cvPF);
     EXPECT_EQ(s["fres_MHz"].get<float>(), *e.fresMHz);
     // Doubles travel with every digit.
     EXPECT_EQ(s["f0_MHz"].get<double>(), *e.f0MHz);
+    EXPECT_EQ(s["flossless_MHz"].get<double>(), *e.flosslessMHz);
+    EXPECT_EQ(s["pull_kHz"].get<double>(), (*e.f0MHz - *e.flosslessMHz) * 1e3);
     EXPECT_EQ(s["qu"].get<double>(), *e.qu);
     EXPECT_EQ(s["r_ohm"].get<double>(), *e.R);
     EXPECT_EQ(s["znode_ohm"].get<double>(), *e.znode);
@@ -216,13 +224,66 @@ TEST_F(TankBatch, TheTextTableHasAColumnASettingAndCallsTheNoiseAnEstimate) {
   ASSERT_EQ(plain.status, 0) << plain.err;
   EXPECT_TRUE(plain.out.starts_with("losses: QL 80\n")) << plain.out;
   EXPECT_NE(plain.out.find("Cv1"), std::string::npos);
-  EXPECT_NE(plain.out.find("\nQu "), std::string::npos);
+  // The Enter run's fres named as such, the roots with and without the
+  // losses and their difference right after it, the values in one column.
+  std::vector<std::string> labels;
+  std::set<std::size_t> valueColumns;
+  for (std::size_t at = plain.out.find('\n') + 1; at < plain.out.size();) {
+    const std::size_t end = plain.out.find('\n', at);
+    const std::string line = plain.out.substr(at, end - at);
+    at = end + 1;
+    const std::size_t gap = line.find("  ");
+    labels.push_back(line.substr(0, gap));
+    valueColumns.insert(line.find_first_not_of(' ', gap));
+  }
+  EXPECT_EQ(labels, (std::vector<std::string>{"", "cv", "fres (Enter)", "f0", "flossless", "pull",
+                                              "Qu", "R", "|Znode|"}))
+      << plain.out;
+  EXPECT_EQ(valueColumns.size(), 1u) << plain.out;
   EXPECT_EQ(plain.out.find("L(1 kHz)"), std::string::npos) << "no phase noise without --leeson";
 
   const test::BatchRun noise = tank(lineCircuit(), {"--ql", "80", "--leeson", "6,0,1e4"});
   ASSERT_EQ(noise.status, 0) << noise.err;
   EXPECT_NE(noise.out.find("L(100 kHz)"), std::string::npos) << noise.out;
   EXPECT_NE(noise.out.find("Leeson's estimate"), std::string::npos) << noise.out;
+}
+
+// With the tuning voltages each setting has the Kvco that the sweep over
+// them has at that voltage (three points, the middle voltage midway), in a
+// row after the pull; voltages that no model fits are status 2 as for the
+// sweep.
+TEST_F(TankBatch, WithTheTuningVoltagesEachSettingHasTheSweepsKvco) {
+  const ResonatorParams p = findExampleResonator("2m-band")->params;
+  const std::string record = test::recordFile(dir.path(), p);
+  const test::BatchRun tankJson =
+      run({"tank", record, "--ql", "80", "--volts", "2,13.5,25", "--json"});
+  ASSERT_EQ(tankJson.status, 0) << tankJson.err;
+  const test::BatchRun sweepJson =
+      run({"sweep", record, "--volts", "2,13.5,25", "--points", "3", "--json"});
+  ASSERT_EQ(sweepJson.status, 0) << sweepJson.err;
+  const nlohmann::json tank = nlohmann::json::parse(tankJson.out);
+  const nlohmann::json sweep = nlohmann::json::parse(sweepJson.out);
+  EXPECT_EQ(tank["model"], sweep["model"]);
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_TRUE(tank["settings"][i]["kvco_MHz_per_V"].is_number());
+    // The sweep's column holds the slope as a single, the tank's every digit.
+    EXPECT_EQ(static_cast<float>(tank["settings"][i]["kvco_MHz_per_V"].get<double>()),
+              sweep["points"][i]["kvco_MHz_per_V"].get<float>());
+  }
+  const test::BatchRun text = run({"tank", record, "--ql", "80", "--volts", "2,13.5,25"});
+  ASSERT_EQ(text.status, 0) << text.err;
+  const std::size_t pull = text.out.find("\npull "), kvco = text.out.find("\nKvco "),
+                    qu = text.out.find("\nQu ");
+  EXPECT_TRUE(pull < kvco && kvco < qu) << text.out;
+  EXPECT_NE(text.out.find("MHz/V\n", kvco), std::string::npos) << text.out;
+  const test::BatchRun without = run({"tank", record, "--ql", "80", "--json"});
+  EXPECT_FALSE(nlohmann::json::parse(without.out)["settings"][0].contains("kvco_MHz_per_V"));
+
+  const test::BatchRun rising = run({"tank", record, "--ql", "80", "--volts", "25,13.5,2"});
+  EXPECT_EQ(rising.status, 2);
+  EXPECT_EQ(rising.out, "");
+  EXPECT_NE(rising.err.find("no junction model"), std::string::npos) << rising.err;
 }
 
 TEST_F(TankBatch, EachOutcomeHasItsStatusAndItsNulls) {

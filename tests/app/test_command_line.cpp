@@ -307,6 +307,8 @@ TEST(CommandLine, RefusesBadArgumentsWithOneLineNamingThem) {
       {{"report", "--tuning", "1,4"}, "--tuning"},
       {{"sweep", "--varactor", "d.csv", "--tuning", "1,4,8", "--volts", "1,4,8"}, "--tuning"},
       {{"spice", "--varactor", "d.csv", "--tuning", "1,4,8", "--volts", "1,4,8"}, "--tuning"},
+      {{"tank", "--ql", "80", "--varactor", "d.csv", "--tuning", "1,4,8", "--volts", "1,4,8"},
+       "--tuning"},
       {{"tank", "--rs", "1", "--varactor", "d.csv", "--tuning", "1,4,8", "--set", "Cv3=5"},
        "--set Cv3"},
   };

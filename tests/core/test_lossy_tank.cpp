@@ -8,16 +8,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <complex>
+#include <cstdint>
 #include <functional>
 #include <numbers>
 #include <string>
 #include <vector>
 
+#include "core/example_resonators.h"
 #include "core/failure.h"
 #include "core/leeson.h"
 #include "core/lossy_tank.h"
+#include "core/sweep_run.h"
 #include "core/tank_run.h"
 #include "core/tuning_solver.h"
 #include "tests/support/reference_circuit.h"
@@ -47,7 +51,7 @@ PartResistances constantQ(const TankLosses& l) {
 }
 
 // The tank in SI units: each branch an inductor and a capacitor in series
-// (a 0 pF capacitor is the open branch of 1e-4 pF, lossless), the line by
+// (a 0 pF capacitor is the open branch of 1e-4 pF in single, lossless), the line by
 // gamma l = sqrt((R'l/Zo + j bl)(G'l Zo + j bl)) and Zc = Zo sqrt((R'l/Zo + j bl)
 // / (G'l Zo + j bl)), the losses in Np as Lc ln(10) / 20.
 struct ReferenceTank {
@@ -59,7 +63,8 @@ struct ReferenceTank {
   C branch(double f, Branch b, double Cpf, double Lnh) const {
     const double w = 2 * kPi * f * 1e6, L = Lnh * 1e-9;
     const bool open = Cpf == 0 && b != Branch::V;
-    const double Cf = (Cpf == 0 ? 1e-4 : Cpf) * 1e-12;
+    // The open branch is the Enter run's 1e-4 pF as it holds it, a single.
+    const double Cf = (Cpf == 0 ? double{1e-4f} : Cpf) * 1e-12;
     const double RC = open ? 0 : parts.capacitor(b, w, Cf);
     return parts.inductor(b, w, L) + j * w * L + RC - j / (w * Cf);
   }
@@ -188,7 +193,6 @@ TEST(LossyTank, TheResonanceAndItsQAreThoseOfTheCircuit) {
       ASSERT_TRUE(s.f0MHz && s.qu && s.R && s.znode);
       const ReferenceTank ref{p, c.losses, varactor[i]};
       const double f0 = ref.root(*s.f0MHz * (1 - 1e-6), *s.f0MHz * (1 + 1e-6));
-      EXPECT_NEAR(*s.f0MHz, f0, f0 * 1e-12);
       EXPECT_NEAR(*s.qu, ref.qu(f0), ref.qu(f0) * 1e-7);
       EXPECT_NEAR(*s.R, ref.Z(f0).real(), ref.Z(f0).real() * 1e-9);
       const double node = std::abs(ref.Zin(f0) * ref.Zp(f0) / ref.Z(f0));
@@ -215,6 +219,91 @@ TEST(LossyTank, WithoutLossesTheResonanceIsTheExactDoubleRootAndHasNoQ) {
     EXPECT_FALSE(r->qu);
     EXPECT_FALSE(r->znode);
   }
+}
+
+// Doubles between a and b, both above 0: 0 for the same double, 1 for
+// neighbours.
+std::int64_t ulpsApart(double a, double b) {
+  const auto ia = std::bit_cast<std::int64_t>(a), ib = std::bit_cast<std::int64_t>(b);
+  return ia > ib ? ia - ib : ib - ia;
+}
+
+// f0 and the lossless resonance are the double roots: the circuit's own
+// root, bisected down to two adjacent doubles across which Im Z changes
+// sign, lies within a few units in the last place of each (the two
+// statements round Im Z differently near its zero).
+TEST(LossyTank, F0AndTheLosslessResonanceAreTheDoubleRoots) {
+  constexpr std::int64_t kUlps = 4;
+  struct Case {
+    std::string name;
+    ResonatorParams p;
+    TankLosses losses;
+  };
+  std::vector<Case> cases;
+  for (const Circuit& c : kCircuits) cases.push_back({c.name, circuit(c), c.losses});
+  ResonatorParams twoMetre = findExampleResonator("2m-band")->params;
+  twoMetre.Cv1 = 19.9f;
+  cases.push_back(
+      {"2m-band, Cv1 19.9 pF", twoMetre, {.QL = 80, .QC = {}, .Rs = 0.645225, .Lc = {}, .Ld = {}}});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TankRunResult tank = computeTank(c.p, test::lossRequest(c.losses));
+    for (const TankSetting& s : tank.settings) {
+      SCOPED_TRACE(s.cvPF);
+      ASSERT_TRUE(s.f0MHz && s.flosslessMHz);
+      const ReferenceTank lossy{c.p, c.losses, s.cvPF}, lossless{c.p, {}, s.cvPF};
+      const double f0 = lossy.root(*s.f0MHz * (1 - 1e-6), *s.f0MHz * (1 + 1e-6));
+      const double flossless =
+          lossless.root(*s.flosslessMHz * (1 - 1e-6), *s.flosslessMHz * (1 + 1e-6));
+      EXPECT_LE(ulpsApart(*s.f0MHz, f0), kUlps) << *s.f0MHz << " against " << f0;
+      EXPECT_LE(ulpsApart(*s.flosslessMHz, flossless), kUlps)
+          << *s.flosslessMHz << " against " << flossless;
+      EXPECT_EQ(*s.pullKHz(), (*s.f0MHz - *s.flosslessMHz) * 1e3);
+    }
+  }
+  // The 2 m band at Cv1 = 19.9 pF as the record holds it, the single
+  // 19.899999618530273 pF: Im Z = 0 at 138.64030749045 MHz (a bisection of
+  // its own, in Python). The root for 19.9 pF in double lies 1.1e-7 MHz
+  // lower, at 138.6403073797747 MHz, where this tank's Im Z is 4.7e-8 ohm.
+  const TankRunResult tank = computeTank(
+      twoMetre, test::lossRequest({.QL = 80, .QC = {}, .Rs = 0.645225, .Lc = {}, .Ld = {}}));
+  EXPECT_LE(ulpsApart(*tank.settings[0].f0MHz, 138.64030749045), kUlps);
+}
+
+// Kvco at each setting is the sweep's at a point on that setting's voltage
+// (three points, the middle voltage midway), and the slope over V of the
+// lossless double root through the fitted varactor, by a central
+// difference; voltages that no model fits are refused as the sweep refuses
+// them.
+TEST(LossyTank, KvcoAtTheSettingsIsTheSweepsThere) {
+  const ExampleResonator& example = *findExampleResonator("2m-band");
+  const ResonatorParams& p = example.params;
+  const std::array<float, 3> volts = *example.tuningVolts;
+  ASSERT_EQ(volts[1], (volts[0] + volts[2]) / 2);
+  const LossRequest losses = test::lossRequest({.QL = 80, .QC = {}, .Rs = 0.6, .Lc = {}, .Ld = {}});
+  const TankRunResult tank = computeTank(p, losses, volts);
+  ASSERT_EQ(tank.notes.status(), ExitStatus::Done);
+  ASSERT_TRUE(tank.model);
+  const SweepResult sweep = computeSweep(p, {.points = 3, .cv = {}, .volts = volts}, losses);
+  ASSERT_EQ(sweep.points.size(), 3u);
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    const TankSetting& s = tank.settings[i];
+    ASSERT_TRUE(s.kvco);
+    EXPECT_EQ(s.kvco, sweep.points[i].slope);
+    const auto root = [&](double V) {
+      return lossyResonance(p, {}, tank.model->capacitance(V), *s.fresMHz)->f0MHz;
+    };
+    constexpr double h = 1e-3;
+    const double difference = (root(volts[i] + h) - root(volts[i] - h)) / (2 * h);
+    EXPECT_NEAR(*s.kvco, difference, 1e-4 * std::fabs(difference));
+  }
+  const TankRunResult without = computeTank(p, losses);
+  for (const TankSetting& s : without.settings) EXPECT_FALSE(s.kvco);
+
+  const std::array<float, 3> rising = {volts[2], volts[1], volts[0]};
+  EXPECT_EQ(computeTank(p, losses, rising).notes.refusal,
+            noJunctionModel(rising, {p.Cv1, p.Cv2, p.Cv3}));
 }
 
 // With lumped inductors alone and every one of them lossy by the same Q,

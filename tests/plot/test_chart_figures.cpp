@@ -1,7 +1,7 @@
 // The figures the chart layer is made for, each a small mapping of its
 // data onto a chart: the tolerance spread of the band's edges, a
 // microstrip line over frequency in two panels, and the tuning curve with
-// the tank's Qu on the second axis. Their layouts as data.
+// the tank's losses in three. Their layouts as data.
 
 #include <gtest/gtest.h>
 
@@ -102,9 +102,11 @@ TEST(ChartFigures, AMicrostripLineOverFrequencyStacksItsLossesUnderZoAndEeff) {
   EXPECT_NEAR(losses.titles[0].at.y, (losses.area.top + losses.area.bottom) / 2, 1e-9);
 }
 
-// The tuning curve with the tank's unloaded Q on the second axis in place
-// of the slope: the tuning figure with its right axis and series replaced.
-TEST(ChartFigures, TheTuningCurveTakesTheTanksQuOnItsSecondAxis) {
+// The tuning curve with the tank's losses: f0, Kvco and Qu in panels
+// stacked on the one voltage axis, a voltage at one device x in each, its
+// labels under the lowest panel; Qu not drawn from zero as the slope is,
+// and the settings' marks on the f0 curve.
+TEST(ChartFigures, TheTuningCurveWithLossesStacksF0KvcoAndQuOnOneVoltageAxis) {
   TuningPlot plot;
   plot.byVolts = true;
   for (int k = 0; k <= 20; ++k) {
@@ -112,32 +114,51 @@ TEST(ChartFigures, TheTuningCurveTakesTheTanksQuOnItsSecondAxis) {
     p.volts = 1 + 0.35 * k;
     p.Cv = float(40 / std::sqrt(1 + p.volts / 0.7));
     p.resonance = {true, float(420 / std::sqrt(p.Cv + 2)), p.Cv + 3, -60, 12};
-    p.slope = 1.0;
+    p.slope = 1.0 + 0.1 * k;
     plot.points.push_back(p);
+    plot.f0.push_back(p.resonance.f + 0.002);
+    plot.qu.push_back(80 + 3.5 * (p.volts - 1));
   }
   plot.settings = {{{1, plot.points.front().resonance.f, true},
                     {4.5, plot.points[10].resonance.f, true},
                     {8, plot.points.back().resonance.f, true}}};
-  Chart c = tuningChart(plot);
-  Panel& panel = c.panels[0];
-  panel.right = YAxis{"Qu", kHighEdge, {false, 0.05, 0}};
-  std::vector<SeriesPoint> qu;
-  for (const SweepPoint& p : plot.points) qu.push_back({p.volts, 80 + 3.5 * (p.volts - 1)});
-  panel.series[1] = seriesOf(qu, Side::Right, "Qu");
-
-  const ChartLayout l = layOut(c);
+  const ChartLayout l = layOut(tuningChart(plot));
   expectSane(l);
-  const PanelLayout& p = l.panels[0];
-  ASSERT_TRUE(p.right);
-  EXPECT_LE(p.right->scale.from, 80);
-  EXPECT_GE(p.right->scale.to, 80 + 3.5 * 7);
-  EXPECT_GT(p.right->scale.from, 0);  // Qu is not drawn from zero as a slope is
-  EXPECT_EQ(l.legend[1].text.text, "Qu");
-  EXPECT_EQ(p.titles[1].text, "Qu");
+  ASSERT_EQ(l.panels.size(), 3u);
+  const PanelLayout &f0 = l.panels[0], &kvco = l.panels[1], &qu = l.panels[2];
+  for (const PanelLayout& p : l.panels) {
+    ASSERT_TRUE(p.left);
+    EXPECT_FALSE(p.right);
+    ASSERT_EQ(p.lines.size(), 1u);
+    ASSERT_EQ(p.lines[0].runs.size(), 1u);
+    ASSERT_EQ(p.lines[0].runs[0].size(), 21u);
+    EXPECT_EQ(p.bottom, &p == &qu);
+  }
+  for (std::size_t k = 0; k < 21; ++k) {
+    EXPECT_DOUBLE_EQ(f0.lines[0].runs[0][k].x, kvco.lines[0].runs[0][k].x);
+    EXPECT_DOUBLE_EQ(f0.lines[0].runs[0][k].x, qu.lines[0].runs[0][k].x);
+  }
+  for (const Tick& t : l.x.ticks) EXPECT_GT(t.label.at.y, qu.area.bottom);
+  EXPECT_LT(f0.area.bottom, kvco.area.top);
+  EXPECT_LT(kvco.area.bottom, qu.area.top);
+  EXPECT_GT(f0.area.height(), kvco.area.height());
+  EXPECT_EQ(kvco.left->scale.from, 0);  // a slope from zero
+  EXPECT_GE(kvco.left->scale.to, 3);
+  EXPECT_LE(qu.left->scale.from, 80);
+  EXPECT_GE(qu.left->scale.to, 80 + 3.5 * 7);
+  EXPECT_GT(qu.left->scale.from, 0);  // Qu is not drawn from zero as a slope is
+  std::vector<std::string> legend;
+  for (const LegendEntry& e : l.legend) legend.push_back(e.text.text);
+  EXPECT_EQ(legend, (std::vector<std::string>{"resonance f0 with the losses",
+                                              "Enter settings Cv1, Cv2, Cv3", "Kvco = df/dV",
+                                              "unloaded Q"}));
+  ASSERT_EQ(qu.titles.size(), 1u);
+  EXPECT_EQ(qu.titles[0].text, "Unloaded Q");
   // The settings keep their marks on the frequency curve.
-  ASSERT_EQ(p.markers.size(), 3u);
-  for (const MarkerMark& m : p.markers) EXPECT_FALSE(m.missing);
-  EXPECT_EQ(p.markers[1].label->text.text, "Cv2: " + frequencyText(plot.points[10].resonance.f));
+  ASSERT_EQ(f0.markers.size(), 3u);
+  for (const MarkerMark& m : f0.markers) EXPECT_FALSE(m.missing);
+  EXPECT_EQ(f0.markers[1].label->text.text, "Cv2: " + frequencyText(plot.points[10].resonance.f));
+  EXPECT_TRUE(kvco.markers.empty() && qu.markers.empty());
 }
 
 }  // namespace

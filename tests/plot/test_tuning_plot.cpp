@@ -343,26 +343,58 @@ TEST(TuningChart, MarksEachSettingWithItsFrequencyOrAsNotConverged) {
   EXPECT_EQ(c.xTitle, "Varactor capacitance Cv (pF)");
 }
 
-TEST(TuningChart, WithLossesTheUnloadedQIsOnTheSecondAxisInPlaceOfKvco) {
+// With losses: f0, the slope and Qu each in a panel of its own on the one
+// x axis, the slope from zero and Qu not, no second axis; the lossless
+// figure keeps its one panel. The margin's panel only where it is given.
+TEST(TuningChart, WithLossesThePanelsStackF0TheSlopeAndQuOnOneAxis) {
   for (const bool byVolts : {true, false}) {
     SCOPED_TRACE(byVolts ? "against V" : "against Cv");
     TuningPlot plot = smoothPlot(byVolts, 5);
     plot.qu = {80, 85, std::nullopt, 95, 100};
+    for (const SweepPoint& p : plot.points) plot.f0.push_back(p.resonance.f + 0.01);
     const chart::Chart c = tuningChart(plot);
-    const chart::Panel& p = c.panels[0];
-    ASSERT_TRUE(p.right);
-    EXPECT_EQ(p.right->title, "Unloaded Q Qu");
-    ASSERT_EQ(p.series.size(), 2u) << "no Kvco beside Qu";
-    const chart::Series& qu = p.series[1];
-    EXPECT_EQ(qu.axis, chart::Side::Right);
-    EXPECT_EQ(qu.legend, "unloaded Q");
-    ASSERT_EQ(qu.points.size(), 5u);
-    for (std::size_t i = 0; i < 5; ++i) {
-      EXPECT_EQ(qu.points[i].x, p.series[0].points[i].x);
-      EXPECT_EQ(qu.points[i].y, plot.qu[i]);
+    ASSERT_EQ(c.panels.size(), 3u);
+    std::vector<std::string> titles;
+    for (const chart::Panel& p : c.panels) {
+      titles.push_back(p.left.title);
+      EXPECT_FALSE(p.right);
+      ASSERT_EQ(p.series.size(), 1u);
+      ASSERT_EQ(p.series[0].points.size(), 5u);
+      for (std::size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(p.series[0].points[i].x, byVolts ? plot.points[i].volts : plot.points[i].Cv);
     }
-    EXPECT_NE(c.title.find("unloaded Q"), std::string::npos) << c.title;
+    EXPECT_EQ(titles, (std::vector<std::string>{"Resonance f0 (MHz)",
+                                                byVolts ? "Kvco (MHz/V)" : "df/dCv (MHz/pF)",
+                                                "Unloaded Q"}));
+    for (std::size_t i = 0; i < 5; ++i) {
+      EXPECT_EQ(c.panels[0].series[0].points[i].y, plot.f0[i]);
+      EXPECT_EQ(c.panels[1].series[0].points[i].y, plot.points[i].slope);
+      EXPECT_EQ(c.panels[2].series[0].points[i].y, plot.qu[i]);
+    }
+    EXPECT_TRUE(c.panels[1].left.scale.fromZero);
+    EXPECT_FALSE(c.panels[2].left.scale.fromZero);
+    ASSERT_EQ(c.panels[0].markers.size(), 1u) << "the settings marked on f0";
+    EXPECT_EQ(c.panels[0].markers[0].along, 0);
+    EXPECT_EQ(c.title, std::string("Tuning curve with losses: f0, ") +
+                           (byVolts ? "Kvco" : "df/dCv") + " and Qu against " +
+                           (byVolts ? "tuning voltage" : "varactor capacitance"));
     chart::test::expectSane(chart::test::layOut(c));
+
+    plot.margin = {0.5, 1.5, 2.5, std::nullopt, 4};
+    const chart::Chart withMargin = tuningChart(plot);
+    ASSERT_EQ(withMargin.panels.size(), 4u);
+    const chart::Panel& margin = withMargin.panels[3];
+    EXPECT_EQ(margin.left.title, "Start-up margin");
+    ASSERT_EQ(margin.series.size(), 2u);
+    EXPECT_EQ(margin.series[0].points[3].y, std::nullopt);
+    // The margin of 1 across the whole sweep.
+    const std::vector<chart::SeriesPoint>& one = margin.series[1].points;
+    ASSERT_EQ(one.size(), 2u);
+    EXPECT_EQ(one[0].x, c.panels[0].series[0].points.front().x);
+    EXPECT_EQ(one[1].x, c.panels[0].series[0].points.back().x);
+    EXPECT_EQ(one[0].y, 1);
+    EXPECT_EQ(one[1].y, 1);
+    chart::test::expectSane(chart::test::layOut(withMargin));
   }
 }
 
