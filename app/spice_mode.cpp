@@ -8,8 +8,14 @@ namespace tunex {
 
 ExitStatus runSpice(BatchContext& context) {
   const SpiceCommand& cl = context.request<SpiceCommand>();
+  const std::optional<LoadedVaractor>& table = context.varactor();
+  const bool oneSetting = cl.spice.varactor.setting || cl.spice.varactor.cv;
   const SpiceResult r =
-      computeSpice(context.params(), cl.spice, context.lossesOf(cl.losses, cl.spice.varactor));
+      table ? computeSpice(context.params(), cl.spice,
+                           oneSetting ? context.lossesOf(cl.losses, cl.spice.varactor)
+                                      : context.losses(cl.losses),
+                           table->curve.get(), &*cl.tuning)
+            : computeSpice(context.params(), cl.spice, cl.losses);
   if (r.notes.refused()) return context.refuse(r.notes);
   context.tell(r.notes);
   if (!r.points.empty()) context.out() << spiceDeck(r);

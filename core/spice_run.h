@@ -6,6 +6,7 @@
 // netlist's text is written from it (spice_deck.h).
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "core/resonator_params.h"
 #include "core/tank_run.h"
 #include "core/tuning_sweep.h"
+#include "core/varactor_curve.h"
 
 namespace tunex::spice {
 
@@ -110,11 +112,18 @@ struct SpiceResult {
   std::optional<JunctionModel> junction;  // with volts
   // Why the varactor is a behavioural capacitance, not ngspice's diode.
   std::optional<std::string> behavioural;
+  // The varactor's table: the varactor is the capacitance of its curve at
+  // its own voltage, biased as the junction is.
+  std::shared_ptr<const VaractorCurve> curve;
   BatchNotes notes;
 };
 
+// With `table` (the varactor's curve and the voltages of Cv1, Cv2, Cv3) and
+// no setting or Cv asked, the deck runs the three bias points on the curve,
+// each with the varactor's own Rs of losses.RsOfSetting where it has one.
 SpiceResult computeSpice(const ResonatorParams& params, const SpiceRequest& request,
-                         const LossRequest& losses);
+                         const LossRequest& losses, const VaractorCurve* table = nullptr,
+                         const std::array<float, 3>* tableVolts = nullptr);
 
 // The impedance seen into a ladder of `sections` symmetric sections (half
 // the series part, the shunt part, half the series part) of the line of e at
