@@ -341,6 +341,8 @@ template <class T>
 void checkVaractor(const T& r) {
   if (!r.varactor) {
     if (r.tuning) bad("--tuning needs --varactor FILE, the table its voltages are read on");
+    if constexpr (std::is_same_v<T, SweepCommand>)
+      if (r.sweep.vsweep) bad("--vsweep needs --varactor FILE, the table whose curve it sweeps");
     return;
   }
   if (!r.tuning)

@@ -243,7 +243,10 @@ bool writePlot(BatchContext& context, const SweepResult& r, const std::string& f
 
 ExitStatus runSweep(BatchContext& context) {
   const SweepCommand& cl = context.request<SweepCommand>();
-  const SweepResult r = computeSweep(context.params(), cl.sweep, cl.losses);
+  const std::optional<LoadedVaractor>& table = context.varactor();
+  const SweepResult r =
+      table ? computeSweep(context.params(), cl.sweep, cl.losses, table->curve, table->volts)
+            : computeSweep(context.params(), cl.sweep, cl.losses);
   if (r.notes.refused()) return context.refuse(r.notes);
   if (r.range.model) writeModel(context.err(), r.range);
 

@@ -149,5 +149,40 @@ TEST(VaractorTable, TheTablesQIsTheSeriesResistanceOfEachSetting) {
   EXPECT_NE(refused.err.find("--rs and the varactor's table"), std::string::npos) << refused.err;
 }
 
+// The sweep runs on the curve itself, over the table's whole range unless
+// --vsweep says otherwise: at the table's voltages its Cv is the table's, and
+// its resonance that of the same Cv swept as a capacitance.
+TEST(VaractorTable, TheSweepRunsOnTheCurveOverTheTablesRange) {
+  const std::vector<std::string> base = {"sweep",      "--example",   "2m-band",
+                                         "--varactor", kExampleTable, "--tuning",
+                                         "1,4,10",     "--points",    "31"};
+  const test::BatchRun run = test::runBatchArgs(base);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::vector<std::string> rows = test::lines(run.out);
+  ASSERT_EQ(rows.size(), 32U);
+  EXPECT_EQ(rows[0], "volts,cv_pF,fres_MHz,cp_pF,xp_ohm,kvco_MHz_per_V,steps");
+  const std::vector<std::pair<int, const char*>> atTable = {
+      {0, "20.3"}, {1, "13.7"}, {4, "8.7"}, {10, "6.02"}, {20, "4.5"}, {30, "3.79"}};
+  for (const auto& [volts, cv] : atTable) {
+    const std::vector<std::string> f = test::split(rows[1 + volts], ',');
+    EXPECT_EQ(f[0], std::to_string(volts));
+    EXPECT_EQ(f[1], cv);
+    const test::BatchRun byCv = test::runBatchArgs(
+        {"sweep", "--example", "2m-band", "--points", "2", "--cv", std::string(cv) + ":1"});
+    // Each point starts from the one before, so the iteration's tolerance
+    // of 1e-5 is all that may part them.
+    const float fres = test::singleOf(f[2]);
+    EXPECT_NEAR(test::singleOf(test::split(test::lines(byCv.out)[1], ',')[1]), fres, 1e-5 * fres)
+        << cv;
+    EXPECT_GT(test::singleOf(f[5]), 0) << "C falls as V rises, so f rises";
+  }
+  std::vector<std::string> outside = base;
+  outside.insert(outside.end(), {"--vsweep", "2:31"});
+  const test::BatchRun refused = test::runCommandArgs(outside);
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_NE(refused.err.find("31 V is outside the varactor's table (0 to 30 V)"), std::string::npos)
+      << refused.err;
+}
+
 }  // namespace
 }  // namespace tunex

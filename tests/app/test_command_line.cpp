@@ -305,6 +305,7 @@ TEST(CommandLine, RefusesBadArgumentsWithOneLineNamingThem) {
       {{"report", "--varactor", "d.csv"}, "--tuning"},
       {{"report", "--tuning", "1,4,8"}, "--varactor"},
       {{"report", "--tuning", "1,4"}, "--tuning"},
+      {{"sweep", "--vsweep", "0:10"}, "--varactor"},
       {{"sweep", "--varactor", "d.csv", "--tuning", "1,4,8", "--volts", "1,4,8"}, "--tuning"},
       {{"spice", "--varactor", "d.csv", "--tuning", "1,4,8", "--volts", "1,4,8"}, "--tuning"},
       {{"tank", "--ql", "80", "--varactor", "d.csv", "--tuning", "1,4,8", "--volts", "1,4,8"},
