@@ -61,9 +61,16 @@ std::string tableText(const Cell& cell) {
   return cellText(cell);
 }
 
+namespace {
+thread_local bool exactSingles = false;
+}  // namespace
+
+ExactSinglesInJson::ExactSinglesInJson() : before_(exactSingles) { exactSingles = true; }
+ExactSinglesInJson::~ExactSinglesInJson() { exactSingles = before_; }
+
 nlohmann::ordered_json jsonSingle(float value) {
   if (!std::isfinite(value)) return nullptr;
-  return shortestDouble(value);
+  return exactSingles ? static_cast<double>(value) : shortestDouble(value);
 }
 
 nlohmann::ordered_json cellJson(const Cell& cell) {

@@ -73,6 +73,21 @@ nlohmann::ordered_json cellJson(const Cell& cell);
 // A single as a JSON number that prints as its shortest text.
 nlohmann::ordered_json jsonSingle(float value);
 
+// While one lives, jsonSingle gives a single's own value widened to a
+// double instead of the double its shortest digits read as: the Python
+// module's numbers are the singles themselves, while the command's text
+// keeps its short digits. One per thread, as the module runs a command.
+class ExactSinglesInJson {
+ public:
+  ExactSinglesInJson();
+  ~ExactSinglesInJson();
+  ExactSinglesInJson(const ExactSinglesInJson&) = delete;
+  ExactSinglesInJson& operator=(const ExactSinglesInJson&) = delete;
+
+ private:
+  bool before_;
+};
+
 template <class Row>
 void writeCsvHeader(std::ostream& out, std::span<const Column<Row>> columns) {
   for (std::size_t i = 0; i < columns.size(); ++i) out << (i ? "," : "") << columns[i].field.key();

@@ -6,7 +6,8 @@ BUILD_PACKAGES=(ca-certificates cmake g++ make pkg-config libpng-dev zlib1g-dev 
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick
                desktop-file-utils appstream dpkg-dev file librsvg2-bin lintian
                chromium chromium-driver python3-selenium ngspice
-               python3-scikit-rf python3-scipy)
+               python3-scikit-rf python3-scipy
+               pybind11-dev python3-dev python3-numpy python3-pytest)
 # What package.sh needs on top of the build: dpkg-shlibdeps and dpkg-buildflags,
 # file (CPack finds the binaries with it), the icon renderer and lintian.
 PACKAGE_PACKAGES=(dpkg-dev file librsvg2-bin lintian)

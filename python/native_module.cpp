@@ -1,0 +1,174 @@
+// The calculations as a Python extension: each subcommand is run as the
+// command line runs it, from the same request (read by the command line's
+// own reader, so every option is checked where the command checks it) with
+// its outputs in memory and its singles exact. The package beside it
+// (python/tunex/__init__.py) turns keyword arguments into those words and
+// the JSON into Python objects.
+#include <pybind11/pybind11.h>
+#include <pybind11/stl.h>
+
+#include <array>
+#include <map>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <variant>
+#include <vector>
+
+#include "app/batch_context.h"
+#include "app/command_line.h"
+#include "app/option_table.h"
+#include "app/program.h"
+#include "app/result_schema.h"
+#include "core/example_resonators.h"
+#include "core/param_fields.h"
+#include "core/param_file.h"
+#include "platform/clock.h"
+#include "system/data_file.h"
+#include "system/file_failure.h"
+
+namespace py = pybind11;
+
+namespace {
+
+using namespace tunex;
+using Values = std::array<float, kParamFields.size()>;
+
+Values valuesOf(const ResonatorParams& p) {
+  Values v{};
+  for (std::size_t i = 0; i < kParamFields.size(); ++i) v[i] = p.*kParamFields[i].field;
+  return v;
+}
+
+// The record a Python caller passes stands where the command reads its data
+// file: an example's record with every value set over it, less those a
+// --substrate preset sets, which the command sets before the --set values.
+void putRecord(Request& request, const Values& values) {
+  const std::vector<ParamSetting> preset = recordSettings(request);
+  std::visit(
+      [&](auto& r) {
+        if constexpr (std::is_base_of_v<RecordSource, std::remove_cvref_t<decltype(r)>>) {
+          r.dataFile.reset();
+          r.example = std::string(exampleResonators().front().name);
+          r.sets.clear();
+          for (std::size_t i = 0; i < kParamFields.size(); ++i) {
+            const ParamField field = kParamFields[i].field;
+            bool presetSets = false;
+            for (const ParamSetting& s : preset) presetSets = presetSets || s.field == field;
+            if (!presetSets) r.sets.push_back({field, values[i]});
+          }
+        }
+      },
+      request);
+}
+
+// The request of a command's words. Reading the same words gives the same
+// request (reading opens no file), and building the reader costs more than
+// a report's calculation, so a script's repeated calls read their words
+// once. The callers hold the interpreter's lock, which guards the table.
+const Request& parsedRequest(const std::vector<std::string>& args) {
+  constexpr std::size_t kMostRemembered = 256;
+  static std::map<std::vector<std::string>, Request> remembered;
+  if (const auto found = remembered.find(args); found != remembered.end()) return found->second;
+  Request request = parseCommandLine(args);
+  if (remembered.size() == kMostRemembered) remembered.clear();
+  return remembered.emplace(args, std::move(request)).first->second;
+}
+
+// Runs the command of `args` (a subcommand and its options) on the record:
+// the exit status, the main output and the messages.
+std::tuple<int, std::string, std::string> run(const std::vector<std::string>& args,
+                                              const std::optional<Values>& record) {
+  std::ostringstream out, err;
+  Request request;
+  try {
+    request = parsedRequest(args);
+  } catch (const UsageError& e) {
+    return {static_cast<int>(ExitStatus::Usage), "", "tunex: " + oneLine(e.what()) + "\n"};
+  }
+  if (record) putRecord(request, *record);
+  // A long run (a tolerance spread, a large sweep) lets the interpreter's
+  // other threads go on; the singles' switch is this thread's.
+  const py::gil_scoped_release unlocked;
+  const ExactSinglesInJson exact;
+  const ExitStatus status = runBatch(request, out, err, today());
+  return {static_cast<int>(status), out.str(), err.str()};
+}
+
+// A data file's 22 values and, where it gave no record, why.
+std::pair<Values, std::string> readRecord(const std::string& path) {
+  ResonatorParams p{};
+  const LoadReport report = readDataFile(p, path);
+  return {valuesOf(p), report.problem == LoadProblem::None ? "" : report.reason()};
+}
+
+void writeRecord(const Values& values, const std::string& path) {
+  try {
+    saveDataFile(recordInFileOrder(values), path);
+  } catch (const FileFailure& e) {
+    throw py::value_error(oneLine(e.what()));
+  }
+}
+
+// What `--set NAME=TEXT` sets: the value as the command line reads it.
+float settingValue(const std::string& name, const std::string& text) {
+  const Request r = readCommandLine({"report", "--set", name + "=" + text});
+  return std::get<ReportCommand>(r).sets.at(0).value;
+}
+
+std::vector<std::tuple<std::string, std::string, std::string, int, bool>> optionsOfCommand(
+    const std::string& name) {
+  std::vector<std::tuple<std::string, std::string, std::string, int, bool>> rows;
+  for (const CommandRow& c : commandRows()) {
+    if (c.name != name) continue;
+    for (const OptionRow* o : optionsOf(c.command)) {
+      std::string help(o->help);
+      const std::string bounds = boundsText(*o);
+      if (!bounds.empty()) help += " (" + bounds + ")";
+      rows.emplace_back(std::string(o->name), std::string(o->value), help,
+                        static_cast<int>(o->kind), o->repeatable);
+    }
+  }
+  return rows;
+}
+
+std::string summaryOf(const std::string& name) {
+  for (const CommandRow& c : commandRows())
+    if (c.name == name) return std::string(c.summary);
+  return {};
+}
+
+}  // namespace
+
+PYBIND11_MODULE(_native, m) {
+  m.doc() = "The calculations of tunex, run as its subcommands are.";
+  m.def("run", &run, py::arg("args"), py::arg("record") = std::nullopt);
+  m.def("read_record", &readRecord);
+  m.def("write_record", &writeRecord);
+  m.def("format_line",
+        [](const Values& v) { return py::bytes(ParamFile::formatLine(recordInFileOrder(v))); });
+  m.def("setting_value", [](const std::string& name, const std::string& text) {
+    try {
+      return settingValue(name, text);
+    } catch (const UsageError& e) {
+      throw py::value_error(oneLine(e.what()));
+    }
+  });
+  m.def("example_values", [](const std::string& name) -> std::optional<Values> {
+    const ExampleResonator* e = findExampleResonator(name);
+    if (!e) return std::nullopt;
+    return valuesOf(e->params);
+  });
+  m.def("options", &optionsOfCommand);
+  m.def("summary", &summaryOf);
+  py::list names;
+  for (const NamedField& f : kParamFields) names.append(std::string(f.name));
+  m.attr("PARAM_NAMES") = names;
+  py::dict kinds;
+  kinds["Flag"] = static_cast<int>(ValueKind::Flag);
+  kinds["Range"] = static_cast<int>(ValueKind::Range);
+  kinds["CvRange"] = static_cast<int>(ValueKind::CvRange);
+  kinds["FrequencyRange"] = static_cast<int>(ValueKind::FrequencyRange);
+  kinds["ToleranceList"] = static_cast<int>(ValueKind::ToleranceList);
+  m.attr("KINDS") = kinds;
+}
