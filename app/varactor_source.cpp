@@ -4,6 +4,7 @@
 
 #include "app/command_line.h"
 #include "core/decimal_text.h"
+#include "core/varactor_tables.h"
 #include "system/key_file.h"
 
 namespace tunex {
@@ -49,10 +50,24 @@ std::string tableProblemText(const std::string& file, const TableProblem& proble
 }
 
 LoadedVaractor loadVaractor(const std::string& file, const std::array<float, 3>& tuning) {
-  const KeyFileText read = readKeyFile(file);
-  if (read.problem != KeyFileProblem::None)
-    throw UsageError("cannot read the varactor's table " + file + ": " + read.reason());
-  TableParse parsed = parseVaractorTable(read.text);
+  TableParse parsed;
+  if (file.starts_with(kBuiltInPrefix)) {
+    const std::string name = file.substr(kBuiltInPrefix.size());
+    const BuiltInTable* builtIn = findBuiltInVaractorTable(name);
+    if (!builtIn) {
+      std::string names;
+      for (const BuiltInTable& t : builtInVaractorTables())
+        names += (names.empty() ? "" : ", ") + std::string(t.name);
+      throw UsageError("no built-in varactor table is named \"" + name + "\" (there are " + names +
+                       ")");
+    }
+    parsed = parseVaractorTable(builtIn->text);
+  } else {
+    const KeyFileText read = readKeyFile(file);
+    if (read.problem != KeyFileProblem::None)
+      throw UsageError("cannot read the varactor's table " + file + ": " + read.reason());
+    parsed = parseVaractorTable(read.text);
+  }
   if (const auto* problem = std::get_if<TableProblem>(&parsed))
     throw UsageError(tableProblemText(file, *problem));
   LoadedVaractor v;

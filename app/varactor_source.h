@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/junction_fit.h"
 #include "core/resonator_params.h"
@@ -16,6 +17,9 @@
 #include "core/varactor_table.h"
 
 namespace tunex {
+
+// --varactor example:NAME names a table that comes with the program.
+inline constexpr std::string_view kBuiltInPrefix = "example:";
 
 struct LoadedVaractor {
   std::string file;  // as named on the command line

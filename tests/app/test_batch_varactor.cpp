@@ -84,6 +84,16 @@ TEST(VaractorTable, CvOfTheTableAtTheTuningVoltagesIsTheTypedRun) {
   EXPECT_NE(byTable.err.find("at 1 V: 13.7 pF, 4 V: 8.7 pF, 10 V: 6.02 pF"), std::string::npos)
       << byTable.err;
 
+  // The same table as it comes with the program.
+  std::vector<std::string> builtIn = tabled;
+  builtIn[4] = "example:abrupt-junction";
+  EXPECT_EQ(test::runBatchArgs(builtIn).out, typed.out);
+  const test::BatchRun unknown =
+      test::runCommandArgs({"report", "--varactor", "example:none", "--tuning", "1,4,10"});
+  EXPECT_EQ(unknown.status, 2);
+  EXPECT_NE(unknown.err.find("abrupt-junction, hyperabrupt-junction"), std::string::npos)
+      << unknown.err;
+
   std::vector<std::string> json = tabled;
   json.push_back("--json");
   const auto doc = nlohmann::json::parse(test::runBatchArgs(json).out);
