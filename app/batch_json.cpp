@@ -1,6 +1,7 @@
 #include "app/batch_json.h"
 
 #include "app/result_schema.h"
+#include "core/board_line.h"
 #include "core/param_fields.h"
 
 namespace tunex {
@@ -9,6 +10,10 @@ nlohmann::ordered_json paramsJson(const ResonatorParams& p) {
   nlohmann::ordered_json params;
   for (const NamedField& f : kParamFields) params[std::string(f.name)] = jsonSingle(p.*f.field);
   return params;
+}
+
+nlohmann::ordered_json lineJson(const ResonatorParams& p) {
+  return lineDescribedByBoard(p) ? "board" : "electrical";
 }
 
 namespace {

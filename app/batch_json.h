@@ -16,6 +16,9 @@ namespace tunex {
 
 // The 22 values by their data-file names, in file order.
 nlohmann::ordered_json paramsJson(const ResonatorParams& p);
+// "board" when the record's Zo and sLambda are what the microstrip panel
+// computes from its board, else "electrical".
+nlohmann::ordered_json lineJson(const ResonatorParams& p);
 
 // The tank's losses: ql, qc, rs_ohm, line_loss_c_dB, line_loss_d_dB, null
 // where not given.

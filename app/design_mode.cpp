@@ -27,10 +27,12 @@ constexpr std::size_t kCellWidth = 12;  // the settings table's columns
 constexpr std::size_t kBandLabelWidth = 9;
 
 // The unit a varied value is given in: the screen's pF, nH and ohm; the
-// line's length is in wavelengths, a pure number.
+// line's length is in wavelengths, a pure number, and the board's sizes in
+// mm, as the microstrip panel has them.
 std::string_view unitOf(std::string_view name) {
   if (name == "Zo") return "ohm";
-  if (name == "sLambda") return "";
+  if (name == "sLambda" || name == "Er") return "";
+  if (name == "l" || name == "w" || name == "h") return "mm";
   return name.front() == 'L' ? "nH" : "pF";
 }
 
@@ -65,6 +67,7 @@ nlohmann::ordered_json designJson(const DesignRun& run, const std::vector<std::s
   const DesignResult& r = run.result;
   nlohmann::ordered_json doc;
   doc["params"] = paramsJson(r.params);
+  doc["line"] = lineJson(r.params);
   doc["varied"] = variedJson(r.varied);
   doc["target"] = targetJson(run.request);
   doc["settings"] = settingsJson(r.check.run);
@@ -147,6 +150,26 @@ std::string setArguments(const std::vector<VariedValue>& varied) {
   return text;
 }
 
+// The found values' --set arguments, with the panel's Zo and sLambda of a
+// board that was varied.
+std::string setText(const std::vector<std::string>& arguments) {
+  std::string text;
+  for (const std::string& a : arguments) text += (text.empty() ? "--set " : " --set ") + a;
+  return text;
+}
+
+// The found record's --set arguments with the standard values in place of
+// the found parts: the line and the board stay as found.
+std::vector<std::string> snappedArguments(const DesignResult& r) {
+  std::vector<std::string> arguments = r.setArguments;
+  for (std::string& a : arguments) {
+    const std::string_view name = std::string_view(a).substr(0, a.find('='));
+    for (const VariedValue& v : r.snapped->varied)
+      if (v.name == name) a = std::string(name) + "=" + shortestText(v.to);
+  }
+  return arguments;
+}
+
 void writeDesignText(std::ostream& out, const DesignRun& run) {
   const DesignResult& r = run.result;
   out << targetLine(run.request) << '\n';
@@ -157,7 +180,8 @@ void writeDesignText(std::ostream& out, const DesignRun& run) {
   }
   writeVaried(out, r.varied);
   writeEnterRun(out, r.check.run);
-  out << "set: " << setArguments(r.varied) << '\n';
+  out << "set: " << (r.setArguments.empty() ? setArguments(r.varied) : setText(r.setArguments))
+      << '\n';
   if (!r.snapped) return;
   const SnappedDesign& s = *r.snapped;
   const std::string series(standardSeriesName(s.series));
@@ -167,7 +191,7 @@ void writeDesignText(std::ostream& out, const DesignRun& run) {
   out << ":\n";
   writeVaried(out, s.varied);
   writeEnterRun(out, s.check.run);
-  out << "set: " << setArguments(s.varied) << '\n';
+  out << "set: " << setText(snappedArguments(r)) << '\n';
 }
 
 }  // namespace

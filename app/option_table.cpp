@@ -65,8 +65,8 @@ constexpr std::string_view kExamplesExamples[] = {
 constexpr std::string_view kDesignExamples[] = {
     "tunex design --example wlan-2g4 --band 2380:2520 --vary sLambda,Cs --write wlan.dat|the "
     "length of the 2.4 GHz example's line and the value of Cs that tune it from 2380 to 2520 "
-    "MHz, 20 MHz beyond the WLAN band on each side (sLambda 0.08786174, Cs 1.1928774 pF), and "
-    "the record with them as wlan.dat",
+    "MHz, 20 MHz beyond the WLAN band on each side (sLambda 0.08786175 by l 6.551499 mm, Cs "
+    "1.1928774 pF), and the record with them as wlan.dat",
     "tunex design --example line-76 --center 76 --vary Lt --snap E24|the coil that centres the "
     "76 MHz example on 76 MHz (101.364876 nH), and the nearest E24 coil, 100 nH, with its band "
     "0.549 % off",
@@ -611,7 +611,7 @@ const OptionRow kOptions[] = {
      .value = "NAME=PCT[,...]",
      .kind = ValueKind::ToleranceList,
      .commands = {C::Tolerance},
-     .help = "a tolerance of +-PCT % on NAME or the group C, L or Cv",
+     .help = "+-PCT % on NAME or the group C, L, Cv or board",
      .repeatable = true,
      .bind = member<&ToleranceCommand::request, &ToleranceRequest::tolerances>(),
      .sample = "L=5,Cv=10"},

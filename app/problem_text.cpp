@@ -77,6 +77,14 @@ std::string varyText(const InputProblem& p) {
       return head + n + " cannot set the band: a change of 10 % moves " +
              (p.rule == InputRule::MovesNoEdge ? "fres1 or fres3" : "the centre") +
              " by less than 1e-6";
+    case InputRule::ElectricalLine:
+      return head + n +
+             " is the board's, but the record's Zo and sLambda are not what the microstrip panel "
+             "computes from its board: the line is described by Zo and sLambda, so vary those";
+    case InputRule::OneLineQuantity:
+      return head + n + " and " + p.other +
+             " are one quantity of the line (the board's and its electrical value); vary one of "
+             "them";
     case InputRule::SameProportion:
       return head + n + " and " + p.other +
              " change fres1 and fres3 in the same proportion, so no pair of their values sets "
@@ -102,6 +110,13 @@ std::string tolText(const InputProblem& p) {
     case InputRule::NamedTwice:
       return head + n + " is named twice" +
              (p.other.empty() ? std::string() : " (the group " + p.other + " names it)");
+    case InputRule::ElectricalLine:
+      return head + n +
+             " is the board's, but the record's Zo and sLambda are not what the microstrip panel "
+             "computes from its board: the line is described by Zo and sLambda, so give those";
+    case InputRule::OneLineQuantity:
+      return head + n + " and " + p.other +
+             " both spread the line (its board and its electrical values); give one of them";
     default: break;
   }
   return head + n + " cannot be toleranced";

@@ -30,6 +30,7 @@ class StreamPrinterDevice : public PrinterDevice {
 nlohmann::ordered_json reportJson(const ReportResult& r, const std::vector<std::string>& warnings) {
   nlohmann::ordered_json doc;
   doc["params"] = paramsJson(r.params);
+  doc["line"] = lineJson(r.params);
   doc["settings"] = settingsJson(r.run);
   doc["band"] = bandJson(r.run);
   addNotes(doc, warnings, r.notes);

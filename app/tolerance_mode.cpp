@@ -70,6 +70,7 @@ nlohmann::ordered_json toleranceJson(const ToleranceRun& run,
   const ToleranceResult& r = run.result;
   nlohmann::ordered_json doc;
   doc["params"] = paramsJson(q.nominal);
+  doc["line"] = lineJson(q.nominal);
   doc["tolerances"] = nlohmann::ordered_json::array();
   for (const ToleranceEntry& t : q.tolerances)
     doc["tolerances"].push_back({{"name", t.name}, {"pct", jsonSingle(static_cast<float>(t.pct))}});

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/design_search.h"
+#include "core/example_resonators.h"
 #include "core/tolerance_spread.h"
 #include "core/tuning_sweep.h"
 #include "tests/support/reference_circuit.h"
@@ -87,6 +88,34 @@ void BM_ToleranceSamplesWithRows(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * request.samples);
 }
 BENCHMARK(BM_ToleranceSamplesWithRows)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The 2.4 GHz example's parts alone, and with its board's four values
+// (Er, h, w, l) spread as well: each board sample runs the microstrip
+// panel's calculation before its Enter run. The goal: within 1.5 times the
+// parts alone, 100,000 samples, on one thread and on every processor.
+ToleranceRequest boardTolerance(bool board, int threads) {
+  ToleranceRequest r;
+  r.nominal = findExampleResonator("wlan-2g4")->params;
+  r.tolerances = {{"C", 2}, {"Cv", 5}, {"Lv", 5}};
+  if (board) r.tolerances.insert(r.tolerances.end(), {{"Er", 2}, {"h", 3}, {"w", 5}, {"l", 1}});
+  r.samples = 100'000;
+  r.threads = threads;
+  return r;
+}
+
+void BM_TolerancePartsAlone(benchmark::State& state) {
+  const ToleranceRequest request = boardTolerance(false, static_cast<int>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(runTolerance(request));
+  state.SetItemsProcessed(state.iterations() * request.samples);
+}
+BENCHMARK(BM_TolerancePartsAlone)->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_TolerancePartsAndBoard(benchmark::State& state) {
+  const ToleranceRequest request = boardTolerance(true, static_cast<int>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(runTolerance(request));
+  state.SetItemsProcessed(state.iterations() * request.samples);
+}
+BENCHMARK(BM_TolerancePartsAndBoard)->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // A 100,000-point sweep of the same circuit in-process, for comparison:
 // each point continues from its neighbour.

@@ -30,6 +30,7 @@ DesignRun computeDesign(const ResonatorParams& params, DesignRequest request) {
       break;
     default: break;
   }
+  for (const std::string& warning : r.warnings) run.notes.warnings.push_back(warning);
   // The standard values are an extra: a circuit they do not tune is said,
   // but the design itself stands.
   if (r.snapped && !r.snapped->check.run.bandComputed)

@@ -7,10 +7,15 @@
 #include <optional>
 #include <variant>
 
+#include "core/board_line.h"
+#include "core/checked_math.h"
 #include "core/circuit_constants.h"
 #include "core/decimal_text.h"
 #include "core/dual.h"
 #include "core/failure.h"
+#include "core/microstrip.h"
+#include "core/microstrip_constants.h"
+#include "core/microstrip_line.h"
 #include "core/param_fields.h"
 #include "core/param_file.h"
 #include "core/resonator_topology.h"
@@ -84,6 +89,22 @@ constexpr double kZeroOfSum = 1e-8;
 // against the curvature of the reactances, large against the rounding of
 // double.
 constexpr double kDifferenceStep = 1e-6;
+// The same for a value of the board: the panel's Zo and velocity factor are
+// singles, so the step must be large against their rounding.
+constexpr double kBoardDifferenceStep = 1e-4;
+
+// The board's values a design may vary: they reach the circuit through the
+// panel's Zo and sLambda.
+constexpr std::string_view kBoardNames[] = {"Er", "h", "w", "l"};
+bool isBoardName(std::string_view name) {
+  return std::find(std::begin(kBoardNames), std::end(kBoardNames), name) != std::end(kBoardNames);
+}
+// On a board-described line the electrical value is set through the board:
+// sLambda by the strip's length, Zo by its width.
+struct LineQuantity {
+  std::string_view electrical, board;
+};
+constexpr LineQuantity kLineQuantities[] = {{"sLambda", "l"}, {"Zo", "w"}};
 
 constexpr double kPercent = 100;
 
@@ -215,8 +236,29 @@ std::optional<double> refineResonance(const Circuit& c, double Cv, double anchor
 struct Varied {
   std::string_view name;
   ParamField field = nullptr;
-  CircuitField value = nullptr;  // the same value in the model's record
+  CircuitField value = nullptr;  // the same value in the model's record; none for the board's
+  // The electrical value asked for when the board's value is varied in
+  // its place (sLambda for l, Zo for w); empty otherwise.
+  std::string_view asked;
+  ParamField askedField = nullptr;
+  bool board() const { return value == nullptr; }
 };
+
+bool variesBoard(const std::vector<Varied>& varied) {
+  return std::any_of(varied.begin(), varied.end(), [](const Varied& v) { return v.board(); });
+}
+
+// The record with the line the panel computes from its board, as closing
+// the panel leaves it; a board the panel fails on has no line (Zo NaN), and
+// its Enter run fails.
+ResonatorParams withBoardLine(ResonatorParams p) {
+  try {
+    recomputeLineFromBoard(p);
+  } catch (const Failure&) {
+    p.Zo = std::numeric_limits<float>::quiet_NaN();
+  }
+  return p;
+}
 
 // One point of the search: the model's resonances, the targets' residuals
 // as logarithms of achieved over wanted, and their derivatives.
@@ -241,12 +283,36 @@ class DesignSearch {
   ResonatorParams recordAt(const Vector& values) const {
     ResonatorParams p = request_.start;
     for (int j = 0; j < variedCount(); ++j) p.*varied_[j].field = static_cast<float>(values[j]);
-    return p;
+    return variesBoard(varied_) ? withBoardLine(p) : p;
   }
 
+  // The board's values reach the model through the panel's Zo and velocity
+  // factor (singles, as the panel stores them); the length stays a double,
+  // so that sLambda follows l smoothly.
   Circuit circuitAt(const Vector& values) const {
     Circuit c = circuitOf(request_.start);
-    for (int j = 0; j < variedCount(); ++j) c.*varied_[j].value = values[j];
+    if (!variesBoard(varied_)) {
+      for (int j = 0; j < variedCount(); ++j) c.*varied_[j].value = values[j];
+      return c;
+    }
+    ResonatorParams p = request_.start;
+    double l = p.l;
+    for (int j = 0; j < variedCount(); ++j) {
+      if (!varied_[j].board()) {
+        c.*varied_[j].value = values[j];
+        continue;
+      }
+      p.*varied_[j].field = static_cast<float>(values[j]);
+      if (varied_[j].field == &ResonatorParams::l) l = values[j];
+    }
+    try {
+      const MicrostripLine line = analyzeMicrostrip({p.Er, p.h, p.t, p.w});
+      c.Zo = line.Zo;
+      c.sLambda =
+          l * c.fo / (static_cast<double>(line.velocityFactor) * microstrip::kLightSpeedMmMHz);
+    } catch (const Failure&) {
+      c.Zo = std::numeric_limits<double>::quiet_NaN();
+    }
     return c;
   }
 
@@ -317,15 +383,18 @@ class DesignSearch {
     // -(dS/du_j) / (f dS/df) for the reactance sum S at the resonance.
     Matrix dlogf{};  // [setting 1, 3][varied]
     const double Cv[2] = {request_.start.Cv1, request_.start.Cv3};
-    for (int s = 0; s < 2; ++s) {
-      const double dSdf = reactanceSumWithSlope(c, e.f[s], Cv[s]).slope;
-      for (int j = 0; j < variedCount(); ++j) {
-        Circuit up = c, down = c;
-        up.*varied_[j].value *= std::exp(kDifferenceStep);
-        down.*varied_[j].value *= std::exp(-kDifferenceStep);
-        const double dSdu = (reactanceSum(up, e.f[s], Cv[s]) - reactanceSum(down, e.f[s], Cv[s])) /
-                            (2 * kDifferenceStep);
-        dlogf[s][j] = -dSdu / (e.f[s] * dSdf);
+    const double dSdf[2] = {reactanceSumWithSlope(c, e.f[0], Cv[0]).slope,
+                            reactanceSumWithSlope(c, e.f[1], Cv[1]).slope};
+    for (int j = 0; j < variedCount(); ++j) {
+      const double step = varied_[j].board() ? kBoardDifferenceStep : kDifferenceStep;
+      Vector upValues = values, downValues = values;
+      upValues[j] *= std::exp(step);
+      downValues[j] *= std::exp(-step);
+      const Circuit up = circuitAt(upValues), down = circuitAt(downValues);
+      for (int s = 0; s < 2; ++s) {
+        const double dSdu =
+            (reactanceSum(up, e.f[s], Cv[s]) - reactanceSum(down, e.f[s], Cv[s])) / (2 * step);
+        dlogf[s][j] = -dSdu / (e.f[s] * dSdf[s]);
       }
     }
     for (int j = 0; j < variedCount(); ++j) {
@@ -587,16 +656,27 @@ ResonatorParams savedRecord(const ResonatorParams& p) {
 struct Candidate {
   ResonatorParams params, saved;
   DesignCheck check, savedCheck;
-  double worst() const { return std::max(check.worstError, savedCheck.worstError); }
-  bool passes() const { return check.withinTolerance && savedCheck.withinTolerance; }
+  std::optional<DesignCheck> panelCheck;
+  double worst() const {
+    return std::max(
+        {check.worstError, savedCheck.worstError, panelCheck ? panelCheck->worstError : 0.0});
+  }
+  bool passes() const {
+    return check.withinTolerance && savedCheck.withinTolerance &&
+           (!panelCheck || panelCheck->withinTolerance);
+  }
 };
 
-Candidate candidateFor(const DesignRequest& request, const ResonatorParams& p) {
+// A board-described line is checked as the user meets it: the record as
+// written and read back, then the microstrip panel opened and closed, then
+// the Enter run.
+Candidate candidateFor(const DesignRequest& request, const ResonatorParams& p, bool board) {
   Candidate c;
   c.params = p;
   c.saved = savedRecord(p);
   c.check = checkRecord(request, p);
   c.savedCheck = checkRecord(request, c.saved);
+  if (board) c.panelCheck = checkRecord(request, withBoardLine(c.saved));
   return c;
 }
 
@@ -634,9 +714,11 @@ std::string percentText(double share) {
   return significantText(share * kPercent, kPercentDigits) + " %";
 }
 
+std::string_view shownName(const Varied& v) { return v.asked.empty() ? v.name : v.asked; }
+
 std::string namesText(const std::vector<Varied>& varied) {
-  std::string names(varied[0].name);
-  if (varied.size() > 1) names += " and " + std::string(varied[1].name);
+  std::string names(shownName(varied[0]));
+  if (varied.size() > 1) names += " and " + std::string(shownName(varied[1]));
   return names;
 }
 
@@ -667,6 +749,12 @@ std::string enterRunText(const EnterRun& run) {
 }
 
 // ---- the request ----
+
+bool lineQuantityPair(std::string_view a, std::string_view b) {
+  for (const LineQuantity& q : kLineQuantities)
+    if ((a == q.electrical && b == q.board) || (a == q.board && b == q.electrical)) return true;
+  return false;
+}
 
 bool designMayVary(std::string_view name) {
   return std::find(std::begin(kDesignNames), std::end(kDesignNames), name) !=
@@ -727,13 +815,30 @@ std::variant<std::vector<Varied>, InputProblem> variedOf(const DesignRequest& re
     return problem;
   }
   std::vector<Varied> varied;
-  for (const std::string& name : request.vary) {
+  const bool boardLine = lineDescribedByBoard(request.start);
+  for (std::size_t i = 0; i < request.vary.size(); ++i) {
+    const std::string& name = request.vary[i];
     const std::size_t index = fieldIndex(name);
     if (index == kParamFields.size()) return varyProblem(InputRule::UnknownName, name);
     if (!designMayVary(name)) return varyProblem(InputRule::NotAllowed, name);
-    for (const Varied& v : varied)
-      if (v.name == name) return varyProblem(InputRule::NamedTwice, name);
-    varied.push_back({kParamFields[index].name, kParamFields[index].field, circuitField(name)});
+    for (std::size_t k = 0; k < i; ++k) {
+      if (request.vary[k] == name) return varyProblem(InputRule::NamedTwice, name);
+      if (lineQuantityPair(request.vary[k], name))
+        return varyProblem(InputRule::OneLineQuantity, request.vary[k], name);
+    }
+    if (isBoardName(name) && !boardLine) return varyProblem(InputRule::ElectricalLine, name);
+    Varied v{kParamFields[index].name,
+             kParamFields[index].field,
+             isBoardName(name) ? nullptr : circuitField(name),
+             {},
+             nullptr};
+    for (const LineQuantity& q : kLineQuantities) {
+      if (!boardLine || name != q.electrical) continue;
+      const std::size_t boardIndex = fieldIndex(q.board);
+      v = {kParamFields[boardIndex].name, kParamFields[boardIndex].field, nullptr,
+           kParamFields[index].name, kParamFields[index].field};
+    }
+    varied.push_back(v);
   }
   return varied;
 }
@@ -752,8 +857,10 @@ std::optional<InputProblem> startValueProblem(std::string_view name, float value
 std::vector<VariedValue> variedValues(const std::vector<Varied>& varied,
                                       const ResonatorParams& from, const ResonatorParams& to) {
   std::vector<VariedValue> out;
-  out.reserve(varied.size());
-  for (const Varied& v : varied) out.push_back({v.name, v.field, from.*v.field, to.*v.field});
+  for (const Varied& v : varied) {
+    if (v.askedField) out.push_back({v.asked, v.askedField, from.*v.askedField, to.*v.askedField});
+    out.push_back({v.name, v.field, from.*v.field, to.*v.field});
+  }
   return out;
 }
 
@@ -764,8 +871,16 @@ void fillAnswer(DesignResult& r, const DesignRequest& request, const std::vector
   r.check = c.check;
   r.saved = c.saved;
   r.savedCheck = c.savedCheck;
+  r.panelCheck = c.panelCheck;
   for (const Varied& v : varied)
     r.setArguments.push_back(std::string(v.name) + "=" + shortestText(c.params.*v.field));
+  // The line the panel computes from the board, which --set does not.
+  if (variesBoard(varied))
+    for (const std::string_view name : {"Zo", "sLambda"}) {
+      const ParamField field = *paramFieldNamed(name);
+      if (c.params.*field != request.start.*field)
+        r.setArguments.push_back(std::string(name) + "=" + shortestText(c.params.*field));
+    }
 }
 
 // Why a band is out of reach when it is wider than the varied values make
@@ -792,7 +907,44 @@ std::string beyondReach(const DesignRequest& request, const std::vector<Varied>&
          significantText(kSearchRange, kFactorDigits) + " of the start)";
 }
 
-bool isPart(std::string_view name) { return name != "Zo" && name != "sLambda"; }
+// A found width this close (relative) to w/h = 1 may be held there by the
+// panel's step of Zo, where the narrow-strip equations give way to the wide.
+constexpr double kStepSlack = 1e-3;
+
+float ratioOf(float w, float h) { return toSingle(static_cast<double>(w) / h); }
+
+// The panel's step of Zo at w/h = 1 when the answer's width lies at it: a
+// target there has no width, and the nearer side is the answer.
+std::optional<std::string> widthStepWarning(const std::vector<Varied>& varied,
+                                            const ResonatorParams& p, double worstError) {
+  const bool variesWidth = std::any_of(
+      varied.begin(), varied.end(), [](const Varied& v) { return v.field == &ResonatorParams::w; });
+  const float limit = microstrip::kWideStripLimit;
+  if (!variesWidth || !(p.h > 0) ||
+      std::fabs(static_cast<double>(p.w) / p.h - limit) > kStepSlack * limit)
+    return std::nullopt;
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  float narrow = p.w;
+  while (ratioOf(narrow, p.h) > limit) narrow = std::nextafter(narrow, 0.0f);
+  while (ratioOf(std::nextafter(narrow, kInfinity), p.h) <= limit)
+    narrow = std::nextafter(narrow, kInfinity);
+  const float wide = std::nextafter(narrow, kInfinity);
+  try {
+    const float narrowZo = analyzeMicrostrip({p.Er, p.h, p.t, narrow}).Zo;
+    const float wideZo = analyzeMicrostrip({p.Er, p.h, p.t, wide}).Zo;
+    return "the band needs a Zo within the microstrip panel's step from " + shortestText(narrowZo) +
+           " to " + shortestText(wideZo) +
+           " ohm at w/h = 1, where the narrow-strip equations give way to the wide-strip ones; "
+           "the nearer width is given (w = " +
+           shortestText(p.w) + " mm, largest error " + percentText(worstError) + ")";
+  } catch (const Failure&) {
+    return std::nullopt;
+  }
+}
+
+bool isPart(std::string_view name) {
+  return name != "Zo" && name != "sLambda" && !isBoardName(name);
+}
 
 // The standard values below and above each varied part, every combination
 // tried; the best band (the smallest largest error) is kept.
@@ -850,7 +1002,7 @@ DesignResult designValues(const DesignRequest& request) {
   Vector u{};
   for (std::size_t j = 0; j < varied.size(); ++j) {
     const float value = request.start.*varied[j].field;
-    if (auto problem = startValueProblem(varied[j].name, value))
+    if (auto problem = startValueProblem(shownName(varied[j]), value))
       return refused(DesignOutcome::ZeroStart, std::move(*problem));
     u[j] = std::log(double{value});
   }
@@ -872,15 +1024,16 @@ DesignResult designValues(const DesignRequest& request) {
       return refused(DesignOutcome::Insensitive,
                      varyProblem(request.goal == DesignGoal::Band ? InputRule::MovesNoEdge
                                                                   : InputRule::MovesNoCentre,
-                                 varied[j].name));
+                                 shownName(varied[j])));
   }
   if (request.goal == DesignGoal::Band) {
     const Matrix& J = start.jacobian;
     const double det = J[0][0] * J[1][1] - J[0][1] * J[1][0];
     const double norm0 = std::hypot(J[0][0], J[1][0]), norm1 = std::hypot(J[0][1], J[1][1]);
     if (!(std::fabs(det) > kLeastIndependence * norm0 * norm1))
-      return refused(DesignOutcome::SingularPair,
-                     varyProblem(InputRule::SameProportion, varied[0].name, varied[1].name));
+      return refused(
+          DesignOutcome::SingularPair,
+          varyProblem(InputRule::SameProportion, shownName(varied[0]), shownName(varied[1])));
   }
 
   DesignResult r;
@@ -891,6 +1044,7 @@ DesignResult designValues(const DesignRequest& request) {
   Vector found{};
   for (std::size_t j = 0; j < varied.size(); ++j) found[j] = std::exp(answer.u[j]);
   const ResonatorParams nearestSingles = search.recordAt(found);
+  const bool board = variesBoard(varied);
 
   // The model's answer, or a nearest point that comes within the
   // tolerance: the nearest singles and their neighbours on the Enter run.
@@ -900,15 +1054,24 @@ DesignResult designValues(const DesignRequest& request) {
       ResonatorParams p = nearestSingles;
       for (std::size_t j = 0; j < varied.size(); ++j)
         p.*varied[j].field = singlesAway(p.*varied[j].field, offset[j]);
-      Candidate c = candidateFor(request, p);
+      if (board) p = withBoardLine(p);
+      Candidate c = candidateFor(request, p, board);
       const bool passes = c.passes();
       if (!best || passes || c.worst() < best->worst()) best = c;
       if (passes) break;
     }
   } else {
-    best = candidateFor(request, nearestSingles);
+    best = candidateFor(request, nearestSingles, board);
   }
   fillAnswer(r, request, varied, *best);
+  if (!best->passes()) {
+    if (auto step = widthStepWarning(varied, r.params, best->worst())) {
+      r.outcome = DesignOutcome::Found;
+      r.inWidthStep = true;
+      r.warnings.push_back(std::move(*step));
+      return r;
+    }
+  }
   if (!best->passes() && !met) {
     r.outcome = DesignOutcome::Unreachable;
     std::string limits;
@@ -934,6 +1097,14 @@ DesignResult designValues(const DesignRequest& request) {
     return r;
   }
   r.outcome = DesignOutcome::Found;
+  if (!lineDescribedByBoard(request.start))
+    for (const Varied& v : varied)
+      if (v.name == "Zo" || v.name == "sLambda")
+        r.warnings.push_back(
+            "the record's line is described by Zo and sLambda alone (they are "
+            "not what the microstrip panel computes from its board), so "
+            "opening the microstrip panel would replace the found " +
+            std::string(v.name));
   if (request.snap) r.snapped = snapToSeries(request, varied, r.params, *request.snap);
   return r;
 }

@@ -42,10 +42,21 @@ struct DesignRequest {
 };
 
 // The parts and line values a design may vary: not the varactor, which is
-// the given, not fo, which only says where sLambda is measured, and not the
-// microstrip's board, which reaches the circuit only through Zo and sLambda.
-inline constexpr auto kDesignNames =
-    paramNamesOf<ParamKind::Capacitor, ParamKind::Inductor, ParamKind::Line>();
+// the given, and not fo, which only says where sLambda is measured. The
+// board's Er, h, w and l (mm) reach the circuit through the Zo and sLambda
+// the microstrip panel computes from them, so they are varied only on a
+// board-described line (core/board_line.h); on such a line sLambda is set
+// by l and Zo by w, so that closing the panel keeps the band.
+inline constexpr std::array<std::string_view, 4> kDesignBoardNames = {"Er", "h", "w", "l"};
+inline constexpr auto kDesignNames = [] {
+  constexpr auto parts =
+      paramNamesOf<ParamKind::Capacitor, ParamKind::Inductor, ParamKind::Line>();
+  std::array<std::string_view, parts.size() + kDesignBoardNames.size()> names{};
+  std::size_t i = 0;
+  for (const std::string_view name : parts) names[i++] = name;
+  for (const std::string_view name : kDesignBoardNames) names[i++] = name;
+  return names;
+}();
 
 // The Enter run of the found values must give each target within this
 // relative error (0.01 %).
@@ -100,15 +111,23 @@ struct DesignResult {
   std::optional<InputProblem> problem;
   // The line for standard error when the search found no answer (status 1).
   std::string message;
+  // Lines for standard error beside an answer.
+  std::vector<std::string> warnings;
+  // Found, but the targets lie in the microstrip panel's step of Zo at
+  // w/h = 1: the nearer width, outside the tolerance (a warning says so).
+  bool inWidthStep = false;
   // from: the start value; to: the found one (Unreachable: the one of the
-  // nearest band reached; EnterRunMisses: the nearest single tried).
+  // nearest band reached; EnterRunMisses: the nearest single tried). On a
+  // board-described line sLambda comes with l and Zo with w.
   std::vector<VariedValue> varied;
   ResonatorParams params;  // all 22 after the design
   DesignCheck check;       // the Enter run of params
   // params as F7 saves them (seven significant digits) and a load reads
-  // them back, with its own Enter run.
+  // them back, with its own Enter run; for a board-described line also the
+  // Enter run after the microstrip panel has been opened and closed on it.
   ResonatorParams saved;
   DesignCheck savedCheck;
+  std::optional<DesignCheck> panelCheck;
   // NAME=VALUE for each varied value, the single's shortest exact text: the
   // --set arguments that give params from the start record.
   std::vector<std::string> setArguments;

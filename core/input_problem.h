@@ -56,6 +56,8 @@ enum class InputRule {
   AgainstVaractor,        // the band F1:F3 (low, high) is ordered against Cv1, Cv3 (value, second)
   LineLengthNotPositive,  // value: the record's l, over which the model's loss is taken
   NotFiniteResult,        // the estimate of these inputs is no finite number
+  ElectricalLine,         // name is of the board, but the record's line is Zo and sLambda alone
+  OneLineQuantity,        // name and other set the same quantity of the line
 };
 
 struct InputProblem {

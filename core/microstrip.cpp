@@ -16,4 +16,10 @@ MicrostripResult Microstrip(ResonatorParams& params) {
   return {line.effectivePermittivity, line.velocityFactor};
 }
 
+MicrostripResult recomputeLineFromBoard(ResonatorParams& params) {
+  const MicrostripResult line = Microstrip(params);
+  params.sLambda = electricalLength(params.l, params.fo, line.velocityFactor);
+  return line;
+}
+
 }  // namespace tunex

@@ -16,4 +16,9 @@ struct MicrostripResult {
 
 MicrostripResult Microstrip(ResonatorParams& params);
 
+// What closing the panel does to the record: Microstrip, then sLambda of l
+// at fo on the line's velocity factor. A failed calculation leaves Zo and
+// sLambda as they were (the zero replacements kept) and throws Failure.
+MicrostripResult recomputeLineFromBoard(ResonatorParams& params);
+
 }  // namespace tunex

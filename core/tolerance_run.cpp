@@ -3,6 +3,9 @@
 #include <string>
 #include <utility>
 
+#include "core/decimal_text.h"
+#include "core/failure.h"
+#include "core/microstrip.h"
 #include "core/tuning_solver.h"
 
 namespace tunex {
@@ -15,6 +18,21 @@ ToleranceRun computeTolerance(const ResonatorParams& params, ToleranceRequest re
   if (r.problem) {
     run.notes.problem = r.problem;
     return run;
+  }
+  // The nominal band is the record's; the samples' line is the panel's,
+  // which may differ from it in the last digits.
+  if (r.boardDrawn) {
+    ResonatorParams panel = params;
+    try {
+      recomputeLineFromBoard(panel);
+      if (panel.Zo != params.Zo || panel.sLambda != params.sLambda)
+        run.notes.warnings.push_back(
+            "the samples' line is the microstrip panel's, Zo = " + shortestText(panel.Zo) +
+            " ohm and sLambda = " + shortestText(panel.sLambda) + " on the nominal board; the " +
+            "nominal band is the record's, Zo = " + shortestText(params.Zo) +
+            " ohm and sLambda = " + shortestText(params.sLambda));
+    } catch (const Failure&) {
+    }
   }
   if (r.nominal.failure) {
     run.notes.failure = FailureReport{"the nominal circuit, " + r.nominal.failure->context,

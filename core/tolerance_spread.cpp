@@ -11,8 +11,10 @@
 #include <system_error>
 #include <thread>
 
+#include "core/board_line.h"
 #include "core/counter_random.h"
 #include "core/failure.h"
+#include "core/microstrip.h"
 #include "core/param_fields.h"
 #include "core/quoted_text.h"
 #include "core/tuning_solver.h"
@@ -40,11 +42,17 @@ constexpr std::string_view kVaractorGroup = "Cv";
 constexpr auto kCapacitors = paramNamesOf<ParamKind::Capacitor>();
 constexpr auto kInductors = paramNamesOf<ParamKind::Inductor>();
 constexpr auto kVaractor = paramNamesOf<ParamKind::Varactor>();
+constexpr std::string_view kBoardGroup = "board";
+// The board as the microstrip panel takes it: not fo, where sLambda is measured.
+constexpr std::string_view kBoard[] = {"Er", "h", "t", "w", "l"};
+// The line's electrical values, which a drawn board sets.
+constexpr std::string_view kLine[] = {"Zo", "sLambda"};
+constexpr std::size_t kLineColumns = std::size(kLine);
 // A parameter's own draws use its position in the data file as the
 // generator's parameter word; the varactor's one factor has a word of its
 // own, past the last position.
 constexpr std::uint32_t kVaractorStream = kParamFields.size();
-constexpr std::size_t kMostColumns = std::size(kToleranceNames) - 3;
+constexpr std::size_t kMostColumns = kParamFields.size();
 
 constexpr std::size_t fieldIndex(std::string_view name) {
   for (std::size_t i = 0; i < kParamFields.size(); ++i)
@@ -57,7 +65,16 @@ bool mayTolerance(std::string_view name) {
          std::end(kToleranceNames);
 }
 
-constexpr std::string_view kGroups[] = {kCapacitorGroup, kInductorGroup, kVaractorGroup};
+constexpr std::string_view kGroups[] = {kCapacitorGroup, kInductorGroup, kVaractorGroup,
+                                        kBoardGroup};
+
+bool isBoardValue(std::string_view name) {
+  return name == kBoardGroup ||
+         std::find(std::begin(kBoard), std::end(kBoard), name) != std::end(kBoard);
+}
+bool isLineValue(std::string_view name) {
+  return std::find(std::begin(kLine), std::end(kLine), name) != std::end(kLine);
+}
 
 InputProblem tolProblem(InputRule rule, std::string_view name = {}, std::string_view other = {}) {
   InputProblem problem{RequestInput::Tol, rule, std::string(name), std::string(other)};
@@ -72,6 +89,7 @@ std::span<const std::string_view> groupMembers(std::string_view name) {
   if (name == kCapacitorGroup) return kCapacitors;
   if (name == kInductorGroup) return kInductors;
   if (name == kVaractorGroup) return kVaractor;
+  if (name == kBoardGroup) return kBoard;
   return {};
 }
 
@@ -105,7 +123,7 @@ class SampleRunner {
         plan_(plan),
         fres_(fres),
         sink_(sink),
-        columns_(plan.draws.size()),
+        columns_(plan.columns.size()),
         blocks_((request.samples + kBlockSamples - 1) / kBlockSamples) {}
 
   void run(int threads) {
@@ -182,7 +200,8 @@ class SampleRunner {
     ResonatorParams p = request_.nominal;
     bool drawable = true;
     double d = 0;
-    for (std::size_t c = 0; c < columns_; ++c) {
+    const std::size_t board = plan_.boardColumns;
+    for (std::size_t c = 0; c < plan_.draws.size(); ++c) {
       const TolerancePlan::Draw& draw = plan_.draws[c];
       // The varactor's one factor serves its three columns, which stand
       // side by side.
@@ -191,12 +210,20 @@ class SampleRunner {
                           request_.dist, draw.fraction);
       const float value = drawnSingle(double{request_.nominal.*draw.field} * (1 + d));
       drawable = drawable && std::isfinite(value);
-      values[c] = value;
+      values[board == 0 || c < board ? c : c + kLineColumns] = value;
       p.*draw.field = value;
     }
     if (!drawable) return {kNoResult, kNoResult, kNoResult};
     BandResult band;
     try {
+      // The line as the panel computes it from the drawn board, as a user
+      // who typed the board's values would have it.
+      if (board > 0) {
+        values[board] = values[board + 1] = kNoResult;
+        recomputeLineFromBoard(p);
+        values[board] = p.Zo;
+        values[board + 1] = p.sLambda;
+      }
       if (TuningSolver::run(p, band).unconvergedSetting != 0)
         return {kNoResult, kNoResult, kNoResult};
     } catch (const Failure&) {
@@ -411,11 +438,24 @@ TolerancePlan planTolerance(const ToleranceRequest& request) {
     bool named = false;
   };
   std::array<Named, kParamFields.size()> byField{};
+  const ToleranceEntry* boardEntry = nullptr;
+  const ToleranceEntry* lineEntry = nullptr;
   for (const ToleranceEntry& entry : request.tolerances) {
     if (!mayTolerance(entry.name))
       return refuse(
           tolProblem(paramFieldNamed(entry.name) ? InputRule::NotAllowed : InputRule::UnknownName,
                      entry.name));
+    if (isBoardValue(entry.name) && !boardEntry) boardEntry = &entry;
+    if (isLineValue(entry.name) && !lineEntry) lineEntry = &entry;
+    // The board sets the line: a list may spread one or the other.
+    if (boardEntry && lineEntry) {
+      const bool boardFirst = boardEntry < lineEntry;
+      return refuse(tolProblem(InputRule::OneLineQuantity,
+                               (boardFirst ? boardEntry : lineEntry)->name,
+                               (boardFirst ? lineEntry : boardEntry)->name));
+    }
+    if (isBoardValue(entry.name) && !lineDescribedByBoard(request.nominal))
+      return refuse(tolProblem(InputRule::ElectricalLine, entry.name));
     if (!(entry.pct > 0 && entry.pct <= kMaxTolerancePct)) {
       InputProblem problem = tolProblem(InputRule::OutOfRange, entry.name);
       problem.value = entry.pct;
@@ -443,9 +483,16 @@ TolerancePlan planTolerance(const ToleranceRequest& request) {
   }
   for (std::size_t i = 0; i < kParamFields.size(); ++i) {
     if (!byField[i].named) continue;
+    // The board's values lead the data file; the panel's line follows them.
+    if (plan.boardColumns == plan.columns.size() && !isBoardValue(kParamFields[i].name) &&
+        boardEntry)
+      plan.columns.insert(plan.columns.end(), std::begin(kLine), std::end(kLine));
+    if (isBoardValue(kParamFields[i].name)) ++plan.boardColumns;
     plan.columns.push_back(kParamFields[i].name);
     plan.draws.push_back(byField[i].draw);
   }
+  if (boardEntry && plan.boardColumns == plan.columns.size())
+    plan.columns.insert(plan.columns.end(), std::begin(kLine), std::end(kLine));
   return plan;
 }
 
@@ -486,6 +533,7 @@ ToleranceResult runTolerance(const ToleranceRequest& request, const SampleSink& 
     return result;
   }
   result.columns = plan.columns;
+  result.boardDrawn = plan.boardColumns > 0;
   result.nominal = runEnter(request.nominal);
   result.samples = request.samples;
 

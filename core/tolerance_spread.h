@@ -40,8 +40,11 @@ std::string_view spreadDistributionName(SpreadDistribution dist);
 std::string spreadDistributionNames();
 
 // One NAME=PCT as given: a parameter or a group (C: every fixed capacitor,
-// L: every inductor, each drawn on its own; Cv: one factor for Cv1, Cv2
-// and Cv3 together).
+// L: every inductor, board: Er, h, t, w and l, each drawn on its own; Cv:
+// one factor for Cv1, Cv2 and Cv3 together). The board's values spread a
+// board-described line (core/board_line.h): each sample's Zo and sLambda
+// are what the microstrip panel computes from its drawn board. Names are
+// case-sensitive: l is the strip's length, L the inductors' group.
 struct ToleranceEntry {
   std::string name;
   double pct = 0;
@@ -50,8 +53,8 @@ struct ToleranceEntry {
 };
 
 inline constexpr std::string_view kToleranceNames[] = {
-    "C1", "C2", "C3",      "Ct",  "Cs",  "L1",  "L2", "L3", "Lt", "Lv",
-    "Ls", "Zo", "sLambda", "Cv1", "Cv2", "Cv3", "C",  "L",  "Cv"};
+    "C1",  "C2",  "C3",  "Ct", "Cs", "L1", "L2", "L3", "Lt", "Lv", "Ls", "Zo",   "sLambda",
+    "Cv1", "Cv2", "Cv3", "Er", "h",  "t",  "w",  "l",  "C",  "L",  "Cv", "board"};
 inline constexpr double kMaxTolerancePct = 50;
 inline constexpr std::int64_t kMinSamples = 1, kMaxSamples = 10'000'000;
 inline constexpr std::int64_t kDefaultSamples = 10'000;
@@ -84,7 +87,9 @@ struct ToleranceRequest {
 };
 
 // What the request draws: the toleranced parameters in the data file's
-// order (a group as its members), the columns of the sample rows. problem
+// order (a group as its members), the columns of the sample rows; with the
+// board drawn, the panel's Zo and sLambda of each sample follow its board's
+// columns (which come first, in the data file's order). problem
 // is what stops a request from running (a bad name, a parameter named
 // twice directly or through a group, a percentage out of (0, 50], a sample
 // count out of 1 to 10,000,000, a bad required band).
@@ -97,7 +102,10 @@ struct TolerancePlan {
     std::uint32_t stream = 0;  // the generator's parameter word
     double fraction = 0;       // PCT / 100
   };
-  std::vector<Draw> draws;  // one per column, in column order
+  std::vector<Draw> draws;  // one per drawn column, in column order
+  // The drawn board's columns, at the front; the panel's Zo and sLambda
+  // are the two columns after them. 0: no board drawn.
+  std::size_t boardColumns = 0;
 };
 TolerancePlan planTolerance(const ToleranceRequest& request);
 
@@ -109,7 +117,7 @@ double drawDeviation(std::uint64_t seed, std::uint64_t sample, std::uint32_t str
 // One sample, handed to the sink in sample order.
 struct SampleRow {
   std::int64_t sample = 0;        // 1 .. N
-  std::span<const float> values;  // the drawn singles, one per column
+  std::span<const float> values;  // the drawn singles (and the panel's line), one per column
   bool converged = false;         // all three settings converged without a failure
   std::array<float, 3> fres{};    // MHz, when converged
   bool covered = false;           // false without a requirement
@@ -136,7 +144,8 @@ struct EdgeHistograms {
 struct ToleranceResult {
   std::optional<InputProblem> problem;  // a bad request: nothing ran
   std::vector<std::string_view> columns;
-  EnterRun nominal;  // the Enter run of the nominal record
+  bool boardDrawn = false;  // the samples' Zo and sLambda are the panel's
+  EnterRun nominal;         // the Enter run of the nominal record
   std::int64_t samples = 0;
   std::int64_t converged = 0;
   std::int64_t failed = 0;              // did not converge, or a Failure stopped its run

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "core/design_search.h"
@@ -69,17 +70,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   if (!r.message.empty() || r.problem) std::abort();
-  if (!(worstError(request, r.params) <= kDesignTolerance)) std::abort();
+  // A target in the panel's step of Zo at w/h = 1 gets the nearer width.
+  const bool checked = !r.inWidthStep;
+  if (checked && !(worstError(request, r.params) <= kDesignTolerance)) std::abort();
   ResonatorParams saved;
   if (!ParamFile::parse(saved, ParamFile::formatLine(r.params)) || !(saved == r.saved))
     std::abort();
-  if (!(worstError(request, saved) <= kDesignTolerance)) std::abort();
-  for (std::size_t j = 0; j < request.vary.size(); ++j) {
-    const std::string& argument = r.setArguments[j];
-    const Entry typed = readEntry(argument.substr(argument.find('=') + 1));
-    if (typed.kind != EntryKind::Number ||
-        typed.value != r.params.**paramFieldNamed(request.vary[j]))
-      std::abort();
+  if (checked && !(worstError(request, saved) <= kDesignTolerance)) std::abort();
+  // Each argument types in the found single of the value it names (on a
+  // board, l or w in place of sLambda or Zo, and the panel's line).
+  if (r.setArguments.size() < request.vary.size()) std::abort();
+  for (const std::string& argument : r.setArguments) {
+    const std::size_t eq = argument.find('=');
+    const std::optional<ParamField> field = paramFieldNamed(argument.substr(0, eq));
+    const Entry typed = readEntry(argument.substr(eq + 1));
+    if (!field || typed.kind != EntryKind::Number || typed.value != r.params.**field) std::abort();
     if (!(typed.value > 0)) std::abort();
   }
   return 0;

@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "core/microstrip.h"
-#include "core/microstrip_line.h"
 #include "display/key_event.h"
 #include "display/prompt_number.h"
 #include "display/screen.h"
@@ -106,8 +105,7 @@ void blankPromptArea(Screen& screen) {
 // the main screen's fields. A failed calculation leaves both as they were.
 NextStep close(ResonatorParams& p, Screen& screen, KeySource& keys) {
   for (const BlankStretch& b : kPanelBlanks) printBlanks(screen, b.row, kFieldColumn, b.blanks);
-  const MicrostripResult line = Microstrip(p);
-  p.sLambda = electricalLength(p.l, p.fo, line.velocityFactor);
+  recomputeLineFromBoard(p);
   showValueField(screen, p, &ResonatorParams::Zo);
   showValueField(screen, p, &ResonatorParams::sLambda);
   if (!widthRatioInRange(p)) {

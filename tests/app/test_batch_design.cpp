@@ -80,6 +80,12 @@ TEST(BatchDesign, TheWrittenRecordMeetsTheTargetsOnTheEnterRun) {
       {"the 2.4 GHz example: its line and Cs",
        {"--example", "wlan-2g4", "--band", "2380:2520", "--vary", "sLambda,Cs"},
        true},
+      {"the 2.4 GHz example: its line's impedance and Cs",
+       {"--example", "wlan-2g4", "--band", "2380:2520", "--vary", "Zo,Cs"},
+       true},
+      {"the 2.4 GHz example: its board's height and Cs",
+       {"--example", "wlan-2g4", "--band", "2380:2520", "--vary", "h,Cs"},
+       true},
       {"the data file itself rewritten", {"--band", "300:320", "--vary", "Lt,Cs"}, false, true},
       {"with standard values", {"--band", "300:320", "--vary", "Lt,Cs", "--snap", "E24"}},
   };
@@ -99,6 +105,7 @@ TEST(BatchDesign, TheWrittenRecordMeetsTheTargetsOnTheEnterRun) {
     EXPECT_EQ(run.err, "");
     const json doc = json::parse(run.out);
     EXPECT_EQ(doc.at("warnings"), json::array());
+    EXPECT_EQ(doc.at("line"), c.fromExample ? "board" : "electrical");
 
     // The file on the Enter run.
     const ResonatorParams saved = loaded(written);
@@ -238,6 +245,11 @@ TEST(BatchDesignAndTolerance, BadInputIsRefusedWithOneLineNamingItAndNothingWrit
            {{"--band", "300:320", "--vary", "Lt,Lt"}, "Lt is named twice"},
            {{"--band", "300:320", "--vary", "Lt,Cv1"}, "Cv1 cannot be varied"},
            {{"--band", "300:320", "--vary", "Lt,fo"}, "fo cannot be varied"},
+           // The reference circuit's line is typed as Zo and sLambda.
+           {{"--band", "300:320", "--vary", "Lt,w"}, "w is the board's"},
+           {{"--band", "300:320", "--vary", "Zo,w"}, "Zo and w are one quantity"},
+           {{"--example", "wlan-2g4", "--band", "2380:2520", "--vary", "sLambda,l"},
+            "sLambda and l are one quantity"},
            {{"--band", "300:320", "--vary", "Lt,Qx"}, "\"Qx\""},
            {{"--band", "300:320", "--vary", "Lt,cs"}, "\"cs\""},
            // The zero start value: no scale for the search.
@@ -266,7 +278,8 @@ TEST(BatchDesignAndTolerance, BadInputIsRefusedWithOneLineNamingItAndNothingWrit
            {{"--tol", "Lt=-5"}, "Lt=-5"},
            {{"--tol", "Lt=50.5"}, "at most 50 %"},
            {{"--tol", "Qx=5"}, "\"Qx\""},
-           {{"--tol", "Er=5"}, "Er has no tolerance"},
+           {{"--tol", "Er=5"}, "Er is the board's"},
+           {{"--tol", "t=5"}, "t is the board's"},
            {{"--tol", "L=5", "--tol", "Lt=2"}, "the group L names it"},
            {{"--tol", "Cv=5,Cv2=1"}, "Cv2 is named twice"},
            {{"--tol", "Lt=5,Lt=5"}, "Lt is named twice"},

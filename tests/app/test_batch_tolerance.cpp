@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/band_result.h"
+#include "core/example_resonators.h"
 #include "core/param_fields.h"
 #include "tests/app/batch_run.h"
 #include "tests/support/reference_circuit.h"
@@ -67,9 +68,14 @@ struct Spread {
   std::vector<std::string> tolerances;
   const char* name;
 };
+// The 2.4 GHz example's board, its sizes and its permittivity spread: the
+// rows hold the panel's Zo and sLambda of each drawn board, which --set
+// gives the report as they are.
+const std::vector<std::string> kBoard = {"--tol", "Er=2,h=3,w=5,l=1", "--tol", "C=2"};
 const Spread kSpreads[] = {
     {typicalCircuit(), kTypical, "typical tolerances"},
     {partlyUnsettledCircuit(), kWide, "samples that do not settle"},
+    {findExampleResonator("wlan-2g4")->params, kBoard, "the board"},
 };
 
 class BatchTolerance : public ::testing::Test {
@@ -241,27 +247,28 @@ TEST_F(BatchTolerance, TheJsonStatisticsAndYieldAreThoseOfTheRows) {
 // Five blocks of samples and more: the JSON, the table and the rows are
 // the same bytes on one thread, on three and on every processor.
 TEST_F(BatchTolerance, OneThreadAndManyWriteTheSameBytes) {
-  for (const bool asJson : {true, false}) {
-    SCOPED_TRACE(asJson ? "json" : "text");
-    std::vector<std::string> outs, csvs;
-    for (const std::vector<std::string>& threads :
-         {std::vector<std::string>{"--threads", "1"}, {"--threads", "3"}, {}}) {
-      std::vector<std::string> options = kWide;
-      options.insert(options.end(), {"--samples", "5000", "--dist", "normal", "--require",
-                                     "105:112", "--samples-csv", csvFile()});
-      options.insert(options.end(), threads.begin(), threads.end());
-      if (asJson) options.push_back("--json");
-      const test::BatchRun run = tolerance(partlyUnsettledCircuit(), options);
-      ASSERT_EQ(run.status, 0) << run.err;
-      outs.push_back(run.out);
-      csvs.push_back(test::readFile(csvFile()));
+  for (const Spread& spread : {kSpreads[1], kSpreads[2]})
+    for (const bool asJson : {true, false}) {
+      SCOPED_TRACE(std::string(spread.name) + (asJson ? ", json" : ", text"));
+      std::vector<std::string> outs, csvs;
+      for (const std::vector<std::string>& threads :
+           {std::vector<std::string>{"--threads", "1"}, {"--threads", "3"}, {}}) {
+        std::vector<std::string> options = spread.tolerances;
+        options.insert(options.end(), {"--samples", "5000", "--dist", "normal", "--require",
+                                       "105:112", "--samples-csv", csvFile()});
+        options.insert(options.end(), threads.begin(), threads.end());
+        if (asJson) options.push_back("--json");
+        const test::BatchRun run = tolerance(spread.circuit, options);
+        ASSERT_EQ(run.status, 0) << run.err;
+        outs.push_back(run.out);
+        csvs.push_back(test::readFile(csvFile()));
+      }
+      EXPECT_EQ(outs[1], outs[0]);
+      EXPECT_EQ(outs[2], outs[0]);
+      EXPECT_EQ(csvs[1], csvs[0]);
+      EXPECT_EQ(csvs[2], csvs[0]);
+      EXPECT_EQ(std::count(csvs[0].begin(), csvs[0].end(), '\n'), 5001);
     }
-    EXPECT_EQ(outs[1], outs[0]);
-    EXPECT_EQ(outs[2], outs[0]);
-    EXPECT_EQ(csvs[1], csvs[0]);
-    EXPECT_EQ(csvs[2], csvs[0]);
-    EXPECT_EQ(std::count(csvs[0].begin(), csvs[0].end(), '\n'), 5001);
-  }
 }
 
 // The nominal circuit that does not converge is status 1 with its samples

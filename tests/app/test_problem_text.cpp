@@ -11,6 +11,7 @@
 
 #include "app/problem_text.h"
 #include "core/design_search.h"
+#include "core/example_resonators.h"
 #include "core/leeson.h"
 #include "core/tank_losses.h"
 #include "core/tolerance_spread.h"
@@ -36,7 +37,17 @@ TEST(ProblemText, ToleranceRequestsThatCannotRunAreWordedNamingTheOption) {
       {"a name in the wrong case", {{"lt", 5}}, 100, {}, "\"lt\""},
       {"a name that breaks the line", {{"Lt\n", 5}}, 100, {}, "\"Lt\\n\""},
       {"fo has no tolerance", {{"fo", 5}}, 100, {}, "fo has no tolerance"},
-      {"nor the board", {{"Er", 5}}, 100, {}, "Er has no tolerance"},
+      {"the board of a line typed as Zo and sLambda",
+       {{"Er", 5}},
+       100,
+       {},
+       "--tol: Er is the board's, but the record's Zo and sLambda are not what the microstrip "
+       "panel computes"},
+      {"the board and the line together",
+       {{"Zo", 1}, {"board", 2}},
+       100,
+       {},
+       "--tol: Zo and board both spread the line"},
       {"named twice", {{"Lt", 5}, {"Lt", 3}}, 100, {}, "Lt is named twice"},
       {"named through a group", {{"Lt", 5}, {"L", 3}}, 100, {}, "Lt is named twice (the group L"},
       {"a group, then a member", {{"C", 5}, {"Cs", 3}}, 100, {}, "Cs is named twice (the group C"},
@@ -71,9 +82,11 @@ TEST(ProblemText, ToleranceRequestsThatCannotRunAreWordedNamingTheOption) {
     EXPECT_EQ(said.find('\n'), std::string::npos);
     EXPECT_EQ(rows, 0);
   }
-  // Every allowed name and group on its own is taken, and the edges of the ranges.
+  // Every allowed name and group on its own is taken, and the edges of the
+  // ranges, on a board-described line.
   for (const std::string_view name : kToleranceNames) {
     ToleranceRequest request;
+    request.nominal = findExampleResonator("wlan-2g4")->params;
     request.tolerances = {{std::string(name), kMaxTolerancePct}};
     request.samples = kMaxSamples;
     EXPECT_FALSE(planTolerance(request).problem) << name;

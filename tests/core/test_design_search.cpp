@@ -13,9 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "core/board_line.h"
 #include "core/decimal_text.h"
 #include "core/design_search.h"
+#include "core/enter_run.h"
 #include "core/example_resonators.h"
+#include "core/microstrip.h"
 #include "core/param_fields.h"
 #include "core/param_file.h"
 #include "core/parse_number.h"
@@ -38,6 +41,10 @@ ResonatorParams microwaveCircuit() {
   p.Er = 4.5f, p.h = 1.6f, p.t = 30, p.w = 1;
   return p;
 }
+
+// The 2.4 GHz example: a shorted stub whose Zo and sLambda the microstrip
+// panel computes from its board.
+ResonatorParams boardCircuit() { return findExampleResonator("wlan-2g4")->params; }
 
 struct Case {
   const char* name;
@@ -295,11 +302,28 @@ TEST(DesignSearch, RequestsTheSearchCannotTakeAreRefusedNamingTheInputAndTheValu
          r.vary = {"Lt", "fo"};
        },
        DesignOutcome::BadRequest, "fo", RequestInput::Vary, InputRule::NotAllowed},
-      {"a board value",
+      {"a board value on a line typed as Zo and sLambda",
        [](DesignRequest& r) {
          r.vary = {"w", "Lt"};
        },
-       DesignOutcome::BadRequest, "w", RequestInput::Vary, InputRule::NotAllowed},
+       DesignOutcome::BadRequest, "w", RequestInput::Vary, InputRule::ElectricalLine},
+      {"the strip's thickness, which no design sets",
+       [](DesignRequest& r) {
+         r.start = boardCircuit();
+         r.vary = {"t", "Cs"};
+       },
+       DesignOutcome::BadRequest, "t", RequestInput::Vary, InputRule::NotAllowed},
+      {"Zo and the width that sets it",
+       [](DesignRequest& r) {
+         r.vary = {"Zo", "w"};
+       },
+       DesignOutcome::BadRequest, "Zo", RequestInput::Vary, InputRule::OneLineQuantity},
+      {"the length and sLambda on a board",
+       [](DesignRequest& r) {
+         r.start = boardCircuit();
+         r.vary = {"l", "sLambda"};
+       },
+       DesignOutcome::BadRequest, "l", RequestInput::Vary, InputRule::OneLineQuantity},
       {"no such parameter",
        [](DesignRequest& r) {
          r.vary = {"Lt", "Lx"};
@@ -443,6 +467,122 @@ TEST(DesignSearch, SnappingLeavesTheLineAsFound) {
   EXPECT_EQ(r.snapped->params.sLambda, r.params.sLambda);
   const StandardNeighbours n = standardNeighbours(r.params.C3, StandardSeries::E24);
   EXPECT_TRUE(r.snapped->params.C3 == n.below || r.snapped->params.C3 == n.above);
+}
+
+// The record as the designer meets it after the design: written by F7,
+// read back, the microstrip panel opened and closed on it.
+ResonatorParams afterThePanel(const ResonatorParams& p) {
+  ResonatorParams read;
+  ParamFile::parse(read, ParamFile::formatLine(p));
+  recomputeLineFromBoard(read);
+  return read;
+}
+
+TEST(DesignSearch, OnABoardTheFoundRecordKeepsItsBandThroughThePanel) {
+  struct BoardCase {
+    const char* name;
+    std::vector<std::string> vary;
+    // The board's value the search sets, beside the one asked for.
+    const char* board;
+  };
+  const BoardCase cases[] = {
+      {"sLambda, set by the length", {"sLambda", "Cs"}, "l"},
+      {"Zo, set by the width", {"Zo", "Cs"}, "w"},
+      {"the length itself", {"l", "Cs"}, nullptr},
+      {"the width itself", {"Cs", "w"}, nullptr},
+      {"the board's permittivity", {"Er", "Cs"}, nullptr},
+      {"the board's height", {"h", "Cs"}, nullptr},
+  };
+  for (const BoardCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    DesignRequest request;
+    request.start = boardCircuit();
+    ASSERT_TRUE(lineDescribedByBoard(request.start));
+    request.f1 = 2380, request.f3 = 2520;
+    request.vary = c.vary;
+    const DesignResult r = designValues(request);
+    ASSERT_EQ(r.outcome, DesignOutcome::Found) << r.message;
+    EXPECT_TRUE(r.warnings.empty());
+    EXPECT_TRUE(lineDescribedByBoard(r.params));
+    EXPECT_LE(enterRunError(request, r.params), kDesignTolerance);
+    EXPECT_LE(enterRunError(request, afterThePanel(r.params)), kDesignTolerance);
+    std::vector<std::string_view> names;
+    for (const VariedValue& v : r.varied) names.push_back(v.name);
+    if (c.board) {
+      EXPECT_EQ(names, (std::vector<std::string_view>{c.vary[0], c.board, c.vary[1]}));
+      EXPECT_NE(r.varied[1].to, r.varied[1].from);
+    }
+    // The --set arguments give the record from the start, the panel's line
+    // with them.
+    ResonatorParams typed = request.start;
+    for (const std::string& a : r.setArguments) {
+      const std::size_t eq = a.find('=');
+      typed.**paramFieldNamed(a.substr(0, eq)) = readEntry(a.substr(eq + 1)).value;
+    }
+    EXPECT_EQ(ParamFile::formatLine(typed), ParamFile::formatLine(r.params));
+  }
+}
+
+TEST(DesignSearch, OnALineTypedAsZoAndSLambdaTheBoardStaysAndAWarningSaysSo) {
+  DesignRequest request;
+  request.start = boardCircuit();
+  request.start.Zo = 50;
+  ASSERT_FALSE(lineDescribedByBoard(request.start));
+  request.f1 = 2380, request.f3 = 2520;
+  request.vary = {"sLambda", "Cs"};
+  const DesignResult r = designValues(request);
+  ASSERT_EQ(r.outcome, DesignOutcome::Found) << r.message;
+  EXPECT_EQ(r.params.l, request.start.l);
+  EXPECT_EQ(r.varied.size(), 2u);
+  ASSERT_EQ(r.warnings.size(), 1u);
+  EXPECT_NE(r.warnings[0].find("microstrip panel would replace the found sLambda"),
+            std::string::npos)
+      << r.warnings[0];
+}
+
+// A centre between those of the two sides of the panel's step of Zo at
+// w/h = 1 has no width: the nearer side is given, with a warning that says
+// the step.
+TEST(DesignSearch, ACentreInThePanelsStepAtARatioOfOneGetsTheNearerWidth) {
+  ResonatorParams narrow = boardCircuit();
+  narrow.w = narrow.h;
+  recomputeLineFromBoard(narrow);
+  ResonatorParams wide = narrow;
+  wide.w = std::nextafter(narrow.h, 1.0f);
+  recomputeLineFromBoard(wide);
+  ASSERT_NE(narrow.Zo, wide.Zo);
+  const double narrowCentre = runEnter(narrow).band.center, wideCentre = runEnter(wide).band.center;
+  ASSERT_GT(std::fabs(wideCentre / narrowCentre - 1), 2 * kDesignTolerance);
+
+  DesignRequest request;
+  request.start = boardCircuit();
+  request.goal = DesignGoal::Center;
+  request.center = narrowCentre + (wideCentre - narrowCentre) * 0.4;  // the narrow side nearer
+  request.vary = {"w"};
+  const DesignResult r = designValues(request);
+  ASSERT_EQ(r.outcome, DesignOutcome::Found) << r.message;
+  ASSERT_EQ(r.warnings.size(), 1u);
+  EXPECT_NE(r.warnings[0].find("step from " + shortestText(narrow.Zo) + " to " +
+                               shortestText(wide.Zo) + " ohm at w/h = 1"),
+            std::string::npos)
+      << r.warnings[0];
+  EXPECT_LE(r.params.w, narrow.h);
+  EXPECT_NEAR(r.params.w / narrow.h, 1, 1e-3);
+  EXPECT_TRUE(lineDescribedByBoard(r.params));
+}
+
+TEST(DesignSearch, SnappingLeavesTheBoardAsFound) {
+  DesignRequest request;
+  request.start = boardCircuit();
+  request.f1 = 2380, request.f3 = 2520;
+  request.vary = {"sLambda", "Cs"};
+  request.snap = StandardSeries::E24;
+  const DesignResult r = designValues(request);
+  ASSERT_EQ(r.outcome, DesignOutcome::Found) << r.message;
+  ASSERT_TRUE(r.snapped);
+  EXPECT_EQ(r.snapped->params.l, r.params.l);
+  EXPECT_EQ(r.snapped->params.sLambda, r.params.sLambda);
+  EXPECT_NE(r.snapped->params.Cs, r.params.Cs);
 }
 
 }  // namespace

@@ -16,7 +16,9 @@
 #include <vector>
 
 #include "core/counter_random.h"
+#include "core/example_resonators.h"
 #include "core/failure.h"
+#include "core/microstrip.h"
 #include "core/param_fields.h"
 #include "core/tolerance_spread.h"
 #include "core/tuning_solver.h"
@@ -161,6 +163,16 @@ ToleranceRequest partlyUnsettledRequest() {
   return r;
 }
 
+// The 2.4 GHz example's board spread with its parts: each sample's line is
+// the panel's of its drawn board.
+ToleranceRequest boardRequest() {
+  ToleranceRequest r;
+  r.nominal = findExampleResonator("wlan-2g4")->params;
+  r.tolerances = {{"board", 2}, {"C", 2}, {"Cv", 5}};
+  r.samples = 2000;
+  return r;
+}
+
 ResonatorParams sampleRecord(const ToleranceRequest& request,
                              const std::vector<std::string_view>& columns,
                              const std::vector<float>& values) {
@@ -170,7 +182,8 @@ ResonatorParams sampleRecord(const ToleranceRequest& request,
 }
 
 TEST(ToleranceSpread, EachRowIsTheEnterRunOfItsValuesBitForBit) {
-  for (const ToleranceRequest& request : {typicalRequest(), partlyUnsettledRequest()}) {
+  for (const ToleranceRequest& request :
+       {typicalRequest(), partlyUnsettledRequest(), boardRequest()}) {
     const Collected c = collect(request);
     ASSERT_FALSE(c.result.problem);
     ASSERT_EQ(c.sample.size(), static_cast<std::size_t>(request.samples));
@@ -221,6 +234,37 @@ TEST(ToleranceSpread, EachValueIsItsNominalTimesOnePlusADrawWithinItsTolerance) 
     EXPECT_NEAR(double{values[6]} / request.nominal.Cv2, d1, 1e-6);
     EXPECT_NEAR(double{values[7]} / request.nominal.Cv3, d1, 1e-6);
   }
+}
+
+// The board's values lead, in the data file's order, the panel's Zo and
+// sLambda of the drawn board after them; each is drawn on its own.
+TEST(ToleranceSpread, ABoardSamplesLineIsThePanelsOfItsDrawnBoard) {
+  const ToleranceRequest request = boardRequest();
+  const Collected c = collect(request);
+  ASSERT_FALSE(c.result.problem);
+  EXPECT_TRUE(c.result.boardDrawn);
+  const std::vector<std::string_view> expected = {
+      "Er", "h", "t", "w", "l", "Zo", "sLambda", "C1", "C2", "C3", "Ct", "Cv1", "Cv2", "Cv3", "Cs"};
+  ASSERT_EQ(c.result.columns, expected);
+  for (std::size_t k = 0; k < c.values.size(); ++k) {
+    SCOPED_TRACE(k);
+    const std::vector<float>& v = c.values[k];
+    for (std::size_t col = 0; col < 5; ++col) {
+      const float nominal = request.nominal.**paramFieldNamed(expected[col]);
+      EXPECT_LE(std::fabs(v[col] / nominal - 1), 0.02 * (1 + 1e-6)) << expected[col];
+    }
+    ResonatorParams board = request.nominal;
+    board.Er = v[0], board.h = v[1], board.t = v[2], board.w = v[3], board.l = v[4];
+    recomputeLineFromBoard(board);
+    EXPECT_EQ(v[5], board.Zo);
+    EXPECT_EQ(v[6], board.sLambda);
+  }
+  // Five draws of their own: no two of the board's deviations coincide.
+  const std::vector<float>& first = c.values.front();
+  for (std::size_t a = 0; a < 5; ++a)
+    for (std::size_t b = a + 1; b < 5; ++b)
+      EXPECT_NE(first[a] / request.nominal.**paramFieldNamed(expected[a]),
+                first[b] / request.nominal.**paramFieldNamed(expected[b]));
 }
 
 TEST(ToleranceSpread, AParametersDrawsStayTheSameWhenOthersAreToleranced) {
@@ -416,7 +460,17 @@ TEST(ToleranceSpread, RequestsThatCannotRunNameTheInputAndRunNothing) {
   const Bad bad[] = {
       {{}, 100, {}, RequestInput::Tol, InputRule::Missing, ""},
       {{{"Lx", 5}}, 100, {}, RequestInput::Tol, InputRule::UnknownName, "Lx"},
-      {{{"Er", 5}}, 100, {}, RequestInput::Tol, InputRule::NotAllowed, "Er"},
+      {{{"fo", 5}}, 100, {}, RequestInput::Tol, InputRule::NotAllowed, "fo"},
+      // The reference circuit's line is typed as Zo and sLambda.
+      {{{"Er", 5}}, 100, {}, RequestInput::Tol, InputRule::ElectricalLine, "Er"},
+      {{{"board", 5}}, 100, {}, RequestInput::Tol, InputRule::ElectricalLine, "board"},
+      {{{"Zo", 1}, {"board", 1}}, 100, {}, RequestInput::Tol, InputRule::OneLineQuantity, "Zo"},
+      {{{"sLambda", 1}, {"L", 5}, {"l", 1}},
+       100,
+       {},
+       RequestInput::Tol,
+       InputRule::OneLineQuantity,
+       "sLambda"},
       {{{"Lt", 5}, {"L", 3}}, 100, {}, RequestInput::Tol, InputRule::NamedTwice, "Lt"},
       {{{"Lt", 50.5}}, 100, {}, RequestInput::Tol, InputRule::OutOfRange, "Lt"},
       {{{"Lt", 5}}, 0, {}, RequestInput::Samples, InputRule::OutOfRange, ""},

@@ -15,10 +15,11 @@ fail() { echo "FAIL: $*"; failed=1; }
 status=$?
 [ "$status" = 0 ] || fail "design: exit $status ($(cat err))"
 [ ! -s err ] || fail "design: stderr $(cat err)"
-grep -qx '  sLambda  0.08046562 -> 0.08786174' design || fail "design sLambda: $(cat design)"
+grep -qx '  sLambda  0.08046562 -> 0.08786175' design || fail "design sLambda: $(cat design)"
+grep -qx '  l        6 -> 6.551499 mm' design || fail "design l: $(cat design)"
 grep -qx '  Cs       1.5 -> 1.1928774 pF' design || fail "design Cs: $(grep Cs design)"
-grep -qx 'set: --set sLambda=0.08786174 --set Cs=1.1928774' design || fail "design set: $(grep set: design)"
-[ "$(cat wlan.dat)" = $'3.55,.508,35,.7,6,2450,8.786174E-02,64.1162,.68,0,3.9,1000000,5.84,3.4,2.28,1.192877,0,0,0,0,1.5,0\r' ] ||
+grep -qx 'set: --set l=6.551499 --set Cs=1.1928774 --set sLambda=0.08786175' design || fail "design set: $(grep set: design)"
+[ "$(cat wlan.dat)" = $'3.55,.508,35,.7,6.551499,2450,8.786175E-02,64.1162,.68,0,3.9,1000000,5.84,3.4,2.28,1.192877,0,0,0,0,1.5,0\r' ] ||
   fail "wlan.dat: $(cat wlan.dat)"
 
 "$tunex" design --example line-76 --center 76 --vary Lt --snap E24 >snapped 2>err; status=$?

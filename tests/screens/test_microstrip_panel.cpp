@@ -1,6 +1,7 @@
 // The microstrip panel: its layout, the field keys and the quick edit, the
 // prompt area, closing with Zo and sLambda, the checked quotient behind
-// sLambda, and the warning for a w/h ratio outside the equations' range.
+// sLambda, the warning for a w/h ratio outside the equations' range, and a
+// designed record that keeps its band when the panel is opened and closed.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "core/design_search.h"
+#include "core/enter_run.h"
+#include "core/example_resonators.h"
 #include "core/failure.h"
 #include "core/param_file.h"
 #include "core/single_quotient.h"
@@ -251,6 +255,31 @@ TEST(MicrostripPanel, TheRatioIsCheckedAgainstTheEquationsRange) {
     p.h = c.h;
     EXPECT_EQ(widthRatioInRange(p), c.inRange) << c.w << "/" << c.h;
   }
+}
+
+// The 2.4 GHz example designed for 2380 to 2520 MHz by its line and Cs,
+// written as F7 writes it, read back, the panel opened and closed with Esc,
+// and F7 again: the Enter run still gives the designed band. A design that
+// set sLambda alone would be back at about 2476 to 2627 MHz here, the band
+// of the example's unchanged length.
+TEST(MicrostripPanel, ADesignedRecordKeepsItsBandWhenThePanelIsOpenedAndClosed) {
+  DesignRequest request;
+  request.start = findExampleResonator("wlan-2g4")->params;
+  request.f1 = 2380, request.f3 = 2520;
+  request.vary = {"sLambda", "Cs"};
+  const DesignResult design = designValues(request);
+  ASSERT_EQ(design.outcome, DesignOutcome::Found) << design.message;
+
+  PanelBench b;
+  ParamFile::parse(b.p, ParamFile::formatLine(design.params));
+  b.open("\x1b");
+  ASSERT_EQ(b.result, NextStep::LoopEntry);
+  ResonatorParams saved;
+  ParamFile::parse(saved, ParamFile::formatLine(b.p));
+  const EnterRun run = runEnter(saved);
+  ASSERT_TRUE(run.bandComputed);
+  EXPECT_NEAR(run.band.fres[0] / 2380, 1, kDesignTolerance);
+  EXPECT_NEAR(run.band.fres[2] / 2520, 1, kDesignTolerance);
 }
 
 TEST(PanelQuotient, StoresTheQuotientAsASingleOrFails) {
