@@ -118,7 +118,16 @@ BatchContext::BatchContext(const Request& request, std::ostream& out, std::ostre
   }
   refuseOutputsOverTheDataFile();
   applySettings(recordSettings(request), params_);
+  if (const auto* table = partOf<VaractorInputs>(request); table && table->varactor) {
+    varactor_ = loadVaractor(*table->varactor, table->tuning.value());
+    const LossInputs* asked = partOf<LossInputs>(request);
+    if (asked && asked->losses.Rs && varactor_->curve->table().hasRs)
+      throw UsageError("--rs and the varactor's table " + varactor_->file +
+                       ", which gives its Rs at each voltage: give one of them");
+    applyVaractor(*varactor_, params_);
+  }
   for (const std::string& w : loadWarnings_) message(w);
+  if (varactor_) message(varactorNote(*varactor_, params_));
 }
 
 // The data file read is the user's circuit: an output that would replace
@@ -140,6 +149,26 @@ void BatchContext::refuseOutputsOverTheDataFile() const {
     if (file && *file != kStandardOutputName && fileIdentity(*file) == read)
       throw UsageError(std::string(option) + " names the data file read, " + *file +
                        ", which it would replace; give another file");
+}
+
+LossRequest BatchContext::losses(LossRequest asked) const {
+  if (varactor_ && varactor_->curve->table().hasRs) {
+    std::array<double, 3> rs{};
+    for (std::size_t i = 0; i < rs.size(); ++i)
+      rs[i] = *varactor_->curve->seriesResistance(varactor_->volts[i]);
+    asked.RsOfSetting = rs;
+  }
+  return asked;
+}
+
+LossRequest BatchContext::lossesOf(LossRequest asked, const VaractorChoice& choice) const {
+  asked = losses(asked);
+  if (asked.RsOfSetting && !choice.cv)
+    asked.Rs =
+        (*asked
+              .RsOfSetting)[static_cast<std::size_t>(choice.setting.value_or(kDefaultSetting) - 1)];
+  asked.RsOfSetting.reset();  // a value of --cv has no voltage on the table
+  return asked;
 }
 
 std::vector<std::string> BatchContext::warningsWith(const BatchNotes& notes) const {

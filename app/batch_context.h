@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/varactor_source.h"
 #include "core/batch_result.h"
 #include "core/exit_status.h"
 #include "core/resonator_params.h"
@@ -87,6 +88,18 @@ class BatchContext : public BatchOutput {
   BatchContext(const Request& request, std::ostream& out, std::ostream& err);
 
   const ResonatorParams& params() const { return params_; }
+  // The varactor's table of --varactor, whose Cv1..Cv3 the record holds.
+  const std::optional<LoadedVaractor>& varactor() const { return varactor_; }
+  // The losses asked, with the varactor's own Rs at each setting where its
+  // table gives one.
+  LossRequest losses(LossRequest asked) const;
+  // The same for one setting's tank: its Rs as the one Rs.
+  LossRequest lossesOf(LossRequest asked, const VaractorChoice& choice) const;
+  // A result's JSON with the table's "varactor" beside it, where there is one.
+  nlohmann::ordered_json withVaractor(nlohmann::ordered_json doc) const {
+    if (varactor_) doc["varactor"] = varactorJson(*varactor_);
+    return doc;
+  }
   // The load's warnings, then the computation's: what the JSON carries.
   std::vector<std::string> warningsWith(const BatchNotes& notes) const;
 
@@ -109,6 +122,7 @@ class BatchContext : public BatchOutput {
   ResonatorParams params_{};
   std::optional<std::string> dataFile_;  // the data file read, none for --example
   std::vector<std::string> loadWarnings_;
+  std::optional<LoadedVaractor> varactor_;
 };
 
 }  // namespace tunex

@@ -348,10 +348,39 @@ void checkSpice(const SpiceCommand& c) {
     bad("option --colpitts takes one setting: --setting N or --cv PF, not --volts");
 }
 
+// The table gives Cv1..Cv3 at the voltages of --tuning: typed values of
+// them, or voltages of typed values, would contradict it.
+template <class T>
+void checkVaractor(const T& r) {
+  if (!r.varactor) {
+    if (r.tuning) bad("--tuning needs --varactor FILE, the table its voltages are read on");
+    if constexpr (std::is_same_v<T, SweepCommand>)
+      if (r.sweep.vsweep) bad("--vsweep needs --varactor FILE, the table whose curve it sweeps");
+    return;
+  }
+  if (!r.tuning)
+    bad("--varactor needs --tuning V1,V2,V3, the voltages of Cv1, Cv2 and Cv3 on its table");
+  if constexpr (std::is_same_v<T, SweepCommand>)
+    if (r.sweep.volts) bad("--volts and --varactor: give the voltages as --tuning V1,V2,V3");
+  if constexpr (std::is_same_v<T, TankCommand>)
+    if (r.tank.volts) bad("--volts and --varactor: give the voltages as --tuning V1,V2,V3");
+  if constexpr (std::is_same_v<T, SpiceCommand>)
+    if (r.spice.volts) bad("--volts and --varactor: give the voltages as --tuning V1,V2,V3");
+  const std::pair<ParamField, const char*> settings[] = {{&ResonatorParams::Cv1, "Cv1"},
+                                                         {&ResonatorParams::Cv2, "Cv2"},
+                                                         {&ResonatorParams::Cv3, "Cv3"}};
+  for (const ParamSetting& s : r.sets)
+    for (const auto& [field, name] : settings)
+      if (s.field == field)
+        bad(std::string("--set ") + name + " and --varactor: the table gives " + name +
+            " at its --tuning voltage");
+}
+
 template <class T>
 void checkRequest(const T& r) {
+  if constexpr (std::is_base_of_v<VaractorInputs, T>) checkVaractor(r);
   if constexpr (std::is_same_v<T, TankCommand>)
-    if (!r.losses.anyLoss())
+    if (!r.losses.anyLoss() && !r.varactor)  // a table may give the varactor's Rs
       bad("tunex tank needs at least one loss: " + std::string(kLossOptions));
   if constexpr (std::is_base_of_v<LossInputs, T>) checkLosses(r.losses);
   if constexpr (std::is_base_of_v<DeviceInputs, T>)

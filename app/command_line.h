@@ -6,6 +6,7 @@
 // read as their subcommands. Parsing only reads the arguments (and the text
 // of a --keys-file); it opens no window, font, file or printer.
 
+#include <array>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -117,6 +118,15 @@ struct DeviceInputs {
   friend bool operator==(const DeviceInputs&, const DeviceInputs&) = default;
 };
 
+// --varactor FILE with --tuning V1,V2,V3: Cv1, Cv2, Cv3 as the varactor's
+// table gives them at the three voltages.
+struct VaractorInputs {
+  std::optional<std::string> varactor;         // the table, a CSV file
+  std::optional<std::array<float, 3>> tuning;  // V of Cv1, Cv2, Cv3
+
+  friend bool operator==(const VaractorInputs&, const VaractorInputs&) = default;
+};
+
 // --- One request per command -----------------------------------------------
 
 struct InteractiveRequest : RecordSettings {
@@ -132,12 +142,18 @@ struct InteractiveRequest : RecordSettings {
 };
 
 // tunex report: the record's report after one calculation.
-struct ReportCommand : RecordSource, MainOutput, JsonOutput {
+struct ReportCommand : RecordSource, MainOutput, JsonOutput, VaractorInputs {
   friend bool operator==(const ReportCommand&, const ReportCommand&) = default;
 };
 
 // tunex sweep: the tuning curve, with the tank's losses where given.
-struct SweepCommand : RecordSource, MainOutput, JsonOutput, FigureOutput, LossInputs, DeviceInputs {
+struct SweepCommand : RecordSource,
+                      MainOutput,
+                      JsonOutput,
+                      FigureOutput,
+                      LossInputs,
+                      DeviceInputs,
+                      VaractorInputs {
   SweepRequest sweep;
 
   friend bool operator==(const SweepCommand&, const SweepCommand&) = default;
@@ -184,7 +200,7 @@ struct ToleranceCommand : RecordSource, MainOutput, JsonOutput, FigureOutput {
 };
 
 // tunex tank: the tank with its losses at the three settings.
-struct TankCommand : RecordSource, MainOutput, JsonOutput, LossInputs {
+struct TankCommand : RecordSource, MainOutput, JsonOutput, LossInputs, VaractorInputs {
   TankRequest tank;
 
   friend bool operator==(const TankCommand&, const TankCommand&) = default;
@@ -192,14 +208,14 @@ struct TankCommand : RecordSource, MainOutput, JsonOutput, LossInputs {
 
 // tunex spice: one setting's tank as a netlist; with the device, the
 // oscillator round it as a transient bench.
-struct SpiceCommand : RecordSource, MainOutput, LossInputs, DeviceInputs {
+struct SpiceCommand : RecordSource, MainOutput, LossInputs, DeviceInputs, VaractorInputs {
   SpiceRequest spice;
 
   friend bool operator==(const SpiceCommand&, const SpiceCommand&) = default;
 };
 
 // tunex touchstone: one setting's node impedance over frequency.
-struct TouchstoneCommand : RecordSource, MainOutput, LossInputs {
+struct TouchstoneCommand : RecordSource, MainOutput, LossInputs, VaractorInputs {
   TouchstoneRequest touchstone;
 
   friend bool operator==(const TouchstoneCommand&, const TouchstoneCommand&) = default;

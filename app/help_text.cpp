@@ -269,7 +269,8 @@ std::string helpText(Command command) {
   const std::vector<const OptionRow*> options = optionsOf(command);
   std::string summary(c.summary);
   summary[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(summary[0])));
-  out += wrapped(summary + ".", 0) + "\n\nOptions (man tunex has each in full):\n" + optionLines(options);
+  out += wrapped(summary + ".", 0) + "\n\nOptions (man tunex has each in full):\n" +
+         optionLines(options);
   if (std::any_of(options.begin(), options.end(),
                   [](const OptionRow* o) { return o->name == "--set"; }))
     out += "\nNames for --set: " + wrapped(parameterNames(), 17, 17) + "\n";

@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
     }
     // A batch command that a signal ends leaves no temporary file behind;
     // the window and the key script keep their own way of ending.
-    if (!std::holds_alternative<tunex::InteractiveRequest>(request)) tunex::removeTemporaryFilesOnSignals();
+    if (!std::holds_alternative<tunex::InteractiveRequest>(request))
+      tunex::removeTemporaryFilesOnSignals();
     return statusCode(tunex::runProgram(request));
   } catch (const std::exception& e) {
     std::cerr << "tunex: " << e.what() << std::endl;

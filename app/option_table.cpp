@@ -192,6 +192,8 @@ constexpr InputBound kTemperatureInputs[] = {
 // The device's noise for Leeson's form: the bounds of --leeson's.
 constexpr InputBound kNoiseInputs[] = {{"NF_DB", "the noise figure", 0, 30},
                                        {"FC_HZ", "the flicker corner", 0, 1e9}};
+// The commands whose varactor may come from its table.
+constexpr CommandSet kVaractors = CommandSet::tanks() | CommandSet{C::Sweep, C::Report};
 
 // Leeson's inputs and the range in which the estimate is one: a device's
 // noise figure up to 30 dB, a signal from -50 to +40 dBm at its input, a
@@ -304,6 +306,21 @@ const OptionRow kOptions[] = {
      .sample = "2m-band"},
 
     // The examples.
+    {.name = "--varactor",
+     .value = "FILE",
+     .kind = ValueKind::Text,
+     .commands = kVaractors,
+     .help = "the varactor's C(V) table (CSV); needs --tuning",
+     .bind = member<&VaractorInputs::varactor>(),
+     .sample = "diode.csv"},
+    {.name = "--tuning",
+     .value = "V1,V2,V3",
+     .kind = ValueKind::Triple,
+     .commands = kVaractors,
+     .help = "the voltages of Cv1..Cv3 on the --varactor table",
+     .bind = member<&VaractorInputs::tuning>(),
+     .sample = "1,4,8"},
+
     {.name = "--force",
      .kind = ValueKind::Flag,
      .commands = {C::Examples},
@@ -335,6 +352,14 @@ const OptionRow kOptions[] = {
      .help = "the voltages of Cv1..Cv3: sweep V by the fitted junction",
      .bind = member<&SweepCommand::sweep, &SweepRequest::volts>(),
      .sample = "1,4,8"},
+    {.name = "--vsweep",
+     .value = "FROM:TO",
+     .kind = ValueKind::Range,
+     .commands = {C::Sweep},
+     .help = "sweep V on the --varactor table (default all of it)",
+     .excludes = "--cv",
+     .bind = member<&SweepCommand::sweep, &SweepRequest::vsweep>(),
+     .sample = "0:30"},
     {.name = "--plot",
      .value = "FILE",
      .kind = ValueKind::FigureFile,

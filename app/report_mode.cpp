@@ -42,7 +42,8 @@ nlohmann::ordered_json reportJson(const ReportResult& r, const std::vector<std::
 ExitStatus runReport(BatchContext& context, const CalendarDate& today) {
   const ReportResult r = computeReport(context.params());
   context.present(
-      r.notes, [&](const std::vector<std::string>& w) { return reportJson(r, w); },
+      r.notes,
+      [&](const std::vector<std::string>& w) { return context.withVaractor(reportJson(r, w)); },
       [&](std::ostream& out) {
         StreamPrinterDevice device(out);
         Printer printer(device);

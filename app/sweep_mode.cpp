@@ -278,7 +278,10 @@ bool writePlot(BatchContext& context, const SweepResult& r,
 
 ExitStatus runSweep(BatchContext& context) {
   const SweepCommand& cl = context.request<SweepCommand>();
-  const SweepResult r = computeSweep(context.params(), cl.sweep, cl.losses);
+  const std::optional<LoadedVaractor>& table = context.varactor();
+  const SweepResult r =
+      table ? computeSweep(context.params(), cl.sweep, cl.losses, table->curve, table->volts)
+            : computeSweep(context.params(), cl.sweep, cl.losses);
   if (r.notes.refused()) return context.refuse(r.notes);
   if (r.range.model) writeModel(context.err(), r.range);
   std::optional<OscillatorSweep> osc;
@@ -290,7 +293,8 @@ ExitStatus runSweep(BatchContext& context) {
 
   std::ostream& out = context.out();
   if (cl.json) {
-    out << sweepJson(r, osc, notes, context.warningsWith(notes)).dump(2) << '\n';
+    out << context.withVaractor(sweepJson(r, osc, notes, context.warningsWith(notes))).dump(2)
+        << '\n';
   } else {
     const std::vector<Column<SweepRow>> columns = pointColumns(r, osc.has_value());
     writeCsvHeader<SweepRow>(out, columns);

@@ -99,10 +99,16 @@ void writeTankText(std::ostream& out, const TankRunResult& r) {
 
 ExitStatus runTank(BatchContext& context) {
   const TankCommand& command = context.request<TankCommand>();
-  const TankRunResult r = computeTank(context.params(), command.losses, command.tank.volts);
+  const LossRequest losses = context.losses(command.losses);
+  if (!losses.anyLoss())
+    return context.refuse(
+        "tunex tank needs at least one loss: --ql, --qc, --rs, --line-loss or "
+        "a varactor's table with Q or Rs_ohm");
+  const TankRunResult r = computeTank(context.params(), losses, command.tank.volts);
   if (r.notes.refused()) return context.refuse(r.notes);
   context.present(
-      r.notes, [&](const std::vector<std::string>& w) { return tankJson(r, w); },
+      r.notes,
+      [&](const std::vector<std::string>& w) { return context.withVaractor(tankJson(r, w)); },
       [&](std::ostream& out) { writeTankText(out, r); });
   return context.finish(r.notes.status());
 }

@@ -40,7 +40,8 @@ void writeTouchstone(std::ostream& out, const TouchstoneResult& r) {
 
 ExitStatus runTouchstone(BatchContext& context) {
   const TouchstoneCommand& cl = context.request<TouchstoneCommand>();
-  const TouchstoneResult r = computeTouchstone(context.params(), cl.touchstone, cl.losses);
+  const TouchstoneResult r = computeTouchstone(context.params(), cl.touchstone,
+                                               context.lossesOf(cl.losses, cl.touchstone.varactor));
   if (r.notes.refused()) return context.refuse(r.notes);
   context.tell(r.notes);
   if (!r.fMHz.empty() && !r.notes.failure) writeTouchstone(context.out(), r);

@@ -10,6 +10,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/circuit_constants.h"
 #include "core/enter_run.h"
@@ -17,6 +18,7 @@
 #include "core/junction_fit.h"
 #include "core/temperature.h"
 #include "core/tuning_solver.h"
+#include "core/tuning_sweep.h"
 #include "core/varactor_curve.h"
 #include "core/varactor_table.h"
 
@@ -79,6 +81,33 @@ void BM_SweepOverFittedModel1001Points(benchmark::State& state) {
   sweep(state, [&](double V) { return fit.capacitance(V); });
 }
 BENCHMARK(BM_SweepOverFittedModel1001Points)->Unit(benchmark::kMicrosecond);
+
+// The sweep as tunex sweep --varactor runs it (with Kvco at each point),
+// over the curve, beside the same sweep over the fitted junction alone.
+void sweepRange(benchmark::State& state, const SweepRange& range) {
+  const ResonatorParams p = findExampleResonator("2m-band")->params;
+  std::vector<SweepPoint> points;
+  for (auto _ : state) {
+    sweepTuning(p, range, points);
+    benchmark::DoNotOptimize(points.data());
+  }
+}
+
+void BM_SweepRunOverCurve1001Points(benchmark::State& state) {
+  SweepRange range;
+  range.points = kPoints, range.voltsFrom = 0.5, range.voltsTo = 28;
+  range.curve = std::make_shared<const VaractorCurve>(table());
+  sweepRange(state, range);
+}
+BENCHMARK(BM_SweepRunOverCurve1001Points)->Unit(benchmark::kMicrosecond);
+
+void BM_SweepRunOverFittedModel1001Points(benchmark::State& state) {
+  SweepRange range;
+  range.points = kPoints, range.voltsFrom = 0.5, range.voltsTo = 28;
+  range.model = fitJunction(table())->junction;
+  sweepRange(state, range);
+}
+BENCHMARK(BM_SweepRunOverFittedModel1001Points)->Unit(benchmark::kMicrosecond);
 
 void BM_JunctionFit13Points(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(fitJunction(table()));

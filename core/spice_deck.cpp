@@ -15,6 +15,7 @@
 #include "core/resonator_topology.h"
 #include "core/tank_constants.h"
 #include "core/tank_text.h"
+#include "core/varactor_expression.h"
 
 namespace tunex {
 
@@ -155,7 +156,9 @@ void appendParameters(std::vector<std::string>& lines, std::string first,
 class DeckWriter {
  public:
   explicit DeckWriter(const SpiceResult& r)
-      : r_(r), parametric_(r.junction.has_value()), defaultPoint_(r.points.size() == 3 ? 1 : 0) {}
+      : r_(r),
+        parametric_(r.junction.has_value() || r.curve != nullptr),
+        defaultPoint_(r.points.size() == 3 ? 1 : 0) {}
 
   std::string write() {
     writeHeader();
@@ -279,8 +282,23 @@ class DeckWriter {
              "* 3, 2 and the varactor's meet, S the varactor's other end, E the line's end.",
          })
       head_.emplace_back(l);
-    if (r_.junction) writeJunctionComment();
+    if (r_.curve)
+      writeCurveComment();
+    else if (r_.junction)
+      writeJunctionComment();
     head_.emplace_back("");
+  }
+
+  void writeCurveComment() {
+    const VaractorCurve& c = *r_.curve;
+    head_.emplace_back("* The varactor: the capacitance of its table's curve (" +
+                       std::to_string(c.table().points.size()) + " points, " +
+                       shortestText(c.lowestVolts()) + " to " + shortestText(c.highestVolts()) +
+                       " V) at its own");
+    head_.emplace_back(
+        "* voltage, the monotone cubic in ln C of each interval, its end values beyond;");
+    head_.emplace_back("* reverse-biased from the parameter VTUNE through chokes of " +
+                       shortestText(spice::kChokeHenry) + " H, which move f0 by less than 1e-6.");
   }
 
   void writeJunctionComment() {
@@ -386,6 +404,13 @@ class DeckWriter {
   void writeVaractor(const std::string& from, const std::string& to) {
     net_.comment("the varactor branch: " + from + " to " + to);
     const std::string cathode = seriesParts("V", Branch::V, from);
+    if (r_.curve) {
+      net_.open("CV " + cathode + " " + to + " C='" +
+                    capacitanceExpression(*r_.curve, "v(" + cathode + "," + to + ")") + "'",
+                cathode, to);
+      writeBias(cathode, to);
+      return;
+    }
     if (!r_.junction) {
       net_.open("CV " + cathode + " " + to + " " + capacitance(Branch::V), cathode, to);
       return;
@@ -400,6 +425,10 @@ class DeckWriter {
       net_.open("DV " + to + " " + cathode + " VARACTOR", to, cathode);
       net_.line(varactorModelLine(m));
     }
+    writeBias(cathode, to);
+  }
+
+  void writeBias(const std::string& cathode, const std::string& to) {
     net_.comment(
         "its bias: VTUNE through a choke to its N side, a choke from its S side to ground");
     const std::string choke = shortestText(spice::kChokeHenry);

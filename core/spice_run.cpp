@@ -137,7 +137,8 @@ SpicePoint pointAt(const ResonatorParams& p, const TankLosses& losses, std::stri
   return pt;
 }
 
-void biasPoints(SpiceResult& result, const std::array<float, 3>& volts) {
+void biasPoints(SpiceResult& result, const std::array<float, 3>& volts,
+                const std::optional<std::array<double, 3>>& rsOfSetting = std::nullopt) {
   const ResonatorParams& p = result.params;
   const std::array<float, 3> cv = {p.Cv1, p.Cv2, p.Cv3};
   const EnterRun run = runEnter(p);
@@ -155,10 +156,12 @@ void biasPoints(SpiceResult& result, const std::array<float, 3>& volts) {
       }
       continue;
     }
-    const TankSetting setting = tankSetting(p, result.losses, std::nullopt, cv[i], s.resonance.f);
-    noteSetting(result.notes, name, setting, result.losses);
+    TankLosses losses = result.losses;
+    if (rsOfSetting) losses.Rs = (*rsOfSetting)[static_cast<std::size_t>(i)];
+    const TankSetting setting = tankSetting(p, losses, std::nullopt, cv[i], s.resonance.f);
+    noteSetting(result.notes, name, setting, losses);
     if (!setting.f0MHz) continue;
-    result.points.push_back(pointAt(p, result.losses, name, setting));
+    result.points.push_back(pointAt(p, losses, name, setting));
     result.points.back().volts = volts[i];
   }
 }
@@ -188,7 +191,8 @@ Complex ladderInputImpedance(const TankElements& e, Complex Zt, int sections) {
 }
 
 SpiceResult computeSpice(const ResonatorParams& params, const SpiceRequest& request,
-                         const LossRequest& lossRequest) {
+                         const LossRequest& lossRequest, const VaractorCurve* table,
+                         const std::array<float, 3>* tableVolts) {
   SpiceResult result;
   result.params = params;
   ResolvedLosses resolved = resolveLosses(params, lossRequest);
@@ -202,7 +206,11 @@ SpiceResult computeSpice(const ResonatorParams& params, const SpiceRequest& requ
     return result;
   }
 
-  if (request.volts) {
+  const bool oneSetting = request.varactor.setting || request.varactor.cv;
+  if (table && tableVolts && !oneSetting) {
+    result.curve = std::make_shared<const VaractorCurve>(*table);
+    biasPoints(result, *tableVolts, lossRequest.RsOfSetting);
+  } else if (request.volts) {
     const std::array<float, 3>& v = *request.volts;
     result.junction = fitJunctionModel({v[0], v[1], v[2]}, {params.Cv1, params.Cv2, params.Cv3});
     if (!result.junction) {

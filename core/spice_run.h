@@ -6,6 +6,7 @@
 // netlist's text is written from it (spice_deck.h).
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "core/resonator_params.h"
 #include "core/tank_run.h"
 #include "core/tuning_sweep.h"
+#include "core/varactor_curve.h"
 
 namespace tunex::spice {
 
@@ -144,11 +146,18 @@ struct SpiceResult {
   std::optional<std::string> behavioural;
   // With the device: the transient bench in place of the AC one.
   std::optional<OscillatorBench> oscillator;
+  // The varactor's table: the varactor is the capacitance of its curve at
+  // its own voltage, biased as the junction is.
+  std::shared_ptr<const VaractorCurve> curve;
   BatchNotes notes;
 };
 
+// With `table` (the varactor's curve and the voltages of Cv1, Cv2, Cv3) and
+// no setting or Cv asked, the deck runs the three bias points on the curve,
+// each with the varactor's own Rs of losses.RsOfSetting where it has one.
 SpiceResult computeSpice(const ResonatorParams& params, const SpiceRequest& request,
-                         const LossRequest& losses);
+                         const LossRequest& losses, const VaractorCurve* table = nullptr,
+                         const std::array<float, 3>* tableVolts = nullptr);
 
 // The oscillator with `device` on the chosen setting's tank, as a transient
 // bench: the tank's parts at fosc. Without fosc the result has no point and

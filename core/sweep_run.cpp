@@ -19,7 +19,10 @@ void addLosses(SweepResult& result, const LossRequest& request) {
   for (const SweepPoint& pt : result.points) {
     LossyPoint lp;
     if (pt.resonance.converged) {
-      lp = lossyPoint(result.params, result.losses, request.leeson, pt.Cv, pt.resonance.f);
+      TankLosses losses = result.losses;
+      if (result.range.curve && result.range.curve->table().hasRs)
+        losses.Rs = result.range.curve->seriesResistance(pt.volts);
+      lp = lossyPoint(result.params, losses, request.leeson, pt.Cv, pt.resonance.f);
       if (!lp.f0MHz)
         ++noResonance;
       else if (!lp.qu)
@@ -64,7 +67,8 @@ std::string noJunctionModel(const std::array<float, 3>& volts, const std::array<
 }
 
 SweepResult computeSweep(const ResonatorParams& params, const SweepRequest& request,
-                         const LossRequest& losses) {
+                         const LossRequest& losses, std::shared_ptr<const VaractorCurve> curve,
+                         const std::array<double, 3>& curveVolts) {
   SweepResult result;
   result.params = params;
   if (losses.anyLoss()) {
@@ -76,14 +80,27 @@ SweepResult computeSweep(const ResonatorParams& params, const SweepRequest& requ
     result.notes = std::move(resolved.notes);
     if (result.notes.refused() || result.notes.failure) return result;
   }
-  result.byVolts = request.volts.has_value();
+  result.byVolts = request.volts.has_value() || curve;
   SweepRange& range = result.range;
   range.points = request.points;
   range.cvFrom = request.cv ? request.cv->first : params.Cv1;
   range.cvTo = request.cv ? request.cv->second : params.Cv3;
   const std::array<float, 3> cv = {params.Cv1, params.Cv2, params.Cv3};
   for (int i = 0; i < 3; ++i) result.settingX[i] = cv[i];
-  if (request.volts) {
+  if (curve) {
+    range.voltsFrom = request.vsweep ? request.vsweep->first : curve->lowestVolts();
+    range.voltsTo = request.vsweep ? request.vsweep->second : curve->highestVolts();
+    for (const double v : {range.voltsFrom, range.voltsTo})
+      if (curve->voltageProblem(v)) {
+        result.notes.refusal = "the sweep's voltage " + point(static_cast<float>(v)) +
+                               " V is outside the varactor's table (" +
+                               point(static_cast<float>(curve->lowestVolts())) + " to " +
+                               point(static_cast<float>(curve->highestVolts())) + " V)";
+        return result;
+      }
+    range.curve = std::move(curve);
+    for (int i = 0; i < 3; ++i) result.settingX[i] = curveVolts[i];
+  } else if (request.volts) {
     const std::array<float, 3>& v = *request.volts;
     range.model = fitJunctionModel({v[0], v[1], v[2]}, {cv[0], cv[1], cv[2]});
     if (!range.model) {

@@ -22,6 +22,9 @@ struct SweepRequest {
   int points = 101;
   std::optional<std::pair<float, float>> cv;  // pF; default Cv1:Cv3
   std::optional<std::array<float, 3>> volts;  // the tuning voltages of Cv1, Cv2, Cv3
+  // With the varactor's table: the voltages to sweep its curve over (default
+  // the table's whole range).
+  std::optional<std::pair<float, float>> vsweep;
 
   friend bool operator==(const SweepRequest&, const SweepRequest&) = default;
 };
@@ -59,7 +62,12 @@ std::string noJunctionModel(const std::array<float, 3>& volts, const std::array<
 // With losses (any in `losses`), each converged point also gets the lossy
 // resonance near its frequency, its Qu and, with Leeson's inputs, its phase
 // noise at 100 kHz.
+// With the varactor's curve and the voltages of Cv1, Cv2, Cv3 on it, the
+// sweep runs over the curve (vsweep, or its whole range), each lossy point
+// with the curve's Rs at its voltage where the table gives one.
 SweepResult computeSweep(const ResonatorParams& params, const SweepRequest& request,
-                         const LossRequest& losses = {});
+                         const LossRequest& losses = {},
+                         std::shared_ptr<const VaractorCurve> curve = nullptr,
+                         const std::array<double, 3>& curveVolts = {});
 
 }  // namespace tunex

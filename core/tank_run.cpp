@@ -125,6 +125,16 @@ void noteSetting(BatchNotes& notes, const std::string& name, const TankSetting& 
   }
 }
 
+namespace {
+
+// The losses at setting i: the varactor's own Rs there, where it has one.
+TankLosses lossesOfSetting(TankLosses losses, const LossRequest& request, int i) {
+  if (request.RsOfSetting) losses.Rs = (*request.RsOfSetting)[static_cast<std::size_t>(i)];
+  return losses;
+}
+
+}  // namespace
+
 TankRunResult computeTank(const ResonatorParams& params, const LossRequest& request,
                           const std::optional<std::array<float, 3>>& volts) {
   TankRunResult result;
@@ -152,7 +162,8 @@ TankRunResult computeTank(const ResonatorParams& params, const LossRequest& requ
     const SettingOutcome& s = run.settings[i];
     if (!s.converged) continue;
     TankSetting& setting = result.settings[i];
-    setting = tankSetting(params, result.losses, request.leeson, cv[i], s.resonance.f);
+    setting = tankSetting(params, lossesOfSetting(result.losses, request, i), request.leeson, cv[i],
+                          s.resonance.f);
     dropUnboundedEstimate(result.notes, settingText(i), setting);
     if (result.model) {
       const double kvco = kvcoAt(params, *result.model, (*volts)[i], cv[i], s.resonance.f);
@@ -165,7 +176,8 @@ TankRunResult computeTank(const ResonatorParams& params, const LossRequest& requ
   }
   for (int i = 0; i < 3; ++i) {
     if (!run.settings[i].reached) continue;
-    noteSetting(result.notes, settingText(i), result.settings[i], result.losses);
+    noteSetting(result.notes, settingText(i), result.settings[i],
+                lossesOfSetting(result.losses, request, i));
   }
   for (int i = 0; i < 3; ++i)
     if (!run.settings[i].reached) result.notes.incomplete = true;

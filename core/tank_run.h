@@ -41,10 +41,13 @@ struct LineLossRequest {
 // lossless.
 struct LossRequest {
   std::optional<double> QL, QC, Rs;
+  // The varactor's own series resistance at Cv1, Cv2, Cv3 (from its table),
+  // instead of one Rs for all three.
+  std::optional<std::array<double, 3>> RsOfSetting;
   LineLossRequest line;
   std::optional<LeesonInputs> leeson;
 
-  bool anyLoss() const { return QL || QC || Rs || line.given(); }
+  bool anyLoss() const { return QL || QC || Rs || RsOfSetting || line.given(); }
 
   friend bool operator==(const LossRequest&, const LossRequest&) = default;
 };

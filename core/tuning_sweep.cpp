@@ -58,6 +58,7 @@ double SweepRange::voltsAt(int k) const {
 
 float SweepRange::cvAt(int k) const {
   // The voltage as a point stores it, so that Cv is that of the row's volts.
+  if (curve) return static_cast<float>(curve->capacitance(static_cast<float>(voltsAt(k))));
   if (model) return static_cast<float>(model->capacitance(static_cast<float>(voltsAt(k))));
   return static_cast<float>(double{cvFrom} + (double{cvTo} - cvFrom) * k / (points - 1));
 }
@@ -134,14 +135,16 @@ void sweepTuning(const ResonatorParams& p, const SweepRange& range,
   float start = kStartFrequency;
   for (int k = 0; k < range.points; ++k) {
     SweepPoint point;
-    if (range.model) point.volts = static_cast<float>(range.voltsAt(k));
+    if (range.byVoltage()) point.volts = static_cast<float>(range.voltsAt(k));
     point.Cv = range.cvAt(k);
     point.resonance = findResonance(p, point.Cv, start);
     if (point.resonance.converged) {
       start = point.resonance.f;
-      const double slope = range.model
-                               ? kvcoAt(p, *range.model, point.volts, point.Cv, point.resonance.f)
-                               : resonanceSlope(p, point.Cv, point.resonance.f);
+      const double slope =
+          range.curve
+              ? resonanceSlope(p, point.Cv, point.resonance.f) * range.curve->slope(point.volts)
+          : range.model ? kvcoAt(p, *range.model, point.volts, point.Cv, point.resonance.f)
+                        : resonanceSlope(p, point.Cv, point.resonance.f);
       if (std::isfinite(slope)) point.slope = slope;
     } else {
       start = kStartFrequency;

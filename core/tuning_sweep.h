@@ -6,11 +6,13 @@
 // points into CSV, JSON or a plot.
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "core/resonator_params.h"
 #include "core/tuning_solver.h"
+#include "core/varactor_curve.h"
 
 namespace tunex {
 
@@ -31,13 +33,17 @@ struct JunctionModel {
 std::optional<JunctionModel> fitJunctionModel(const std::array<double, 3>& volts,
                                               const std::array<double, 3>& capacitances);
 
-// What to sweep: Cv from cvFrom to cvTo, or with a model V from voltsFrom to
-// voltsTo, in `points` evenly spaced steps (both ends included).
+// What to sweep: Cv from cvFrom to cvTo, or with a model or the varactor's
+// curve V from voltsFrom to voltsTo, in `points` evenly spaced steps (both
+// ends included).
 struct SweepRange {
   int points = 101;
   float cvFrom = 0, cvTo = 0;
   std::optional<JunctionModel> model;
+  std::shared_ptr<const VaractorCurve> curve;  // the table's, before any model
   double voltsFrom = 0, voltsTo = 0;
+
+  bool byVoltage() const { return model || curve; }
 
   // The voltage and the varactor capacitance of point k (0 to points - 1).
   double voltsAt(int k) const;

@@ -301,6 +301,17 @@ TEST(CommandLine, RefusesBadArgumentsWithOneLineNamingThem) {
       {{"tank", "--ql", "80", "--leeson", "400,0,0"}, "NF_DB"},
       {{"tank", "--ql", "80", "--leeson", "6,0,0,1.5"}, "RATIO needs above 0 to 1"},
       {{"tank", "--ql", "80", "--leeson", "6,0,0,0"}, "RATIO"},
+      // The varactor's table gives Cv1..Cv3 at its voltages, and nothing else does.
+      {{"report", "--varactor", "d.csv"}, "--tuning"},
+      {{"report", "--tuning", "1,4,8"}, "--varactor"},
+      {{"report", "--tuning", "1,4"}, "--tuning"},
+      {{"sweep", "--vsweep", "0:10"}, "--varactor"},
+      {{"sweep", "--varactor", "d.csv", "--tuning", "1,4,8", "--volts", "1,4,8"}, "--tuning"},
+      {{"spice", "--varactor", "d.csv", "--tuning", "1,4,8", "--volts", "1,4,8"}, "--tuning"},
+      {{"tank", "--ql", "80", "--varactor", "d.csv", "--tuning", "1,4,8", "--volts", "1,4,8"},
+       "--tuning"},
+      {{"tank", "--rs", "1", "--varactor", "d.csv", "--tuning", "1,4,8", "--set", "Cv3=5"},
+       "--set Cv3"},
   };
   for (const auto& [args, named] : cases) {
     try {

@@ -158,5 +158,38 @@ TEST(SpiceDeck, NgspiceRunsItAsWrittenAndFindsTheTanksF0AndQu) {
   EXPECT_GE(checkedQ, 8) << "the circuits' Qu should mostly be 30 or more";
 }
 
+// The varactor of a datasheet's table is the capacitance of its curve at
+// its own voltage: ngspice, biasing it from vtune at each bias point with its
+// own Rs from the table's Q, finds the f0 and Qu that tunex tank finds, at
+// the table's voltages and between them.
+TEST(SpiceDeck, TheTablesVaractorInNgspiceIsTheCalculationsCurve) {
+  if (!haveNgspice()) GTEST_SKIP() << "ngspice is not installed";
+  test::TempDir dir;
+  const std::string table = (test::sourceDir() / "data/examples/abrupt-junction.csv").string();
+  for (const char* tuning : {"1,4,10", "0.7,5,12"}) {
+    SCOPED_TRACE(tuning);
+    const std::vector<std::string> circuit = {"--example",  "2m-band", "--ql",     "80",
+                                              "--varactor", table,     "--tuning", tuning};
+    std::vector<std::string> tankArgs = {"tank", "--json"};
+    tankArgs.insert(tankArgs.end(), circuit.begin(), circuit.end());
+    const nlohmann::json settings =
+        nlohmann::json::parse(test::runBatchArgs(tankArgs).out)["settings"];
+    std::vector<std::string> spiceArgs = {"spice", "-o", (dir / "tank.cir").string()};
+    spiceArgs.insert(spiceArgs.end(), circuit.begin(), circuit.end());
+    ASSERT_EQ(test::runBatchArgs(spiceArgs).status, 0);
+    EXPECT_NE(test::readFile(dir / "tank.cir").find("CV nV_3 S C='"), std::string::npos);
+    const std::string command =
+        "cd " + dir.path().string() + " && ngspice -b tank.cir >log.txt 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << test::readFile(dir / "log.txt");
+    const std::vector<Measured> measured = benchValues(test::readFile(dir / "log.txt"));
+    ASSERT_EQ(measured.size(), 3U) << test::readFile(dir / "log.txt");
+    for (std::size_t i = 0; i < 3; ++i) {
+      const double f0 = settings[i]["f0_MHz"].get<double>(), qu = settings[i]["qu"].get<double>();
+      EXPECT_NEAR(measured[i].f0MHz, f0, 1e-6 * f0) << i;
+      EXPECT_NEAR(measured[i].qu, qu, 1e-3 * qu) << i;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tunex

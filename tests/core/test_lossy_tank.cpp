@@ -284,7 +284,8 @@ TEST(LossyTank, KvcoAtTheSettingsIsTheSweepsThere) {
   const TankRunResult tank = computeTank(p, losses, volts);
   ASSERT_EQ(tank.notes.status(), ExitStatus::Done);
   ASSERT_TRUE(tank.model);
-  const SweepResult sweep = computeSweep(p, {.points = 3, .cv = {}, .volts = volts}, losses);
+  const SweepResult sweep =
+      computeSweep(p, {.points = 3, .cv = {}, .volts = volts, .vsweep = {}}, losses);
   ASSERT_EQ(sweep.points.size(), 3u);
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
