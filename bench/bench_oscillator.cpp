@@ -4,22 +4,15 @@
 // sweep of 1001 points with fosc and the margin at each.
 #include <benchmark/benchmark.h>
 
-#include "core/example_resonators.h"
+#include "bench/bench_circuits.h"
 #include "core/oscillator.h"
 #include "core/sweep_run.h"
 
 namespace tunex {
 namespace {
 
-ResonatorParams twoMetreTank() { return findExampleResonator("2m-band")->params; }
-
-LossRequest everyLoss() {
-  LossRequest r;
-  r.QL = 80, r.QC = 400, r.Rs = 0.6;
-  r.line.microstrip = true;
-  r.line.tanDelta = 0.02;
-  return r;
-}
+using bench::everyLoss;
+using bench::twoMetreTank;
 
 OscillatorRequest colpitts() {
   return {{.CA = 10, .CB = 22, .IE = 2, .beta = 100, .Cc = {}, .tempC = 25},

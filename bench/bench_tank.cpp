@@ -4,7 +4,7 @@
 // points and the netlist of a line whose shunt loss needs a ladder.
 #include <benchmark/benchmark.h>
 
-#include "core/example_resonators.h"
+#include "bench/bench_circuits.h"
 #include "core/spice_run.h"
 #include "core/sweep_run.h"
 #include "core/tank_run.h"
@@ -13,14 +13,11 @@
 namespace tunex {
 namespace {
 
-// The 2 m band tank: 22 nH at the end of 20.5 mm of track on FR-4.
-ResonatorParams twoMetreTank() { return findExampleResonator("2m-band")->params; }
+using bench::twoMetreTank;
 
+// Every loss, and Leeson's estimate from its inputs.
 LossRequest everyLoss() {
-  LossRequest r;
-  r.QL = 80, r.QC = 400, r.Rs = 0.6;
-  r.line.microstrip = true;
-  r.line.tanDelta = 0.02;
+  LossRequest r = bench::everyLoss();
   r.leeson = LeesonInputs{.NFdB = 6, .PdBm = 0, .fcHz = 1e4, .ratio = 0.5};
   return r;
 }

@@ -79,4 +79,11 @@ struct InputProblem {
   friend bool operator==(const InputProblem&, const InputProblem&) = default;
 };
 
+// A problem with one number judged, as most bounds give it.
+inline InputProblem problemOf(RequestInput input, InputRule rule, double value) {
+  InputProblem problem{input, rule};
+  problem.value = value;
+  return problem;
+}
+
 }  // namespace tunex

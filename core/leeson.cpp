@@ -8,16 +8,6 @@ namespace tunex {
 
 using namespace tank;
 
-namespace {
-
-InputProblem problemOf(RequestInput input, InputRule rule, double value) {
-  InputProblem problem{input, rule};
-  problem.value = value;
-  return problem;
-}
-
-}  // namespace
-
 std::optional<InputProblem> leesonProblem(const LeesonInputs& inputs) {
   if (!(std::isfinite(inputs.NFdB) && inputs.NFdB >= 0))
     return problemOf(RequestInput::LeesonNF, InputRule::Negative, inputs.NFdB);

@@ -10,12 +10,6 @@ bool finiteNotNegative(const std::optional<double>& x) {
   return !x || (std::isfinite(*x) && *x >= 0);
 }
 
-InputProblem problemOf(RequestInput input, InputRule rule, double value) {
-  InputProblem problem{input, rule};
-  problem.value = value;
-  return problem;
-}
-
 }  // namespace
 
 std::optional<InputProblem> lossesProblem(const TankLosses& losses) {
