@@ -7,6 +7,7 @@
 #include "core/bessel_ratio.h"
 #include "core/leeson.h"
 #include "core/lossy_tank.h"
+#include "core/rising_zero.h"
 
 namespace tunex {
 
@@ -77,30 +78,16 @@ double searchStep(double f0, std::optional<double> qu) {
 }
 
 // A value and its derivative with respect to f.
-struct Sample {
-  double value = 0, slope = 0;
-};
-
 // The zero of h rising with f in [below, above], where h(below) < 0 <=
-// h(above), by Newton steps kept inside the bracket (a step that would leave
-// it halves it instead); none where it does not rise there.
+// h(above), refined from where the chord crosses zero as the tank refines
+// its resonance; none where it does not rise there.
 template <typename HS>
 std::optional<double> refineZero(const HS& hs, double below, double hBelow, double above,
                                  double hAbove) {
-  // The first guess where the chord crosses zero.
-  double f = below - hBelow * (above - below) / (hAbove - hBelow);
-  if (!(f > below && f < above)) f = (below + above) / 2;
-  for (int i = 0; i < kRefinementSteps; ++i) {
-    const Sample s = hs(f);
-    (s.value < 0 ? below : above) = f;
-    const double newton = f - s.value / s.slope;
-    const bool inside = s.slope > 0 && newton > below && newton < above;
-    const double next = inside ? newton : (below + above) / 2;
-    if (std::fabs(next - f) <= kRootTolerance * f || above - below <= kRootTolerance * f)
-      return s.slope > 0 ? std::optional<double>(f) : std::nullopt;
-    f = next;
-  }
-  return std::nullopt;
+  constexpr RisingZeroSearch kRefinement{
+      .firstLook = 0, .widest = 0, .tolerance = kRootTolerance, .steps = kRefinementSteps};
+  const double chord = below - hBelow * (above - below) / (hAbove - hBelow);
+  return refineRisingZero(hs, below, above, chord, kRefinement);
 }
 
 // The first zero of h below `from` where h rises with f, found by steps
@@ -149,7 +136,7 @@ std::optional<double> oscillationFrequency(const Circuit& c, NodeSteps& steps, d
   const auto hs = [&](double f) {
     const Slope sum = tankNodeImpedanceSlope(c.p, c.losses, c.Cv, f) +
                       deviceAt(c.device, gm, rpi, Slope::variable(Complex(f)));
-    return Sample{sum.value.imag(), sum.slope.imag()};
+    return ValueSlope{sum.value.imag(), sum.slope.imag()};
   };
   return risingZeroBelow(c, h, hs, c.f0);
 }
@@ -266,7 +253,7 @@ SteadyState steadyState(const Circuit& c, const DeviceBias& bias, const Operatin
     const double a = S0.value.real(), da = S0.slope.real(), b = S0.value.imag(),
                  db = S0.slope.imag(), p = P.value.real(), dpdf = P.slope.real(),
                  q = P.value.imag(), dq = P.slope.imag();
-    return Sample{b - a * q / p, db - (da * q + a * dq) / p + a * q * dpdf / (p * p)};
+    return ValueSlope{b - a * q / p, db - (da * q + a * dq) / p + a * q * dpdf / (p * p)};
   };
   if (const std::optional<double> fss = risingZeroBelow(c, g, gs, op.fosc)) {
     const DeviceParts<Complex> dp = devicePartsAt(d, bias.rpi, *fss);

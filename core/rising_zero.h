@@ -75,6 +75,15 @@ std::optional<double> refine(const ValueAndSlope& valueAndSlope, Bracket b, doub
 
 }  // namespace rising_zero_detail
 
+// The rising zero in [below, above], where the value is below 0 at below
+// and not below 0 at above, refined from `guess` (the middle where the guess
+// lies outside) as the search refines it; none where it does not rise there.
+template <typename ValueAndSlope>
+std::optional<double> refineRisingZero(const ValueAndSlope& valueAndSlope, double below,
+                                       double above, double guess, const RisingZeroSearch& search) {
+  return rising_zero_detail::refine(valueAndSlope, {below, above}, guess, search);
+}
+
 // value(f) gives the reactance at f, valueAndSlope(f) it and its slope.
 // None when no rising zero lies within the widest look on either side.
 template <typename Value, typename ValueAndSlope>
