@@ -15,8 +15,11 @@
 
 #include "app/option_table.h"
 #include "app/problem_text.h"
+#include "app/varactor_source.h"
+#include "core/example_resonators.h"
 #include "core/leeson.h"
 #include "core/microstrip_hj_run.h"
+#include "core/param_fields.h"
 #include "core/quoted_text.h"
 #include "system/replacing_file.h"
 
@@ -376,6 +379,36 @@ void checkVaractor(const T& r) {
             " at its --tuning voltage");
 }
 
+// What on the command line gives the varactor in other terms than a table:
+// its settings typed (--set Cv1..Cv3), the voltages of a junction fitted
+// through them (--volts) or a sweep over capacitance (--cv).
+template <class T>
+bool varactorGivenOtherwise(const T& r) {
+  for (const ParamSetting& s : r.sets)
+    for (const NamedField& f : kParamFields)
+      if (f.kind == ParamKind::Varactor && s.field == f.field) return true;
+  if constexpr (std::is_same_v<T, SweepCommand>) return r.sweep.volts || r.sweep.cv;
+  if constexpr (std::is_same_v<T, TankCommand>) return r.tank.volts.has_value();
+  if constexpr (std::is_same_v<T, SpiceCommand>) return r.spice.volts.has_value();
+  return false;
+}
+
+// An example whose varactor is a built-in table brings the table and its
+// tuning voltages to every command that takes a table, as --varactor
+// example:NAME --tuning V1,V2,V3 would: its own --varactor overrides both,
+// its own --tuning the voltages. Where the command line gives the varactor
+// otherwise, the example is its record alone, as its data file is.
+template <class T>
+void implyExampleVaractor(T& r) {
+  if constexpr (std::is_base_of_v<VaractorInputs, T> && std::is_base_of_v<RecordSource, T>) {
+    if (!r.example || r.varactor || varactorGivenOtherwise(r)) return;
+    const ExampleResonator* example = findExampleResonator(*r.example);
+    if (!example || !example->varactor) return;
+    r.varactor = std::string(kBuiltInPrefix) + std::string(*example->varactor);
+    if (!r.tuning) r.tuning = example->tuningVolts;
+  }
+}
+
 template <class T>
 void checkRequest(const T& r) {
   if constexpr (std::is_base_of_v<VaractorInputs, T>) checkVaractor(r);
@@ -407,6 +440,7 @@ Request parseCommandLine(const std::vector<std::string>& args) {
       std::holds_alternative<VersionRequest>(request))
     return request;
   parser.checkExclusions();
+  std::visit([](auto& r) { implyExampleVaractor(r); }, request);
   std::visit([](const auto& r) { checkRequest(r); }, request);
   return request;
 }
