@@ -223,7 +223,12 @@ struct TouchstoneCommand : RecordSource, MainOutput, LossInputs, VaractorInputs 
 
 // tunex oscillator: the Colpitts oscillator round the tank at the three
 // settings.
-struct OscillatorCommand : RecordSource, MainOutput, JsonOutput, LossInputs, DeviceInputs {
+struct OscillatorCommand : RecordSource,
+                           MainOutput,
+                           JsonOutput,
+                           LossInputs,
+                           DeviceInputs,
+                           VaractorInputs {
   std::optional<DeviceNoise> noise;  // --noise NF_DB,FC_HZ
 
   // The request as core takes it (the device given, as the checks ensure).

@@ -193,7 +193,8 @@ constexpr InputBound kTemperatureInputs[] = {
 constexpr InputBound kNoiseInputs[] = {{"NF_DB", "the noise figure", 0, 30},
                                        {"FC_HZ", "the flicker corner", 0, 1e9}};
 // The commands whose varactor may come from its table.
-constexpr CommandSet kVaractors = CommandSet::tanks() | CommandSet{C::Sweep, C::Report};
+constexpr CommandSet kVaractors =
+    CommandSet::tanks() | CommandSet{C::Sweep, C::Report} | CommandSet{C::Oscillator};
 
 // Leeson's inputs and the range in which the estimate is one: a device's
 // noise figure up to 30 dB, a signal from -50 to +40 dBm at its input, a

@@ -165,12 +165,17 @@ void writeOscillatorText(std::ostream& out, const OscillatorResult& r) {
 
 ExitStatus runOscillator(BatchContext& context) {
   const OscillatorCommand& cl = context.request<OscillatorCommand>();
-  const OscillatorResult r = computeOscillator(context.params(), cl.losses, cl.oscillator());
+  // With the varactor's table, each setting's tank has the table's Rs there.
+  const OscillatorResult r =
+      computeOscillator(context.params(), context.losses(cl.losses), cl.oscillator());
   if (r.problem) return context.refuse(oscillatorProblemText(*r.problem));
   if (r.tank.notes.refused()) return context.refuse(r.tank.notes);
   const BatchNotes notes = oscillatorNotes(r);
   context.present(
-      notes, [&](const std::vector<std::string>& w) { return oscillatorJson(r, notes, w); },
+      notes,
+      [&](const std::vector<std::string>& w) {
+        return context.withVaractor(oscillatorJson(r, notes, w));
+      },
       [&](std::ostream& out) { writeOscillatorText(out, r); });
   return context.finish(r.status());
 }
