@@ -112,7 +112,7 @@ constexpr std::string_view kOscillatorExamples[] = {
     "tunex oscillator --example 2m-band --ql 80 --rs 0.6 --colpitts 10,22 --bias 2 --noise "
     "6,10000 --json|the same with the phase noise of a device of 6 dB noise figure and a 10 "
     "kHz flicker corner, as JSON",
-    "tunex oscillator --example 70cm-band --ql 80 --colpitts 4.7,10 --bias 3|the 70 cm band "
+    "tunex oscillator --example 70cm-band --ql 80 --colpitts 2.2,4.7 --bias 3|the 70 cm band "
     "tank on its varactor's table, abrupt-junction at 1, 4 and 15 V, each setting with the "
     "table's Rs at its voltage",
 };
