@@ -15,7 +15,7 @@ import numpy as _np
 from . import _native
 
 __all__ = ["Record", "read", "examples", "example", "report", "sweep", "microstrip",
-           "tank", "design", "tolerance", "spice", "touchstone", "CalculationError",
+           "tank", "design", "tolerance", "spice", "touchstone", "oscillator", "CalculationError",
            "TunexWarning"]
 
 PARAM_NAMES = tuple(_native.PARAM_NAMES)
@@ -281,6 +281,7 @@ design = _command("design", _design_record)
 tolerance = _command("tolerance")
 spice = _command("spice", json=False)
 touchstone = _command("touchstone", _touchstone, json=False)
+oscillator = _command("oscillator")
 
 
 def examples():
