@@ -11,6 +11,7 @@
 #include "core/param_fields.h"
 #include "core/standard_series.h"
 #include "core/substrate_presets.h"
+#include "core/temperature.h"
 #include "core/tolerance_spread.h"
 #include "core/tuning_sweep.h"
 
@@ -114,6 +115,12 @@ constexpr std::string_view kOscillatorExamples[] = {
     "kHz flicker corner, as JSON",
 };
 
+// The band over temperature.
+constexpr std::string_view kTemperatureExamples[] = {
+    "tunex temperature --example 2m-band --tc C=30,L=50,Cv=400|EXAMPLE1",
+    "tunex temperature --example 2m-band --tc C=30,L=50,Cv=400 --require 144:146 --json|EXAMPLE2",
+};
+
 using binding::choice;
 using binding::member;
 using binding::replacing;
@@ -164,6 +171,10 @@ const CommandRow kCommands[] = {
      "a Colpitts transistor on the tank: where it oscillates, whether it starts",
      kOscillatorExamples,
      "0 every setting oscillates; 1 one does not, failed, not written; 2 bad line"},
+    {C::Temperature, "temperature", "", "[DATAFILE]", kDataFileOperand,
+     "the tuning band at TMIN, 25 degC and TMAX: its drift and the channel it covers",
+     kTemperatureExamples,
+     "0 every setting converged; 1 one did not, failed, not written; 2 bad line"},
 };
 
 // --- Options ----------------------------------------------------------------
@@ -193,7 +204,12 @@ constexpr InputBound kTemperatureInputs[] = {
 constexpr InputBound kNoiseInputs[] = {{"NF_DB", "the noise figure", 0, 30},
                                        {"FC_HZ", "the flicker corner", 0, 1e9}};
 // The commands whose varactor may come from its table.
-constexpr CommandSet kVaractors = CommandSet::tanks() | CommandSet{C::Sweep, C::Report};
+constexpr CommandSet kVaractors =
+    CommandSet::tanks() | CommandSet{C::Sweep, C::Report, C::Temperature};
+
+// One temperature of the tank, within the range a band over temperature takes.
+constexpr InputBound kTankTemperatureInputs[] = {
+    {"DEG_C", "the temperature", kLowestTemperature, kHighestTemperature}};
 
 // Leeson's inputs and the range in which the estimate is one: a device's
 // noise figure up to 30 dB, a signal from -50 to +40 dBm at its input, a
@@ -764,6 +780,39 @@ const OptionRow kOptions[] = {
      .help = "also the histograms of the band's edges into FILE",
      .bind = member<&FigureOutput::plot>(),
      .sample = "spread.png"},
+    // The band over temperature, and the tank and the oscillator at one
+    // temperature.
+    {.name = "--tc",
+     .value = "NAME=PPM[,...]",
+     .kind = ValueKind::TemperatureCoefficients,
+     .commands = {C::Temperature, C::Tank, C::Oscillator},
+     .help = "ppm/degC from 25 degC of C, L, Cv and Er (each default 0)",
+     .bind = member<&TemperatureInputs::tc>(),
+     .sample = "C=30,L=50,Cv=400"},
+    {.name = "--range",
+     .value = "TMIN:TMAX",
+     .kind = ValueKind::TemperatureRange,
+     .commands = {C::Temperature},
+     .help = "the extremes in degC (default -40:85)",
+     .bind = member<&TemperatureCommand::range>(),
+     .sample = "-20:70"},
+    {.name = "--require",
+     .value = "FLO:FHI",
+     .kind = ValueKind::FrequencyRange,
+     .commands = {C::Temperature},
+     .help = "the channel the band must cover at both extremes",
+     .bind = member<&TemperatureCommand::require>(),
+     .sample = "144:146"},
+    {.name = "--temp",
+     .value = "DEG_C",
+     .kind = ValueKind::Inputs,
+     .commands = {C::Tank},
+     .help = "the tank's temperature, its parts moved by --tc (default 25)",
+     .min = 1,
+     .max = 1,
+     .inputs = kTankTemperatureInputs,
+     .bind = member<&TankCommand::tempC>(),
+     .sample = "85"},
     // Help and version.
     {.name = "--help",
      .shortName = "-h",
@@ -841,6 +890,7 @@ Request defaultRequest(Command c) {
     case Command::Spice: return SpiceCommand{};
     case Command::Touchstone: return TouchstoneCommand{};
     case Command::Oscillator: return OscillatorCommand{};
+    case Command::Temperature: return TemperatureCommand{};
   }
   return InteractiveRequest{};
 }
