@@ -117,8 +117,15 @@ constexpr std::string_view kOscillatorExamples[] = {
 
 // The band over temperature.
 constexpr std::string_view kTemperatureExamples[] = {
-    "tunex temperature --example 2m-band --tc C=30,L=50,Cv=400|EXAMPLE1",
-    "tunex temperature --example 2m-band --tc C=30,L=50,Cv=400 --require 144:146 --json|EXAMPLE2",
+    "tunex temperature --example 2m-band --tc C=30,L=50,Cv=400|the 2 m band tank from -40 to 85 "
+    "degC with capacitors of 30, coils of 50 and a varactor of 400 ppm/degC: fres1 falls from "
+    "140.76669 to 139.92426 MHz, -48.0 ppm/degC (-6.74 kHz/degC)",
+    "tunex temperature --example 2m-band --varactor example:abrupt-junction --tuning 1,8,30 --tc "
+    "C=30,L=50 --require 144:148|the same tank on the abrupt junction's table with its own tc at "
+    "each voltage: 144 to 148 MHz covered at -40 and 25 degC, not at 85 degC, where no voltage of "
+    "the table puts fres3 on 148 MHz",
+    "tunex tank --example 2m-band --ql 80 --rs 0.6 --tc C=30,L=50,Cv=400 --temp 85|the lossy tank "
+    "at 85 degC: its f0, Qu and |Znode| with the parts moved by those coefficients",
 };
 
 using binding::choice;
@@ -786,7 +793,7 @@ const OptionRow kOptions[] = {
      .value = "NAME=PPM[,...]",
      .kind = ValueKind::TemperatureCoefficients,
      .commands = {C::Temperature, C::Tank, C::Oscillator},
-     .help = "ppm/degC from 25 degC of C, L, Cv and Er (each default 0)",
+     .help = "ppm/degC of C, L, Cv and Er from 25 degC (default 0)",
      .bind = member<&TemperatureInputs::tc>(),
      .sample = "C=30,L=50,Cv=400"},
     {.name = "--range",
@@ -807,7 +814,7 @@ const OptionRow kOptions[] = {
      .value = "DEG_C",
      .kind = ValueKind::Inputs,
      .commands = {C::Tank},
-     .help = "the tank's temperature, its parts moved by --tc (default 25)",
+     .help = "the tank's temperature by --tc (default 25)",
      .min = 1,
      .max = 1,
      .inputs = kTankTemperatureInputs,
