@@ -93,6 +93,9 @@ constexpr std::string_view kTankExamples[] = {
     "6,0,10000 --json|the same with the losses of its printed track on FR-4 (tan delta 0.02) and "
     "Leeson's estimate of the phase noise for a device of 6 dB noise figure, 0 dBm at its input "
     "and a 10 kHz flicker corner, as JSON",
+    "tunex tank --example 2m-band --ql 80 --rs 0.6 --tc C=30,L=50,Cv=400 --temp 85|the 2 m band "
+    "tank at 85 degC, its capacitors moved by 30, its coils by 50 and its varactor by 400 "
+    "ppm/degC from 25 degC: f0 of Cv1 139.92462 MHz against 140.32602 MHz at 25 degC",
 };
 constexpr std::string_view kSpiceExamples[] = {
     "tunex spice --example 2m-band --ql 80 --rs 0.6 -o tank.cir|the middle setting of the 2 m "
@@ -124,8 +127,6 @@ constexpr std::string_view kTemperatureExamples[] = {
     "C=30,L=50 --require 144:148|the same tank on the abrupt junction's table with its own tc at "
     "each voltage: 144 to 148 MHz covered at -40 and 25 degC, not at 85 degC, where no voltage of "
     "the table puts fres3 on 148 MHz",
-    "tunex tank --example 2m-band --ql 80 --rs 0.6 --tc C=30,L=50,Cv=400 --temp 85|the lossy tank "
-    "at 85 degC: its f0, Qu and |Znode| with the parts moved by those coefficients",
 };
 
 using binding::choice;

@@ -234,7 +234,7 @@ std::string temperatureProblemText(const TemperatureProblem& p) {
       case TemperatureInput::TcCv: return "--tc Cv=" + value;
       case TemperatureInput::TcEr: return "--tc Er=" + value;
       case TemperatureInput::TableTc: return "the varactor's tc_ppm_per_C " + value;
-      default: return value;
+      default: return shortestText(p.value);
     }
   };
   switch (p.rule) {
