@@ -222,6 +222,7 @@ TEST(VaractorTable, AnExampleOnATableBringsItInEveryModeThatTakesOne) {
       {"spice", "--setting", "3"},
       {"touchstone", "--points", "3"},
       {"oscillator", "--colpitts", "4.7,10", "--bias", "3", "--json"},
+      {"temperature", "--tc", "C=30,L=50", "--json"},
   };
   for (const std::vector<std::string>& mode : modes) {
     SCOPED_TRACE(test::shown(mode));
