@@ -83,6 +83,9 @@ PARITY = [
      ["--center", "434", "--vary", "C1", "--snap", "E12"]),
     ("tolerance", "2m-band", {"tol": {"C1": 5, "Lv": 2}, "samples": 40, "seed": 7},
      ["--tol", "C1=5,Lv=2", "--samples", "40", "--seed", "7"]),
+    ("temperature", "2m-band", {"tc": {"C": 30, "L": 50, "Cv": 400}, "range": (-20, 70),
+                                "require": (144, 148)},
+     ["--tc", "C=30,L=50,Cv=400", "--range", "-20:70", "--require", "144:148"]),
 ]
 
 
