@@ -20,6 +20,7 @@
 #include "core/spice_run.h"
 #include "core/sweep_run.h"
 #include "core/tank_run.h"
+#include "core/temperature.h"
 #include "core/tolerance_spread.h"
 #include "core/touchstone_run.h"
 
@@ -177,7 +178,7 @@ struct ExamplesCommand : MainOutput, JsonOutput {
 
 // tunex design: the search for the values that give a target (its start
 // is the loaded record), and the data file the found record goes into.
-struct DesignCommand : RecordSource, MainOutput, JsonOutput {
+struct DesignCommand : RecordSource, MainOutput, JsonOutput, VaractorInputs {
   std::optional<std::pair<float, float>> band;  // --band F1:F3, MHz
   std::optional<float> center;                  // --center F, MHz
   std::vector<std::string> vary;                // --vary A[,B]
@@ -192,9 +193,12 @@ struct DesignCommand : RecordSource, MainOutput, JsonOutput {
 
 // tunex tolerance: the spread of the band (its nominal circuit is the
 // loaded record), and the file of the sample rows.
-struct ToleranceCommand : RecordSource, MainOutput, JsonOutput, FigureOutput {
+struct ToleranceCommand : RecordSource, MainOutput, JsonOutput, FigureOutput, VaractorInputs {
   ToleranceRequest request;
   std::optional<std::string> samplesCsv;  // --samples-csv FILE
+  // --range TMIN:TMAX and --tc: the yield judged at both ends of the range.
+  std::optional<std::pair<float, float>> range;
+  std::optional<TemperatureCoefficients> tc;
 
   friend bool operator==(const ToleranceCommand&, const ToleranceCommand&) = default;
 };

@@ -193,7 +193,8 @@ constexpr InputBound kTemperatureInputs[] = {
 constexpr InputBound kNoiseInputs[] = {{"NF_DB", "the noise figure", 0, 30},
                                        {"FC_HZ", "the flicker corner", 0, 1e9}};
 // The commands whose varactor may come from its table.
-constexpr CommandSet kVaractors = CommandSet::tanks() | CommandSet{C::Sweep, C::Report};
+constexpr CommandSet kVaractors =
+    CommandSet::tanks() | CommandSet{C::Sweep, C::Report, C::Design, C::Tolerance};
 
 // Leeson's inputs and the range in which the estimate is one: a device's
 // noise figure up to 30 dB, a signal from -50 to +40 dBm at its input, a
@@ -750,6 +751,20 @@ const OptionRow kOptions[] = {
      .help = "the band every board must cover: the yield",
      .bind = member<&ToleranceCommand::request, &ToleranceRequest::require>(),
      .sample = "2400:2483.5"},
+    {.name = "--range",
+     .value = "TMIN:TMAX",
+     .kind = ValueKind::Range,
+     .commands = {C::Tolerance},
+     .help = "--require at both ends, degC (default -40:85 with --tc)",
+     .bind = member<&ToleranceCommand::range>(),
+     .sample = "-40:85"},
+    {.name = "--tc",
+     .value = "C=PPM,L=PPM,Cv=PPM,Er=PPM",
+     .kind = ValueKind::TemperatureCoefficients,
+     .commands = {C::Tolerance},
+     .help = "ppm/degC of the parts for --range (default 0)",
+     .bind = member<&ToleranceCommand::tc>(),
+     .sample = "C=30,L=50"},
     {.name = "--samples-csv",
      .value = "FILE",
      .kind = ValueKind::Text,

@@ -116,6 +116,9 @@ enum class ValueKind {
   // NAME=PCT[,NAME=PCT...], PCT read in double precision, more than 0 and
   // at most 50 (names judged by the command)
   ToleranceList,
+  // NAME=PPM[,NAME=PPM...]: temperature coefficients in ppm/degC of C, L,
+  // Cv and Er, each at most once and within +-kMaxTcPpm
+  TemperatureCoefficients,
 };
 
 // The word of --line-loss that takes the line's losses from the microstrip

@@ -11,6 +11,7 @@
 #include "core/param_fields.h"
 #include "core/parse_number.h"
 #include "core/quoted_text.h"
+#include "core/varactor_table.h"
 #include "plot/chart_file.h"
 #include "system/key_file.h"
 
@@ -380,6 +381,48 @@ void readInto(LineLossRequest& member, const OptionRow& row, const std::string& 
   member.microstrip = losses.empty();
   member.Lc = losses.empty() ? std::nullopt : std::optional<double>(losses[0]);
   member.Ld = losses.size() > 1 ? std::optional<double>(losses[1]) : std::nullopt;
+}
+
+TemperatureCoefficients readTemperatureCoefficients(const OptionRow& row, const std::string& text) {
+  if (row.kind != ValueKind::TemperatureCoefficients) wrongKind(row);
+  const std::string form = std::string(row.value);
+  TemperatureCoefficients tc;
+  const std::pair<std::string_view, double TemperatureCoefficients::*> names[] = {
+      {"C", &TemperatureCoefficients::C},
+      {"L", &TemperatureCoefficients::L},
+      {"Cv", &TemperatureCoefficients::Cv},
+      {"Er", &TemperatureCoefficients::Er}};
+  std::vector<std::string> given;
+  for (std::size_t start = 0;;) {
+    const std::size_t stop = text.find(',', start);
+    const std::string item =
+        text.substr(start, stop == std::string::npos ? std::string::npos : stop - start);
+    const std::size_t eq = item.find('=');
+    if (eq == std::string::npos) needs(row, form, text);
+    const std::string name = item.substr(0, eq);
+    const auto named = std::find_if(std::begin(names), std::end(names),
+                                    [&](const auto& n) { return n.first == name; });
+    if (named == std::end(names))
+      bad("option " + nameOf(row) + ": no temperature coefficient is named " + quotedText(name) +
+          " (C, L, Cv, Er)");
+    if (std::find(given.begin(), given.end(), name) != given.end())
+      bad("option " + nameOf(row) + ": " + name + " is given twice");
+    given.push_back(name);
+    const std::optional<double> ppm = realIn(row, std::string_view(item).substr(eq + 1));
+    if (!ppm) needs(row, form, text);
+    if (!(std::fabs(*ppm) <= kMaxTcPpm))
+      bad("option " + nameOf(row) + ": " + item + ": a temperature coefficient is within +-" +
+          shortestText(kMaxTcPpm) + " ppm/degC");
+    tc.*named->second = *ppm;
+    if (stop == std::string::npos) break;
+    start = stop + 1;
+  }
+  return tc;
+}
+
+void readInto(std::optional<TemperatureCoefficients>& member, const OptionRow& row,
+              const std::string& text) {
+  member = readTemperatureCoefficients(row, text);
 }
 
 // One of the names a Choice lists, e.g. "kj, hj, none".

@@ -41,6 +41,12 @@ void readInto(std::vector<ToleranceEntry>& member, const OptionRow& row, const s
 void readInto(std::optional<LeesonInputs>& member, const OptionRow& row, const std::string& text);
 void readInto(std::optional<DeviceNoise>& member, const OptionRow& row, const std::string& text);
 void readInto(LineLossRequest& member, const OptionRow& row, const std::string& text);
+void readInto(std::optional<TemperatureCoefficients>& member, const OptionRow& row,
+              const std::string& text);
+
+// C=PPM,L=PPM,Cv=PPM,Er=PPM, any of them in any order, each once and within
+// +-kMaxTcPpm ppm/degC; throws UsageError.
+TemperatureCoefficients readTemperatureCoefficients(const OptionRow& row, const std::string& text);
 
 // A Choice's text is one of the names its row lists; throws UsageError.
 void checkChoice(const OptionRow& row, const std::string& text);

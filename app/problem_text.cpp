@@ -1,9 +1,11 @@
 #include "app/problem_text.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/decimal_text.h"
 #include "core/quoted_text.h"
+#include "core/varactor_table.h"
 
 namespace tunex {
 
@@ -221,6 +223,53 @@ std::string oscillatorProblemText(const OscillatorProblem& p) {
     return head + "a number of 0 or more, not " + shortestText(p.value);
   return head + shortestText(p.low) + " to " + shortestText(p.high) + ", not " +
          shortestText(p.value);
+}
+
+namespace {
+
+// The coefficient's name in --tc, and what it moves.
+std::pair<std::string, std::string> tcNamed(TemperatureInput input) {
+  switch (input) {
+    case TemperatureInput::TcC: return {"C", "the fixed capacitors"};
+    case TemperatureInput::TcL: return {"L", "the inductors"};
+    case TemperatureInput::TcCv: return {"Cv", "the varactor"};
+    case TemperatureInput::TcEr: return {"Er", "the board's Er"};
+    default: return {"tc_ppm_per_C", "the varactor's table"};
+  }
+}
+
+std::string degrees(double t) { return shortestText(t) + " degC"; }
+
+}  // namespace
+
+std::string temperatureProblemText(const TemperatureProblem& p) {
+  const auto [name, moves] = tcNamed(p.input);
+  const std::string tc =
+      (p.input == TemperatureInput::TableTc ? "the varactor's table's " : "--tc ") + name + "=" +
+      shortestText(p.value);
+  switch (p.rule) {
+    case TemperatureRule::OutsideTemperatures:
+      return "--range: " + degrees(p.value) + " is outside " + degrees(kLowestTemperature) +
+             " to " + degrees(kHighestTemperature);
+    case TemperatureRule::RangeNotIncreasing:
+      return "--range needs TMIN below TMAX, not " + shortestText(p.value) + ":" +
+             shortestText(p.other);
+    case TemperatureRule::TcOutOfRange:
+      return tc + " is beyond +-" + shortestText(kMaxTcPpm) + " ppm/degC";
+    case TemperatureRule::FactorNotPositive:
+      return tc + " takes " + moves + " to 0 or less at " + degrees(p.other) +
+             " (1 + tc (T - 25) is not above 0)";
+    case TemperatureRule::ErWithoutBoard:
+      return "--tc Er: the record's line is typed as Zo and sLambda, with no board whose Er "
+             "could move it";
+    case TemperatureRule::VoltageOutsideTable:
+      return "--tuning: V" + shortestText(p.other) + " " + shortestText(p.value) +
+             " V is outside the varactor's table";
+    case TemperatureRule::ChannelNotIncreasing:
+      return "--require needs FLO below FHI, both above 0 MHz, not " + shortestText(p.value) + ":" +
+             shortestText(p.other);
+  }
+  return "a temperature range that cannot be computed";
 }
 
 }  // namespace tunex
