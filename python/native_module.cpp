@@ -170,5 +170,6 @@ PYBIND11_MODULE(_native, m) {
   kinds["CvRange"] = static_cast<int>(ValueKind::CvRange);
   kinds["FrequencyRange"] = static_cast<int>(ValueKind::FrequencyRange);
   kinds["ToleranceList"] = static_cast<int>(ValueKind::ToleranceList);
+  kinds["TemperatureCoefficients"] = static_cast<int>(ValueKind::TemperatureCoefficients);
   m.attr("KINDS") = kinds;
 }

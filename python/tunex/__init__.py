@@ -139,6 +139,10 @@ def _value_text(keyword, value, kind):
         if not isinstance(value, dict):
             raise TypeError(f"{keyword}= takes a dict {{name: percent}}")
         return ",".join(f"{n}={_number_text(p)}" for n, p in value.items())
+    if kind == _KINDS["TemperatureCoefficients"]:
+        if not isinstance(value, dict):
+            raise TypeError(f"{keyword}= takes a dict {{name: ppm per degC}}")
+        return ",".join(f"{n}={_number_text(p)}" for n, p in value.items())
     if isinstance(value, (tuple, list, _np.ndarray)):
         sep = ":" if kind in _RANGES else ","
         return sep.join(v if isinstance(v, str) else _number_text(v) for v in value)
