@@ -122,16 +122,20 @@ std::string cellFigure(const Cell& cell) {
   return cell.kind == Cell::Kind::Null ? "-" : figure(cell.value);
 }
 
-// Where the yield was taken: at both ends of the range, with the parts'
-// coefficients that moved them.
+// Where the yield was taken: at both ends of the range.
 std::string rangeText(const ToleranceRequest& q) {
   if (!q.range) return "";
-  const TemperatureCoefficients& tc = q.range->tc;
   return " at both " + shortestText(q.range->tmin) + " and " + shortestText(q.range->tmax) +
-         " degC, tc C " + shortestText(tc.C) + ", L " + shortestText(tc.L) + ", Cv " +
-         (q.range->curve && q.range->curve->table().hasTc ? std::string("of the table")
-                                                          : shortestText(tc.Cv)) +
-         ", Er " + shortestText(tc.Er) + " ppm/degC";
+         " degC";
+}
+
+// The coefficients that moved the parts to the range's ends.
+void writeCoefficients(std::ostream& out, const ToleranceRange& range) {
+  const TemperatureCoefficients& tc = range.tc;
+  const bool tableTc = range.curve && range.curve->table().hasTc;
+  out << "temperature coefficients: C " << shortestText(tc.C) << ", L " << shortestText(tc.L)
+      << ", Cv " << (tableTc ? std::string("the table's") : shortestText(tc.Cv)) << ", Er "
+      << shortestText(tc.Er) << " ppm/degC\n";
 }
 
 void writeToleranceText(std::ostream& out, const ToleranceRun& run) {
@@ -172,6 +176,7 @@ void writeToleranceText(std::ostream& out, const ToleranceRun& run) {
   }
   out << "not converged: " << r.failed << " of " << r.samples << " samples\n";
   if (q.require && r.yield) {
+    if (q.range) writeCoefficients(out, *q.range);
     const YieldText y = yieldText(*r.yield);
     out << "yield: " << y.value << " % (" << r.yield->covered << " of " << r.samples
         << " samples cover " << pctText(q.require->low) << " to " << pctText(q.require->high)
