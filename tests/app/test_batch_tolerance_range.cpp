@@ -223,10 +223,9 @@ TEST_F(ToleranceRange, CvOnTheTableIsOneFactorOnTheCurve) {
 TEST_F(ToleranceRange, TheDesignOnTheTableWritesTheCurvesSettings) {
   const std::string found = (dir / "found.dat").string();
   const test::BatchRun run =
-      test::runBatchArgs(joined(joined({"design", "--example", "2m-band", "--band", "144:148",
-                                        "--vary", "C1,Cs", "--write", found, "--json"},
-                                       kTabled),
-                                {}));
+      test::runBatchArgs(joined({"design", "--example", "2m-band", "--band", "144:148", "--vary",
+                                 "C1,Cs", "--write", found, "--json"},
+                                kTabled));
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.err.find("Cv1, Cv2, Cv3 are the varactor's table"), std::string::npos) << run.err;
   const json doc = json::parse(run.out);
@@ -269,10 +268,9 @@ TEST_F(ToleranceRange, ARangeTheRecordCannotTakeIsRefusedWithOneLine) {
   // The table's column is the varactor's coefficient, and wins over --tc Cv
   // with a warning.
   const test::BatchRun byTable = test::runBatchArgs(
-      joined(joined({"tolerance", "--example", "2m-band", "--tol", "C=2", "--require",
-                     "144.2:147.8", "--samples", "20", "--range", "-40:85", "--tc", "Cv=100"},
-                    kTabled),
-             {}));
+      joined({"tolerance", "--example", "2m-band", "--tol", "C=2", "--require", "144.2:147.8",
+              "--samples", "20", "--range", "-40:85", "--tc", "Cv=100"},
+             kTabled));
   EXPECT_EQ(byTable.status, 0) << byTable.err;
   EXPECT_NE(byTable.err.find("gives its tc at each voltage, which --tc Cv=100 does not replace"),
             std::string::npos)
