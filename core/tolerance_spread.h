@@ -75,7 +75,7 @@ struct BandRequirement {
 };
 
 // The channel judged over a temperature range (the production question):
-// a sample covers it only where it covers it at both ends of the range,
+// a sample covers it only if it covers it at both ends of the range,
 // its drawn parts moved there by their temperature coefficients as
 // core/temperature.h moves a circuit. Each end's fres1 and fres3 are the
 // sample's Enter-run roots times the ratio of its lossless double roots at
