@@ -246,28 +246,34 @@ class SampleRunner {
   }
 
   // fres1 and fres3 at the range's ends: the Enter run's roots moved by the
-  // ratio of the lossless roots there and at 25 degC. With every
-  // coefficient zero the circuit at an end is the sample's own, the
-  // lossless roots are the same computation, and the ratio is exactly 1.
+  // ratio of the lossless roots there and at 25 degC. An end at which no
+  // part moves (every coefficient zero) is the sample's own circuit, and its
+  // roots are the Enter run's themselves.
   RangeEnds endsOf(const ResonatorParams& p, const std::array<float, 3>& fres) const {
     RangeEnds ends;
     ends.fill(std::numeric_limits<double>::quiet_NaN());
-    const std::optional<double> atReference[] = {losslessResonance(p, p.Cv1, fres[0]),
-                                                 losslessResonance(p, p.Cv3, fres[2])};
-    if (!atReference[0] || !atReference[1]) return ends;
+    std::optional<std::array<std::optional<double>, 2>> atReference;
     const double temps[] = {request_.range->tmin, request_.range->tmax};
     for (std::size_t at = 0; at < std::size(temps); ++at) {
       BandAtTemperature band;
       try {
-        band = bandOf(sampleAt(p, temps[at]));
+        const CircuitAtTemperature c = sampleAt(p, temps[at]);
+        if (c.params == p && c.Cv[0] == p.Cv1 && c.Cv[1] == p.Cv2 && c.Cv[2] == p.Cv3) {
+          ends[2 * at] = fres[0];
+          ends[2 * at + 1] = fres[2];
+          continue;
+        }
+        band = bandOf(c);
       } catch (const Failure&) {
         continue;  // the panel's line of the moved board: no band at this end
       }
       if (band.failure) continue;
-      const std::optional<double>& f1 = band.fres[0];
-      const std::optional<double>& f3 = band.fres[2];
-      if (f1) ends[2 * at] = fres[0] * (*f1 / *atReference[0]);
-      if (f3) ends[2 * at + 1] = fres[2] * (*f3 / *atReference[1]);
+      if (!atReference)
+        atReference = {losslessResonance(p, p.Cv1, fres[0]), losslessResonance(p, p.Cv3, fres[2])};
+      const std::optional<double>&f1 = band.fres[0], &f3 = band.fres[2];
+      const std::optional<double>&r1 = (*atReference)[0], &r3 = (*atReference)[1];
+      if (f1 && r1) ends[2 * at] = fres[0] * (*f1 / *r1);
+      if (f3 && r3) ends[2 * at + 1] = fres[2] * (*f3 / *r3);
     }
     return ends;
   }
