@@ -4,8 +4,8 @@
 // one coefficient resonates 1 / (1 + tc (T - 25)) times lower, as
 // f = 1 / (2 pi sqrt(L C)) says; with every coefficient zero the rows and
 // the yield are those without a range; --tol Cv on a table is one factor
-// on the curve, the samples of its C(Vi) typed; and the design writes the
-// curve's Cv1..Cv3.
+// on the curve, the samples of its C(Vi) typed; a table's one tc moves the
+// settings as --tc Cv does; and the design writes the curve's Cv1..Cv3.
 
 #include <gtest/gtest.h>
 
@@ -216,6 +216,23 @@ TEST_F(ToleranceRange, CvOnTheTableIsOneFactorOnTheCurve) {
       EXPECT_NEAR(doubleOf(row[csv.column("Cv" + std::to_string(i + 1))]) / atTable[i] - 1, d, 2e-7)
           << "sample " << row[0];
   }
+}
+
+// A table whose tc is one value at every voltage moves the varactor as
+// --tc Cv of that value moves the same settings typed: the same rows.
+TEST_F(ToleranceRange, ATablesCoefficientMovesEachSettingAsTheVaractorsTcWould) {
+  const auto table = dir / "flat-tc.csv";
+  test::writeFile(table, "V,C_pF,tc_ppm_per_C\n0,20.3,400\n1,13.7,\n4,8.70,\n10,6.02,\n30,3.79,\n");
+  const std::vector<std::string> base = {"--example", "2m-band", "--tol",     "C=2,Cv=3",
+                                         "--samples", "200",     "--require", "141.5:145.3",
+                                         "--range",   "-40:85"};
+  const json byTable =
+      spread(joined(base, {"--varactor", table.string(), "--tuning", "1,4,10", "--tc", "C=20"}));
+  const std::string tableRows = test::readFile(csvFile());
+  const json typed = spread(joined(joined(base, kTyped), {"--tc", "C=20,Cv=400"}));
+  EXPECT_EQ(tableRows, test::readFile(csvFile()));
+  EXPECT_EQ(byTable["yield"], typed["yield"]);
+  EXPECT_GT(byTable["yield"]["covered"].get<int>(), 0);
 }
 
 // The found record holds the curve's Cv1..Cv3, as the file written and read
