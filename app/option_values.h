@@ -44,8 +44,8 @@ void readInto(LineLossRequest& member, const OptionRow& row, const std::string& 
 void readInto(std::optional<TemperatureCoefficients>& member, const OptionRow& row,
               const std::string& text);
 
-// C=PPM,L=PPM,Cv=PPM,Er=PPM, any of them in any order, each once and within
-// +-kMaxTcPpm ppm/degC; throws UsageError.
+// NAME=PPM[,NAME=PPM...] with the names C, L, Cv and Er, each at most once
+// and within +-kMaxTcPpm; the ones not named are 0.
 TemperatureCoefficients readTemperatureCoefficients(const OptionRow& row, const std::string& text);
 
 // A Choice's text is one of the names its row lists; throws UsageError.

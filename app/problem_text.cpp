@@ -1,7 +1,6 @@
 #include "app/problem_text.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "core/decimal_text.h"
 #include "core/quoted_text.h"
@@ -225,51 +224,43 @@ std::string oscillatorProblemText(const OscillatorProblem& p) {
          shortestText(p.value);
 }
 
-namespace {
-
-// The coefficient's name in --tc, and what it moves.
-std::pair<std::string, std::string> tcNamed(TemperatureInput input) {
-  switch (input) {
-    case TemperatureInput::TcC: return {"C", "the fixed capacitors"};
-    case TemperatureInput::TcL: return {"L", "the inductors"};
-    case TemperatureInput::TcCv: return {"Cv", "the varactor"};
-    case TemperatureInput::TcEr: return {"Er", "the board's Er"};
-    default: return {"tc_ppm_per_C", "the varactor's table"};
-  }
-}
-
-std::string degrees(double t) { return shortestText(t) + " degC"; }
-
-}  // namespace
-
 std::string temperatureProblemText(const TemperatureProblem& p) {
-  const auto [name, moves] = tcNamed(p.input);
-  const std::string tc =
-      (p.input == TemperatureInput::TableTc ? "the varactor's table's " : "--tc ") + name + "=" +
-      shortestText(p.value);
+  const std::string value = shortestText(p.value), other = shortestText(p.other);
+  // The coefficient as it was given: on the command line, or in the table.
+  const auto given = [&]() -> std::string {
+    switch (p.input) {
+      case TemperatureInput::TcC: return "--tc C=" + value;
+      case TemperatureInput::TcL: return "--tc L=" + value;
+      case TemperatureInput::TcCv: return "--tc Cv=" + value;
+      case TemperatureInput::TcEr: return "--tc Er=" + value;
+      case TemperatureInput::TableTc: return "the varactor's tc_ppm_per_C " + value;
+      default: return shortestText(p.value);
+    }
+  };
   switch (p.rule) {
-    case TemperatureRule::OutsideTemperatures:
-      return "--range: " + degrees(p.value) + " is outside " + degrees(kLowestTemperature) +
-             " to " + degrees(kHighestTemperature);
-    case TemperatureRule::RangeNotIncreasing:
-      return "--range needs TMIN below TMAX, not " + shortestText(p.value) + ":" +
-             shortestText(p.other);
     case TemperatureRule::TcOutOfRange:
-      return tc + " is beyond +-" + shortestText(kMaxTcPpm) + " ppm/degC";
+      return given() + ": a temperature coefficient is from -" + shortestText(kMaxTcPpm) + " to " +
+             shortestText(kMaxTcPpm) + " ppm/degC";
+    case TemperatureRule::OutsideTemperatures:
+      return "--range: " + value + " degC is outside the temperatures a run takes, " +
+             shortestText(kLowestTemperature) + " to " + shortestText(kHighestTemperature) +
+             " degC";
+    case TemperatureRule::RangeNotIncreasing:
+      return "--range needs TMIN below TMAX, not " + value + ":" + other;
     case TemperatureRule::FactorNotPositive:
-      return tc + " takes " + moves + " to 0 or less at " + degrees(p.other) +
-             " (1 + tc (T - 25) is not above 0)";
+      return given() + " takes its parts to " + shortestText(temperatureFactor(p.value, p.other)) +
+             " times their value at " + other + " degC; a part's value must stay above 0";
     case TemperatureRule::ErWithoutBoard:
-      return "--tc Er: the record's line is typed as Zo and sLambda, with no board whose Er "
-             "could move it";
+      return given() +
+             ": the record's Zo and sLambda are not what the microstrip panel computes from its "
+             "board, so the line is described by Zo and sLambda and has no Er to move; leave Er "
+             "out";
     case TemperatureRule::VoltageOutsideTable:
-      return "--tuning: V" + shortestText(p.other) + " " + shortestText(p.value) +
-             " V is outside the varactor's table";
+      return "--tuning: V" + other + " = " + value + " V is outside the varactor's table";
     case TemperatureRule::ChannelNotIncreasing:
-      return "--require needs FLO below FHI, both above 0 MHz, not " + shortestText(p.value) + ":" +
-             shortestText(p.other);
+      return "--require needs FLO:FHI, two frequencies above 0 MHz with FLO below FHI";
   }
-  return "a temperature range that cannot be computed";
+  return "the temperatures cannot be computed";
 }
 
 }  // namespace tunex

@@ -20,8 +20,7 @@ std::string problemText(const InputProblem& problem);
 // "--bias: the emitter current needs 0.001 to 1000, not 2000".
 std::string oscillatorProblemText(const OscillatorProblem& problem);
 
-// "--range: TMIN -70 degC is below -60 degC"; "--tc: Cv=-5000 takes the
-// varactor to 0 or less at 225 degC".
+// "--range needs TMIN below TMAX, not 85:-40".
 std::string temperatureProblemText(const TemperatureProblem& problem);
 
 }  // namespace tunex

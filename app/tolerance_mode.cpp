@@ -1,7 +1,6 @@
 // tunex tolerance: the spread of the band under the parts' tolerances as a
 // table or one JSON object, every sample as a CSV row, and the figure.
 #include <cmath>
-#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
@@ -236,16 +235,13 @@ class SampleCsv {
   std::string line_;
 };
 
-// TMIN:TMAX as typed: -40.1 is -40.1 degC, not its nearest single.
-double typedDegrees(float t) { return std::strtod(shortestText(t).c_str(), nullptr); }
-
 // The range of --range (or the default one of --tc), with the varactor's
 // table where Cv1..Cv3 come from it.
 ToleranceRange rangeOf(const ToleranceCommand& command, const BatchContext& context) {
   ToleranceRange range;
   if (command.range) {
-    range.tmin = typedDegrees(command.range->first);
-    range.tmax = typedDegrees(command.range->second);
+    range.tmin = command.range->first;
+    range.tmax = command.range->second;
   }
   range.tc = command.tc.value_or(TemperatureCoefficients{});
   if (const auto& varactor = context.varactor()) {
@@ -267,8 +263,8 @@ ExitStatus runTolerance(BatchContext& context) {
     const bool tableTc = context.varactor() && context.varactor()->curve->table().hasTc;
     if (!command.tc && !tableTc)
       return context.refuse(
-          "--range needs --tc C=PPM,L=PPM,Cv=PPM,Er=PPM, the parts' temperature coefficients "
-          "that move the band over it");
+          "--range needs --tc NAME=PPM[,...], the coefficients of C, L, Cv and Er that move the "
+          "parts from 25 degC");
     request.range = rangeOf(command, context);
     if (const auto problem = temperatureProblem(rangeRequest(request)))
       return context.refuse(temperatureProblemText(*problem));

@@ -171,5 +171,6 @@ PYBIND11_MODULE(_native, m) {
   kinds["FrequencyRange"] = static_cast<int>(ValueKind::FrequencyRange);
   kinds["ToleranceList"] = static_cast<int>(ValueKind::ToleranceList);
   kinds["TemperatureCoefficients"] = static_cast<int>(ValueKind::TemperatureCoefficients);
+  kinds["TemperatureRange"] = static_cast<int>(ValueKind::TemperatureRange);
   m.attr("KINDS") = kinds;
 }

@@ -15,8 +15,8 @@ import numpy as _np
 from . import _native
 
 __all__ = ["Record", "read", "examples", "example", "report", "sweep", "microstrip",
-           "tank", "design", "tolerance", "spice", "touchstone", "CalculationError",
-           "TunexWarning"]
+           "tank", "design", "tolerance", "spice", "touchstone", "temperature",
+           "CalculationError", "TunexWarning"]
 
 PARAM_NAMES = tuple(_native.PARAM_NAMES)
 
@@ -122,7 +122,10 @@ def _number_text(value):
 # the record is an argument, and a file is never replaced unasked.
 _NO_KEYWORD = {"--json", "--output", "--example", "--set", "--force", "--help"}
 _KINDS = _native.KINDS
-_RANGES = {_KINDS["Range"], _KINDS["CvRange"], _KINDS["FrequencyRange"]}
+_RANGES = {_KINDS["Range"], _KINDS["CvRange"], _KINDS["FrequencyRange"],
+           _KINDS["TemperatureRange"]}
+# Options whose value is a dict {name: number}, written NAME=VALUE,...
+_NAMED_NUMBERS = {_KINDS["ToleranceList"]: "percent", _KINDS["TemperatureCoefficients"]: "ppm"}
 
 
 def _keywords(command):
@@ -135,13 +138,9 @@ def _keywords(command):
 
 
 def _value_text(keyword, value, kind):
-    if kind == _KINDS["ToleranceList"]:
+    if kind in _NAMED_NUMBERS:
         if not isinstance(value, dict):
-            raise TypeError(f"{keyword}= takes a dict {{name: percent}}")
-        return ",".join(f"{n}={_number_text(p)}" for n, p in value.items())
-    if kind == _KINDS["TemperatureCoefficients"]:
-        if not isinstance(value, dict):
-            raise TypeError(f"{keyword}= takes a dict {{name: ppm per degC}}")
+            raise TypeError(f"{keyword}= takes a dict {{name: {_NAMED_NUMBERS[kind]}}}")
         return ",".join(f"{n}={_number_text(p)}" for n, p in value.items())
     if isinstance(value, (tuple, list, _np.ndarray)):
         sep = ":" if kind in _RANGES else ","
@@ -285,6 +284,7 @@ design = _command("design", _design_record)
 tolerance = _command("tolerance")
 spice = _command("spice", json=False)
 touchstone = _command("touchstone", _touchstone, json=False)
+temperature = _command("temperature")
 
 
 def examples():

@@ -268,10 +268,11 @@ TEST_F(ToleranceRange, ARangeTheRecordCannotTakeIsRefusedWithOneLine) {
   };
   const std::vector<Case> cases = {
       {{electrical, "--range", "-40:85"}, "--range needs --tc"},
-      {{electrical, "--range", "-70:85", "--tc", "C=1"}, "--range: -70 degC is outside -60"},
+      {{electrical, "--range", "-70:85", "--tc", "C=1"},
+       "--range: -70 degC is outside the temperatures a run takes"},
       {{electrical, "--range", "85:-40", "--tc", "C=1"}, "TMIN below TMAX, not 85:-40"},
       {{electrical, "--range", "-40:201", "--tc", "C=1"}, "201 degC is outside"},
-      {{electrical, "--tc", "Er=100"}, "--tc Er: the record's line is typed as Zo and sLambda"},
+      {{electrical, "--tc", "Er=100"}, "--tc Er=100: the record's Zo and sLambda are not"},
   };
   for (const Case& c : cases) {
     const std::vector<std::string> args = joined(joined({"tolerance"}, c.args), spreadOf);

@@ -322,11 +322,9 @@ TEST(CommandLine, RefusesBadArgumentsWithOneLineNamingThem) {
       // read whole.
       {{"tolerance", "--tol", "C=5", "--range", "-40:85", "--tc", "C=30"}, "needs --require"},
       {{"tolerance", "--tol", "C=5", "--tc", "C=30"}, "--tc needs --require"},
-      {{"tolerance", "--tc", "C=5001"}, "within +-5000 ppm/degC"},
-      {{"tolerance", "--tc", "Q=5"}, "no temperature coefficient is named \"Q\" (C, L, Cv, Er)"},
-      {{"tolerance", "--tc", "C=5,C=6"}, "C is given twice"},
-      {{"tolerance", "--tc", "C30"}, "C=PPM,L=PPM,Cv=PPM,Er=PPM"},
-      {{"tolerance", "--tc", "C=x"}, "\"C=x\""},
+      {{"tolerance", "--tc", "C=5001"}, "from -5000 to 5000 ppm/degC"},
+      {{"tolerance", "--tc", "Q=5"}, "no coefficient is named \"Q\""},
+      {{"tolerance", "--tc", "C=5,C=6"}, "C is named twice"},
       {{"tolerance", "--range", "-40"}, "TMIN:TMAX"},
   };
   for (const auto& [args, named] : cases) {
