@@ -49,11 +49,15 @@ const Column<StatsRow> kStatsColumns[] = {
 struct Quantity {
   Field field;
   SpreadStats BandSpread::*stats;
+  SpreadPart BandSpreadParts::*part;  // as a share of a run keeps it
 };
 const Quantity kQuantities[] = {
-    {{"fres1", "MHz"}, &BandSpread::fres1},    {{"fres2", "MHz"}, &BandSpread::fres2},
-    {{"fres3", "MHz"}, &BandSpread::fres3},    {{"center", "MHz"}, &BandSpread::center},
-    {{"total", "MHz"}, &BandSpread::totalMHz}, {{"total", "%"}, &BandSpread::totalPct},
+    {{"fres1", "MHz"}, &BandSpread::fres1, &BandSpreadParts::fres1},
+    {{"fres2", "MHz"}, &BandSpread::fres2, &BandSpreadParts::fres2},
+    {{"fres3", "MHz"}, &BandSpread::fres3, &BandSpreadParts::fres3},
+    {{"center", "MHz"}, &BandSpread::center, &BandSpreadParts::center},
+    {{"total", "MHz"}, &BandSpread::totalMHz, &BandSpreadParts::totalMHz},
+    {{"total", "%"}, &BandSpread::totalPct, &BandSpreadParts::totalPct},
 };
 
 // A figure of the table: six significant digits, "." as the point.
@@ -67,6 +71,23 @@ std::string pctText(double pct) { return shortestText(static_cast<float>(pct)); 
 
 nlohmann::ordered_json tcJson(const TemperatureCoefficients& tc) {
   return {{"C", tc.C}, {"L", tc.L}, {"Cv", tc.Cv}, {"Er", tc.Er}};
+}
+
+// A share of a longer run, as a script merges it with the others: where it
+// starts and, per quantity, what the merge needs (core/spread_part.h).
+nlohmann::ordered_json partialJson(const ToleranceRequest& q, const ToleranceResult& r) {
+  nlohmann::ordered_json stats = nullptr;
+  if (r.parts) {
+    stats = nlohmann::ordered_json::object();
+    for (const Quantity& quantity : kQuantities) {
+      const SpreadPart& p = *r.parts.*quantity.part;
+      stats[quantity.field.key()] = {{"count", p.count},         {"mean", p.mean},
+                                     {"squares", p.squares},     {"min", jsonSingle(p.min)},
+                                     {"max", jsonSingle(p.max)}, {"bin_exponent", p.binExponent},
+                                     {"first_bin", p.firstBin},  {"counts", p.counts}};
+    }
+  }
+  return {{"first_sample", q.firstSample.value_or(0)}, {"samples", r.samples}, {"stats", stats}};
 }
 
 nlohmann::ordered_json toleranceJson(const ToleranceRun& run,
@@ -102,6 +123,7 @@ nlohmann::ordered_json toleranceJson(const ToleranceRun& run,
     // Covered at both ends of the range, not at 25 degC.
     if (q.range) doc["yield"]["over_range_C"] = {q.range->tmin, q.range->tmax};
   }
+  if (q.firstSample) doc["partial"] = partialJson(q, r);
   addNotes(doc, warnings, run.notes);
   return doc;
 }

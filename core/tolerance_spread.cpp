@@ -151,7 +151,8 @@ class SampleRunner {
         sink_(sink),
         settingTc_(settingTcs(request.range)),
         columns_(plan.columns.size()),
-        blocks_((request.samples + kBlockSamples - 1) / kBlockSamples) {}
+        blocks_((request.samples + kBlockSamples - 1) / kBlockSamples),
+        first_(request.firstSample.value_or(0)) {}
 
   void run(int threads) {
     const int workers = static_cast<int>(
@@ -223,7 +224,7 @@ class SampleRunner {
       const auto inBlock = static_cast<std::size_t>(k - block * kBlockSamples);
       float* values = rowValues ? rowValues + inBlock * columns_ : scratch.data();
       RangeEnds& ends = rowEnds ? rowEnds[inBlock] : scratchEnds;
-      fres_[static_cast<std::size_t>(k)] = computeSample(k + 1, values, ends);
+      fres_[static_cast<std::size_t>(k)] = computeSample(first_ + k + 1, values, ends);
       if (request_.range)
         coveredAtEnds_[static_cast<std::size_t>(k)] = coversAtEnds(request_.require, ends) ? 1 : 0;
     }
@@ -278,8 +279,8 @@ class SampleRunner {
     return ends;
   }
 
-  // One sample (1 .. N): its draws and its Enter run; NaN for a sample that
-  // did not converge or failed.
+  // One sample (1 .. N, or K + 1 .. K + N of a share): its draws and its
+  // Enter run; NaN for a sample that did not converge or failed.
   std::array<float, 3> computeSample(std::int64_t sample, float* values, RangeEnds& ends) const {
     constexpr float kNoResult = std::numeric_limits<float>::quiet_NaN();
     ends.fill(std::numeric_limits<double>::quiet_NaN());
@@ -323,7 +324,7 @@ class SampleRunner {
     for (std::int64_t k = block * kBlockSamples; k < blockEnd(block); ++k) {
       const auto inBlock = static_cast<std::size_t>(k - block * kBlockSamples);
       SampleRow row;
-      row.sample = k + 1;
+      row.sample = first_ + k + 1;
       row.values = {rowValues + inBlock * columns_, columns_};
       row.fres = fres_[static_cast<std::size_t>(k)];
       row.converged = convergedResult(row.fres);
@@ -399,6 +400,7 @@ class SampleRunner {
   const std::array<double, 3> settingTc_;
   const std::size_t columns_;
   const std::int64_t blocks_;
+  const std::int64_t first_;  // the samples before a share's
 
   std::atomic<std::int64_t> next_{0};
   std::atomic<bool> stopped_{false};
@@ -418,15 +420,17 @@ int threadsFor(int requested) {
   return processors > 0 ? static_cast<int>(processors) : 1;
 }
 
-// The six spreads over the converged samples, in sample order.
-BandSpread spreadOf(const std::vector<std::array<float, 3>>& fres, std::int64_t converged) {
+// The six quantities of the converged samples, each as one list in sample
+// order, handed to `of`: the spreads of a run, or a share's parts.
+template <typename Six, typename Of>
+Six sixQuantitiesOf(const std::vector<std::array<float, 3>>& fres, std::int64_t converged, Of of) {
   std::vector<float> values;
   values.reserve(static_cast<std::size_t>(converged));
   auto describe = [&](auto quantity) {
     values.clear();
     for (const auto& f : fres)
       if (convergedResult(f)) values.push_back(quantity(f));
-    return describeSpread(values);
+    return of(values);
   };
   auto bandOf = [](const std::array<float, 3>& f) {
     BandResult band;
@@ -434,7 +438,7 @@ BandSpread spreadOf(const std::vector<std::array<float, 3>>& fres, std::int64_t 
     computeBand(band);
     return band;
   };
-  BandSpread s;
+  Six s;
   s.fres1 = describe([](const auto& f) { return f[0]; });
   s.fres2 = describe([](const auto& f) { return f[1]; });
   s.fres3 = describe([](const auto& f) { return f[2]; });
@@ -442,6 +446,17 @@ BandSpread spreadOf(const std::vector<std::array<float, 3>>& fres, std::int64_t 
   s.totalMHz = describe([&](const auto& f) { return bandOf(f).total; });
   s.totalPct = describe([&](const auto& f) { return bandOf(f).totalPct; });
   return s;
+}
+
+BandSpread spreadOf(const std::vector<std::array<float, 3>>& fres, std::int64_t converged) {
+  return sixQuantitiesOf<BandSpread>(fres, converged,
+                                     [](std::vector<float>& v) { return describeSpread(v); });
+}
+
+BandSpreadParts spreadPartsOf(const std::vector<std::array<float, 3>>& fres,
+                              std::int64_t converged) {
+  return sixQuantitiesOf<BandSpreadParts>(
+      fres, converged, [](const std::vector<float>& v) { return spreadPartOf(v); });
 }
 
 // The edges' bins: a width that gives the wider spread `bins` bins, each
@@ -514,6 +529,13 @@ TolerancePlan planTolerance(const ToleranceRequest& request) {
     InputProblem problem{RequestInput::Samples, InputRule::OutOfRange};
     problem.value = static_cast<double>(request.samples);
     problem.low = kMinSamples, problem.high = kMaxSamples;
+    return refuse(problem);
+  }
+  if (request.firstSample &&
+      !(*request.firstSample >= 0 && *request.firstSample <= kMostSampleNumber - request.samples)) {
+    InputProblem problem{RequestInput::FirstSample, InputRule::OutOfRange};
+    problem.value = static_cast<double>(*request.firstSample);
+    problem.low = 0, problem.high = static_cast<double>(kMostSampleNumber - request.samples);
     return refuse(problem);
   }
   if (request.threads < 0) {
@@ -660,6 +682,8 @@ ToleranceResult runTolerance(const ToleranceRequest& request, const SampleSink& 
   result.failed = result.samples - result.converged;
   if (result.converged > 0) result.spread = spreadOf(fres, result.converged);
   if (request.require) result.yield = wilsonYield(covered, result.samples);
+  if (request.firstSample && result.converged > 0)
+    result.parts = spreadPartsOf(fres, result.converged);
   if (request.edgeBins > 0 && result.converged > 0)
     result.edges = edgeHistogramsOf(fres, request.edgeBins);
   return result;

@@ -23,6 +23,7 @@
 #include "core/exit_status.h"
 #include "core/input_problem.h"
 #include "core/resonator_params.h"
+#include "core/spread_part.h"
 #include "core/spread_statistics.h"
 #include "core/temperature.h"
 #include "core/varactor_curve.h"
@@ -61,6 +62,9 @@ inline constexpr std::string_view kToleranceNames[] = {
 inline constexpr double kMaxTolerancePct = 50;
 inline constexpr std::int64_t kMinSamples = 1, kMaxSamples = 10'000'000;
 inline constexpr std::int64_t kDefaultSamples = 10'000;
+// A share of a longer run ends at sample 2^53 at the latest, so that every
+// sample's number is exact wherever a double holds it (a JSON reader's).
+inline constexpr std::int64_t kMostSampleNumber = std::int64_t{1} << 53;
 inline constexpr std::uint64_t kDefaultSeed = 1;
 // More threads than this are not started: beyond it the rows waiting for
 // their turn would cost more memory than the threads gain.
@@ -110,6 +114,11 @@ struct ToleranceRequest {
   // With a requirement: judged at both ends of this range instead of at
   // 25 degC; a range that temperatureProblem(rangeRequest(...)) accepts.
   std::optional<ToleranceRange> range;
+  // A share of a longer run: the samples firstSample + 1 .. firstSample +
+  // samples of the run that the seed draws, with the statistics kept in
+  // the form that shares merge into (ToleranceResult::parts). None: the
+  // whole run of samples 1 .. samples.
+  std::optional<std::int64_t> firstSample;
 
   friend bool operator==(const ToleranceRequest&, const ToleranceRequest&) = default;
 };
@@ -120,7 +129,8 @@ struct ToleranceRequest {
 // columns (which come first, in the data file's order). problem
 // is what stops a request from running (a bad name, a parameter named
 // twice directly or through a group, a percentage out of (0, 50], a sample
-// count out of 1 to 10,000,000, a bad required band).
+// count out of 1 to 10,000,000, a share that starts before the first sample
+// or ends past kMostSampleNumber, a bad required band).
 struct TolerancePlan {
   std::optional<InputProblem> problem;
   std::vector<std::string_view> columns;
@@ -152,7 +162,7 @@ using RangeEnds = std::array<double, 4>;
 
 // One sample, handed to the sink in sample order.
 struct SampleRow {
-  std::int64_t sample = 0;        // 1 .. N
+  std::int64_t sample = 0;        // 1 .. N (K + 1 .. K + N for a share from K)
   std::span<const float> values;  // the drawn singles (and the panel's line), one per column
   bool converged = false;         // all three settings converged without a failure
   std::array<float, 3> fres{};    // MHz, when converged
@@ -164,6 +174,11 @@ using SampleSink = std::function<void(const SampleRow&)>;
 // The six spreads, over the samples that converged.
 struct BandSpread {
   SpreadStats fres1, fres2, fres3, center, totalMHz, totalPct;
+};
+
+// The six spreads as a share of a longer run keeps them, to be merged.
+struct BandSpreadParts {
+  SpreadPart fres1, fres2, fres3, center, totalMHz, totalPct;
 };
 
 // The band's edges over the samples that converged, its lower edge
@@ -185,10 +200,11 @@ struct ToleranceResult {
   EnterRun nominal;         // the Enter run of the nominal record
   std::int64_t samples = 0;
   std::int64_t converged = 0;
-  std::int64_t failed = 0;              // did not converge, or a Failure stopped its run
-  std::optional<BandSpread> spread;     // none when no sample converged
-  std::optional<YieldEstimate> yield;   // with a requirement, over all samples
-  std::optional<EdgeHistograms> edges;  // with edge bins, when a sample converged
+  std::int64_t failed = 0;               // did not converge, or a Failure stopped its run
+  std::optional<BandSpread> spread;      // none when no sample converged
+  std::optional<YieldEstimate> yield;    // with a requirement, over all samples
+  std::optional<EdgeHistograms> edges;   // with edge bins, when a sample converged
+  std::optional<BandSpreadParts> parts;  // for a share of a run, when a sample converged
 
   // Usage for a bad request, Failed when the nominal circuit does not
   // converge or fails, Done otherwise.

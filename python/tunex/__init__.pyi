@@ -2,7 +2,7 @@
 # command's options as keywords (their long names, "_" for "-") and
 # returns what the command's --json writes.
 from os import PathLike
-from typing import Any, Iterator, Mapping, Sequence
+from typing import Any, Iterable, Iterator, Mapping, Sequence
 
 import numpy as np
 
@@ -62,8 +62,10 @@ def design(record: Record, *, band: _Pair = ..., center: _Number = ...,
            **options: Any) -> dict[str, Any]: ...
 def tolerance(record: Record, *, tol: Mapping[str, _Number] = ..., dist: str = ...,
               samples: int = ..., seed: int = ..., threads: int = ..., require: _Pair = ...,
-              samples_csv: str = ..., plot: str = ..., range: _Pair = ...,
-              tc: Mapping[str, _Number] = ..., **options: Any) -> dict[str, Any]: ...
+              samples_csv: str = ..., plot: str = ..., first_sample: int | None = ...,
+              range: _Pair = ..., tc: Mapping[str, _Number] = ...,
+              **options: Any) -> dict[str, Any]: ...
+def merge_tolerance(parts: Iterable[Mapping[str, Any]], partial: bool = ...) -> dict[str, Any]: ...
 def spice(record: Record, **options: Any) -> str: ...
 def touchstone(record: Record, **options: Any) -> dict[str, Any]: ...
 def temperature(record: Record, *, tc: Mapping[str, _Number] = ..., range: _Pair = ...,
