@@ -377,6 +377,22 @@ void checkVaractor(const T& r) {
       if (s.field == field)
         bad(std::string("--set ") + name + " and --varactor: the table gives " + name +
             " at its --tuning voltage");
+  // One varactor's curve spreads as a whole: its settings do not part.
+  if constexpr (std::is_same_v<T, ToleranceCommand>)
+    for (const ToleranceEntry& t : r.request.tolerances)
+      for (const auto& [field, name] : settings)
+        if (t.name == name)
+          bad(std::string("--tol ") + name +
+              " and --varactor: the table's curve spreads as one, give --tol Cv=PCT");
+}
+
+// The yield over temperature judges the channel of --require at the
+// range's ends; a range without coefficients is checked once the table,
+// which may give the varactor's, is read.
+void checkRange(const ToleranceCommand& r) {
+  if ((r.range || r.tc) && !r.request.require)
+    bad(std::string(r.range ? "--range" : "--tc") +
+        " needs --require FLO:FHI, the channel each sample must cover at both ends of the range");
 }
 
 // What on the command line gives the varactor in other terms than a table:
@@ -424,6 +440,7 @@ void checkRequest(const T& r) {
           "A");
   if constexpr (std::is_same_v<T, MicrostripCommand>) checkLine(r);
   if constexpr (std::is_same_v<T, SpiceCommand>) checkSpice(r);
+  if constexpr (std::is_same_v<T, ToleranceCommand>) checkRange(r);
   if constexpr (std::is_same_v<T, TemperatureCommand>)
     if (!r.tc)
       bad("tunex temperature needs --tc NAME=PPM[,...], the coefficients of C, L, Cv and Er that "

@@ -83,6 +83,13 @@ PARITY = [
      ["--center", "434", "--vary", "C1", "--snap", "E12"]),
     ("tolerance", "2m-band", {"tol": {"C1": 5, "Lv": 2}, "samples": 40, "seed": 7},
      ["--tol", "C1=5,Lv=2", "--samples", "40", "--seed", "7"]),
+    # The yield over temperature: the range as a pair, the coefficients as
+    # {name: ppm}, like --tol.
+    ("tolerance", "2m-band",
+     {"tol": {"C": 2, "Cv": 3}, "samples": 60, "require": (141, 149.8), "range": (-40, 85),
+      "tc": {"C": 30, "Cv": 400}},
+     ["--tol", "C=2,Cv=3", "--samples", "60", "--require", "141:149.8", "--range", "-40:85",
+      "--tc", "C=30,Cv=400"]),
     ("temperature", "2m-band", {"tc": {"C": 30, "L": 50, "Cv": 400}, "range": (-20, 70),
                                 "require": (144, 148)},
      ["--tc", "C=30,L=50,Cv=400", "--range", "-20:70", "--require", "144:148"]),
