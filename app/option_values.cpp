@@ -334,26 +334,35 @@ void readInto(std::vector<std::string>& member, const OptionRow& row, const std:
   member = names;
 }
 
-// NAME=PCT[,NAME=PCT...]: the percentage in double precision, so that
-// 50.000001 is not taken as 50, and within its bounds exactly.
-void readInto(std::vector<ToleranceEntry>& member, const OptionRow& row, const std::string& text) {
-  if (row.kind != ValueKind::ToleranceList) wrongKind(row);
-  std::vector<ToleranceEntry> read;
+// NAME=NUMBER[,NAME=NUMBER...]: each item whole (for its message), its name
+// and its number in double precision, handed on in order.
+template <typename Take>
+void forEachNamedNumber(const OptionRow& row, const std::string& text, Take take) {
   for (std::size_t start = 0;;) {
     const std::size_t stop = text.find(',', start);
     const std::string item =
         text.substr(start, stop == std::string::npos ? std::string::npos : stop - start);
     const std::size_t eq = item.find('=');
     if (eq == std::string::npos || eq == 0) needs(row, std::string(row.value), text);
-    const std::optional<double> pct = realIn(row, std::string_view(item).substr(eq + 1));
-    if (!pct) needs(row, std::string(row.value), text);
-    if (!(*pct > 0 && *pct <= kMaxTolerancePct))
-      bad("option " + nameOf(row) + ": " + item + ": a tolerance is more than 0 and at most " +
-          std::to_string(static_cast<int>(kMaxTolerancePct)) + " %");
-    read.push_back({item.substr(0, eq), *pct});
+    const std::optional<double> number = realIn(row, std::string_view(item).substr(eq + 1));
+    if (!number) needs(row, std::string(row.value), text);
+    take(item, item.substr(0, eq), *number);
     if (stop == std::string::npos) break;
     start = stop + 1;
   }
+}
+
+// NAME=PCT[,NAME=PCT...]: the percentage in double precision, so that
+// 50.000001 is not taken as 50, and within its bounds exactly.
+void readInto(std::vector<ToleranceEntry>& member, const OptionRow& row, const std::string& text) {
+  if (row.kind != ValueKind::ToleranceList) wrongKind(row);
+  std::vector<ToleranceEntry> read;
+  forEachNamedNumber(row, text, [&](const std::string& item, std::string name, double pct) {
+    if (!(pct > 0 && pct <= kMaxTolerancePct))
+      bad("option " + nameOf(row) + ": " + item + ": a tolerance is more than 0 and at most " +
+          std::to_string(static_cast<int>(kMaxTolerancePct)) + " %");
+    read.push_back({std::move(name), pct});
+  });
   member.insert(member.end(), read.begin(), read.end());
 }
 
@@ -401,13 +410,7 @@ TemperatureCoefficients readTemperatureCoefficients(const OptionRow& row, const 
                                      {"Er", &TemperatureCoefficients::Er}};
   TemperatureCoefficients tc;
   bool named[std::size(kNames)] = {};
-  for (std::size_t start = 0;;) {
-    const std::size_t stop = text.find(',', start);
-    const std::string item =
-        text.substr(start, stop == std::string::npos ? std::string::npos : stop - start);
-    const std::size_t eq = item.find('=');
-    if (eq == std::string::npos || eq == 0) needs(row, std::string(row.value), text);
-    const std::string name = item.substr(0, eq);
+  forEachNamedNumber(row, text, [&](const std::string& item, const std::string& name, double ppm) {
     const auto* which = std::find_if(std::begin(kNames), std::end(kNames),
                                      [&](const Named& n) { return n.name == name; });
     if (which == std::end(kNames))
@@ -416,15 +419,11 @@ TemperatureCoefficients readTemperatureCoefficients(const OptionRow& row, const 
     bool& once = named[which - std::begin(kNames)];
     if (once) bad("option " + nameOf(row) + ": " + name + " is named twice");
     once = true;
-    const std::optional<double> ppm = realIn(row, std::string_view(item).substr(eq + 1));
-    if (!ppm) needs(row, std::string(row.value), text);
-    if (!(std::fabs(*ppm) <= kMaxTcPpm))
+    if (!(std::fabs(ppm) <= kMaxTcPpm))
       bad("option " + nameOf(row) + ": " + item + ": a temperature coefficient is from -" +
           shortestText(kMaxTcPpm) + " to " + shortestText(kMaxTcPpm) + " ppm/degC");
-    tc.*(which->field) = *ppm;
-    if (stop == std::string::npos) break;
-    start = stop + 1;
-  }
+    tc.*(which->field) = ppm;
+  });
   return tc;
 }
 

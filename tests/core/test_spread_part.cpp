@@ -13,18 +13,12 @@
 #include <vector>
 
 #include "core/spread_part.h"
+#include "tests/support/quantiles.h"
 
 namespace tunex {
 namespace {
 
-// The p-quantile of sorted values by linear interpolation between order
-// statistics at position p (n - 1).
-double quantileOfSorted(const std::vector<float>& sorted, double p) {
-  const double position = p * static_cast<double>(sorted.size() - 1);
-  const auto k = static_cast<std::size_t>(position);
-  if (k + 1 >= sorted.size()) return sorted.back();
-  return sorted[k] + (position - static_cast<double>(k)) * (double{sorted[k + 1]} - sorted[k]);
-}
+using test::quantileOfSorted;
 
 // The shares of values cut at the given ends, merged in the given order.
 SpreadPart mergedShares(const std::vector<float>& values, const std::vector<std::size_t>& cuts,
