@@ -249,14 +249,16 @@ class SampleRunner {
   // fres1 and fres3 at the range's ends: the Enter run's roots moved by the
   // ratio of the lossless roots there and at 25 degC. An end at which no
   // part moves (every coefficient zero) is the sample's own circuit, and its
-  // roots are the Enter run's themselves.
+  // roots are the Enter run's themselves. The root at an end is refined from
+  // the one at 25 degC, the same resonance followed as the parts move; only
+  // where that finds none does the end get an Enter run of its own.
   RangeEnds endsOf(const ResonatorParams& p, const std::array<float, 3>& fres) const {
     RangeEnds ends;
     ends.fill(std::numeric_limits<double>::quiet_NaN());
     std::optional<std::array<std::optional<double>, 2>> atReference;
     const double temps[] = {request_.range->tmin, request_.range->tmax};
     for (std::size_t at = 0; at < std::size(temps); ++at) {
-      BandAtTemperature band;
+      std::array<std::optional<double>, 2> moved;
       try {
         const CircuitAtTemperature c = sampleAt(p, temps[at]);
         if (c.params == p && c.Cv[0] == p.Cv1 && c.Cv[1] == p.Cv2 && c.Cv[2] == p.Cv3) {
@@ -264,17 +266,23 @@ class SampleRunner {
           ends[2 * at + 1] = fres[2];
           continue;
         }
-        band = bandOf(c);
+        if (!atReference)
+          atReference = {losslessResonance(p, p.Cv1, fres[0]),
+                         losslessResonance(p, p.Cv3, fres[2])};
+        const std::optional<double>&r1 = (*atReference)[0], &r3 = (*atReference)[1];
+        if (r1) moved[0] = losslessResonance(c.params, c.Cv[0], *r1);
+        if (r3) moved[1] = losslessResonance(c.params, c.Cv[2], *r3);
+        if (!moved[0] || !moved[1]) {
+          const BandAtTemperature band = bandOf(c);
+          if (band.failure) continue;
+          moved = {band.fres[0], band.fres[2]};
+        }
       } catch (const Failure&) {
         continue;  // the panel's line of the moved board: no band at this end
       }
-      if (band.failure) continue;
-      if (!atReference)
-        atReference = {losslessResonance(p, p.Cv1, fres[0]), losslessResonance(p, p.Cv3, fres[2])};
-      const std::optional<double>&f1 = band.fres[0], &f3 = band.fres[2];
       const std::optional<double>&r1 = (*atReference)[0], &r3 = (*atReference)[1];
-      if (f1 && r1) ends[2 * at] = fres[0] * (*f1 / *r1);
-      if (f3 && r3) ends[2 * at + 1] = fres[2] * (*f3 / *r3);
+      if (moved[0] && r1) ends[2 * at] = fres[0] * (*moved[0] / *r1);
+      if (moved[1] && r3) ends[2 * at + 1] = fres[2] * (*moved[1] / *r3);
     }
     return ends;
   }
