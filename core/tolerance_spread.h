@@ -22,6 +22,7 @@
 #include "core/exit_status.h"
 #include "core/input_problem.h"
 #include "core/resonator_params.h"
+#include "core/run_stop.h"
 #include "core/spread_statistics.h"
 
 namespace tunex {
@@ -82,6 +83,8 @@ struct ToleranceRequest {
   // Bins across the wider of the band edges' spreads, for a figure of
   // them; 0: no histograms.
   int edgeBins = 0;
+  // Asked to stop, the samples end between blocks (core/run_stop.h).
+  std::stop_token stop{};
 
   friend bool operator==(const ToleranceRequest&, const ToleranceRequest&) = default;
 };
@@ -162,7 +165,7 @@ struct ToleranceResult {
 // and hands each row to sink, if one is given, in sample order on the
 // calling thread while the others compute. Only each sample's three fres
 // are kept. An exception from the sink stops the samples and comes out of
-// runTolerance.
+// runTolerance, as RunStopped does when the request's token asks to stop.
 ToleranceResult runTolerance(const ToleranceRequest& request, const SampleSink& sink = {});
 
 }  // namespace tunex

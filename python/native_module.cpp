@@ -8,9 +8,14 @@
 #include <pybind11/stl.h>
 
 #include <array>
+#include <chrono>
+#include <future>
 #include <map>
+#include <optional>
 #include <sstream>
+#include <stop_token>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <variant>
 #include <vector>
@@ -75,6 +80,52 @@ const Request& parsedRequest(const std::vector<std::string>& args) {
   return remembered.emplace(args, std::move(request)).first->second;
 }
 
+// Puts the caller's stop into the request of a command that may run long
+// (a tolerance spread, a sweep); false for the others, which end quickly.
+bool putStop(Request& request, const std::stop_token& stop) {
+  if (auto* tolerance = std::get_if<ToleranceCommand>(&request)) {
+    tolerance->request.stop = stop;
+    return true;
+  }
+  if (auto* sweep = std::get_if<SweepCommand>(&request)) {
+    sweep->sweep.stop = stop;
+    return true;
+  }
+  return false;
+}
+
+// How often a long run's caller looks for Ctrl+C: the run then stops within
+// one more block of samples or one more point.
+constexpr std::chrono::milliseconds kSignalLook{100};
+
+// Runs a long computation on a thread of its own while this one, the
+// interpreter's lock released, takes the lock back every kSignalLook to run
+// the interpreter's signal handlers. When a handler raises (Ctrl+C's
+// KeyboardInterrupt), the run is asked to stop, and once it has stopped
+// (leaving no file half-written: a file it writes appears only when
+// complete) the handler's exception comes out.
+template <class Compute>
+ExitStatus runStoppable(Compute compute, std::stop_source& stop) {
+  std::packaged_task<ExitStatus()> task(std::move(compute));
+  std::future<ExitStatus> done = task.get_future();
+  std::optional<py::error_already_set> raised;
+  {
+    const py::gil_scoped_release unlocked;
+    std::thread worker(std::move(task));
+    while (done.wait_for(kSignalLook) != std::future_status::ready) {
+      const py::gil_scoped_acquire locked;
+      if (PyErr_CheckSignals() != 0) {
+        raised.emplace();
+        stop.request_stop();
+        break;
+      }
+    }
+    worker.join();
+  }
+  if (raised) throw std::move(*raised);
+  return done.get();
+}
+
 // Runs the command of `args` (a subcommand and its options) on the record:
 // the exit status, the main output and the messages.
 std::tuple<int, std::string, std::string> run(const std::vector<std::string>& args,
@@ -87,11 +138,21 @@ std::tuple<int, std::string, std::string> run(const std::vector<std::string>& ar
     return {static_cast<int>(ExitStatus::Usage), "", "tunex: " + oneLine(e.what()) + "\n"};
   }
   if (record) putRecord(request, *record);
-  // A long run (a tolerance spread, a large sweep) lets the interpreter's
-  // other threads go on; the singles' switch is this thread's.
-  const py::gil_scoped_release unlocked;
-  const ExactSinglesInJson exact;
-  const ExitStatus status = runBatch(request, out, err, today());
+  std::stop_source stop;
+  const bool stoppable = putStop(request, stop.get_token());
+  // The singles' switch is the computing thread's.
+  const auto compute = [&] {
+    const ExactSinglesInJson exact;
+    return runBatch(request, out, err, today());
+  };
+  ExitStatus status{};
+  if (stoppable) {
+    status = runStoppable(compute, stop);
+  } else {
+    // The interpreter's other threads go on meanwhile.
+    const py::gil_scoped_release unlocked;
+    status = compute();
+  }
   return {static_cast<int>(status), out.str(), err.str()};
 }
 

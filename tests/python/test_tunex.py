@@ -5,7 +5,10 @@ import json
 import math
 import os
 import pickle
+import signal
 import subprocess
+import sys
+import time
 import warnings
 
 import numpy as np
@@ -241,3 +244,41 @@ def test_a_long_run_lets_other_threads_go_on():
     worker.join()
     assert done and done[0]["samples"] == 20000
     assert woke >= 20
+
+
+# A child interpreter that starts a long run and says when it has; Ctrl+C
+# must end the run with KeyboardInterrupt, leaving no file behind.
+LONG_RUN = """
+import sys, tunex
+rec = tunex.example("2m-band")
+print("started", flush=True)
+try:
+    if sys.argv[1] == "tolerance":
+        tunex.tolerance(rec, tol={"C": 5}, samples=10_000_000, threads=2,
+                        samples_csv=sys.argv[2] + "/rows.csv", plot=sys.argv[2] + "/spread.png")
+    else:
+        tunex.sweep(rec, points=100000, ql=80, rs=0.6)
+except KeyboardInterrupt:
+    print("interrupted", flush=True)
+    sys.exit(3)
+print("finished", flush=True)
+"""
+
+
+@pytest.mark.parametrize("function", ["tolerance", "sweep"])
+def test_ctrl_c_stops_a_long_run(function, tmp_path):
+    child = subprocess.Popen([sys.executable, "-c", LONG_RUN, function, str(tmp_path)],
+                             stdout=subprocess.PIPE, text=True)
+    try:
+        assert child.stdout.readline() == "started\n"
+        time.sleep(0.5)
+        child.send_signal(signal.SIGINT)
+        sent = time.monotonic()
+        said = child.stdout.read()
+        child.wait(timeout=10)
+        took = time.monotonic() - sent
+    finally:
+        child.kill()
+    assert (child.returncode, said) == (3, "interrupted\n")
+    assert took < 3, f"{took:.2f} s from Ctrl+C to the end"
+    assert list(tmp_path.iterdir()) == []
