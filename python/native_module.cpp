@@ -10,6 +10,7 @@
 #include <array>
 #include <chrono>
 #include <future>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -17,6 +18,7 @@
 #include <string>
 #include <thread>
 #include <tuple>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -185,7 +187,8 @@ std::vector<std::tuple<std::string, std::string, std::string, int, bool>> option
     for (const OptionRow* o : optionsOf(c.command)) {
       std::string help(o->help);
       const std::string bounds = boundsText(*o);
-      if (!bounds.empty()) help += " (" + bounds + ")";
+      // As --help gives a count's bounds, and the inputs' too.
+      if (!bounds.empty()) help += "; " + bounds;
       rows.emplace_back(std::string(o->name), std::string(o->value), help,
                         static_cast<int>(o->kind), o->repeatable);
     }
@@ -225,11 +228,26 @@ PYBIND11_MODULE(_native, m) {
   py::list names;
   for (const NamedField& f : kParamFields) names.append(std::string(f.name));
   m.attr("PARAM_NAMES") = names;
+  // Every kind of value by its name, for the keywords' Python forms.
   py::dict kinds;
-  kinds["Flag"] = static_cast<int>(ValueKind::Flag);
-  kinds["Range"] = static_cast<int>(ValueKind::Range);
-  kinds["CvRange"] = static_cast<int>(ValueKind::CvRange);
-  kinds["FrequencyRange"] = static_cast<int>(ValueKind::FrequencyRange);
-  kinds["ToleranceList"] = static_cast<int>(ValueKind::ToleranceList);
+  for (const auto& [name, kind] : std::initializer_list<std::pair<const char*, ValueKind>>{
+           {"Flag", ValueKind::Flag},
+           {"Text", ValueKind::Text},
+           {"Count", ValueKind::Count},
+           {"Positive", ValueKind::Positive},
+           {"Range", ValueKind::Range},
+           {"CvRange", ValueKind::CvRange},
+           {"Triple", ValueKind::Triple},
+           {"FigureFile", ValueKind::FigureFile},
+           {"Choice", ValueKind::Choice},
+           {"Amount", ValueKind::Amount},
+           {"PositiveAmount", ValueKind::PositiveAmount},
+           {"Inputs", ValueKind::Inputs},
+           {"FrequencyRange", ValueKind::FrequencyRange},
+           {"LineLoss", ValueKind::LineLoss},
+           {"NameList", ValueKind::NameList},
+           {"Seed", ValueKind::Seed},
+           {"ToleranceList", ValueKind::ToleranceList}})
+    kinds[name] = static_cast<int>(kind);
   m.attr("KINDS") = kinds;
 }
