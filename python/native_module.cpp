@@ -82,23 +82,29 @@ const Request& parsedRequest(const std::vector<std::string>& args) {
   return remembered.emplace(args, std::move(request)).first->second;
 }
 
-// Puts the caller's stop into the request of a command that may run long
-// (a tolerance spread, a sweep); false for the others, which end quickly.
-bool putStop(Request& request, const std::stop_token& stop) {
-  if (auto* tolerance = std::get_if<ToleranceCommand>(&request)) {
-    tolerance->request.stop = stop;
-    return true;
-  }
-  if (auto* sweep = std::get_if<SweepCommand>(&request)) {
-    sweep->sweep.stop = stop;
-    return true;
-  }
-  return false;
-}
-
 // How often a long run's caller looks for Ctrl+C: the run then stops within
 // one more block of samples or one more point.
 constexpr std::chrono::milliseconds kSignalLook{100};
+// A run this small ends within about kSignalLook even on one thread, so
+// Ctrl+C is seen about as soon when it returns: it stays on the calling
+// thread, without the cost of handing it to another (0.15 ms and more, as
+// much as an 11-point sweep takes).
+constexpr std::int64_t kLongRunSamples = 4096;
+constexpr int kLongRunPoints = 5000;
+
+// Puts the caller's stop into the request of a command that may run long (a
+// tolerance spread, a sweep); true when this one is long enough to want it.
+bool putStop(Request& request, const std::stop_token& stop) {
+  if (auto* tolerance = std::get_if<ToleranceCommand>(&request)) {
+    tolerance->request.stop = stop;
+    return tolerance->request.samples >= kLongRunSamples;
+  }
+  if (auto* sweep = std::get_if<SweepCommand>(&request)) {
+    sweep->sweep.stop = stop;
+    return sweep->sweep.points >= kLongRunPoints;
+  }
+  return false;
+}
 
 // Runs a long computation on a thread of its own while this one, the
 // interpreter's lock released, takes the lock back every kSignalLook to run
