@@ -372,13 +372,15 @@ print("finished", flush=True)
 """
 
 
-@pytest.mark.parametrize("function", ["tolerance", "sweep"])
-def test_ctrl_c_stops_a_long_run(function, tmp_path):
+# The sweep's points take about a third of a second before its JSON is
+# written: Ctrl+C comes while they are computed.
+@pytest.mark.parametrize("function,after", [("tolerance", 0.5), ("sweep", 0.15)])
+def test_ctrl_c_stops_a_long_run(function, after, tmp_path):
     child = subprocess.Popen([sys.executable, "-c", LONG_RUN, function, str(tmp_path)],
                              stdout=subprocess.PIPE, text=True)
     try:
         assert child.stdout.readline() == "started\n"
-        time.sleep(0.5)
+        time.sleep(after)
         child.send_signal(signal.SIGINT)
         sent = time.monotonic()
         said = child.stdout.read()
