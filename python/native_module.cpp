@@ -120,15 +120,23 @@ ExitStatus runStoppable(Compute compute, std::stop_source& stop) {
   {
     const py::gil_scoped_release unlocked;
     std::thread worker(std::move(task));
+    // However the loop below ends, the run is asked to stop (nothing to a
+    // run that has ended) and has ended before this thread goes on.
+    struct StopAndJoin {
+      std::stop_source& stop;
+      std::thread& worker;
+      ~StopAndJoin() {
+        stop.request_stop();
+        worker.join();
+      }
+    } const joined{stop, worker};
     while (done.wait_for(kSignalLook) != std::future_status::ready) {
       const py::gil_scoped_acquire locked;
       if (PyErr_CheckSignals() != 0) {
         raised.emplace();
-        stop.request_stop();
         break;
       }
     }
-    worker.join();
   }
   if (raised) throw std::move(*raised);
   return done.get();
