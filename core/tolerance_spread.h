@@ -83,8 +83,8 @@ struct ToleranceRequest {
   // Bins across the wider of the band edges' spreads, for a figure of
   // them; 0: no histograms.
   int edgeBins = 0;
-  // Asked to stop, the samples end between blocks (core/run_stop.h).
-  std::stop_token stop{};
+  // The caller's stop: set, the samples end between blocks (core/run_stop.h).
+  const StopFlag* stop = nullptr;
 
   friend bool operator==(const ToleranceRequest&, const ToleranceRequest&) = default;
 };
@@ -165,7 +165,7 @@ struct ToleranceResult {
 // and hands each row to sink, if one is given, in sample order on the
 // calling thread while the others compute. Only each sample's three fres
 // are kept. An exception from the sink stops the samples and comes out of
-// runTolerance, as RunStopped does when the request's token asks to stop.
+// runTolerance, as RunStopped does when the request's stop is set.
 ToleranceResult runTolerance(const ToleranceRequest& request, const SampleSink& sink = {});
 
 }  // namespace tunex

@@ -43,7 +43,7 @@ struct SweepRange {
   std::optional<JunctionModel> model;
   std::shared_ptr<const VaractorCurve> curve;  // the table's, before any model
   double voltsFrom = 0, voltsTo = 0;
-  std::stop_token stop{};  // asked to stop, the sweep throws RunStopped between points
+  const StopFlag* stop = nullptr;  // set, the sweep throws RunStopped between points
 
   bool byVoltage() const { return model || curve; }
 

@@ -14,7 +14,6 @@
 #include <map>
 #include <optional>
 #include <sstream>
-#include <stop_token>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -30,6 +29,7 @@
 #include "core/example_resonators.h"
 #include "core/param_fields.h"
 #include "core/param_file.h"
+#include "core/run_stop.h"
 #include "platform/clock.h"
 #include "system/data_file.h"
 #include "system/file_failure.h"
@@ -94,13 +94,13 @@ constexpr int kLongRunPoints = 5000;
 
 // Puts the caller's stop into the request of a command that may run long (a
 // tolerance spread, a sweep); true when this one is long enough to want it.
-bool putStop(Request& request, const std::stop_token& stop) {
+bool putStop(Request& request, const StopFlag& stop) {
   if (auto* tolerance = std::get_if<ToleranceCommand>(&request)) {
-    tolerance->request.stop = stop;
+    tolerance->request.stop = &stop;
     return tolerance->request.samples >= kLongRunSamples;
   }
   if (auto* sweep = std::get_if<SweepCommand>(&request)) {
-    sweep->sweep.stop = stop;
+    sweep->sweep.stop = &stop;
     return sweep->sweep.points >= kLongRunPoints;
   }
   return false;
@@ -113,7 +113,7 @@ bool putStop(Request& request, const std::stop_token& stop) {
 // (leaving no file half-written: a file it writes appears only when
 // complete) the handler's exception comes out.
 template <class Compute>
-ExitStatus runStoppable(Compute compute, std::stop_source& stop) {
+ExitStatus runStoppable(Compute compute, StopFlag& stop) {
   std::packaged_task<ExitStatus()> task(std::move(compute));
   std::future<ExitStatus> done = task.get_future();
   std::optional<py::error_already_set> raised;
@@ -123,10 +123,10 @@ ExitStatus runStoppable(Compute compute, std::stop_source& stop) {
     // However the loop below ends, the run is asked to stop (nothing to a
     // run that has ended) and has ended before this thread goes on.
     struct StopAndJoin {
-      std::stop_source& stop;
+      StopFlag& stop;
       std::thread& worker;
       ~StopAndJoin() {
-        stop.request_stop();
+        stop = true;
         worker.join();
       }
     } const joined{stop, worker};
@@ -154,8 +154,8 @@ std::tuple<int, std::string, std::string> run(const std::vector<std::string>& ar
     return {static_cast<int>(ExitStatus::Usage), "", "tunex: " + oneLine(e.what()) + "\n"};
   }
   if (record) putRecord(request, *record);
-  std::stop_source stop;
-  const bool stoppable = putStop(request, stop.get_token());
+  StopFlag stop{false};
+  const bool stoppable = putStop(request, stop);
   // The singles' switch is the computing thread's.
   const auto compute = [&] {
     const ExactSinglesInJson exact;

@@ -12,7 +12,6 @@
 #include <cstdint>
 #include <numbers>
 #include <stdexcept>
-#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -457,33 +456,32 @@ TEST(ToleranceSpread, AStopAskedByTheCallerEndsTheSamples) {
   for (const int threads : {1, 4}) {
     SCOPED_TRACE(threads);
     request.threads = threads;
-    std::stop_source asked;
-    asked.request_stop();
-    request.stop = asked.get_token();
+    const StopFlag asked{true};
+    request.stop = &asked;
     EXPECT_THROW(runTolerance(request), RunStopped);
     int rows = 0;
     EXPECT_THROW(runTolerance(request, [&](const SampleRow&) { ++rows; }), RunStopped);
     EXPECT_EQ(rows, 0);
 
-    std::stop_source midway;
-    request.stop = midway.get_token();
+    StopFlag midway{false};
+    request.stop = &midway;
     std::int64_t seen = 0;
     EXPECT_THROW(runTolerance(request,
                               [&](const SampleRow& row) {
                                 seen = row.sample;
-                                if (row.sample == 3000) midway.request_stop();
+                                if (row.sample == 3000) midway = true;
                               }),
                  RunStopped);
     EXPECT_GE(seen, 3000);
     EXPECT_LT(seen, 3000 + 2 * 4 * 1024 + 1024);  // the blocks in flight, at most
   }
-  // A token that is never asked changes nothing.
-  std::stop_source unasked;
-  request.stop = unasked.get_token();
+  // A flag that is never set changes nothing.
+  const StopFlag unasked{false};
+  request.stop = &unasked;
   request.samples = 3000;
   request.threads = 2;
   EXPECT_EQ(runTolerance(request).converged, [&] {
-    request.stop = {};
+    request.stop = nullptr;
     return runTolerance(request).converged;
   }());
 }

@@ -9,7 +9,6 @@
 #include <complex>
 #include <functional>
 #include <numbers>
-#include <stop_token>
 #include <vector>
 
 #include "core/failure.h"
@@ -174,16 +173,15 @@ TEST(TuningSweep, AFailureKeepsThePointsBeforeIt) {
 // A caller's stop ends the sweep between points, in the lossless sweep and
 // in the lossy tank's pass over its points, keeping nothing.
 TEST(TuningSweep, AStopAskedByTheCallerEndsTheSweep) {
-  std::stop_source asked;
-  asked.request_stop();
+  const StopFlag asked{true};
   SweepRange range = cvSweep(30, 8.1f, 7);
-  range.stop = asked.get_token();
+  range.stop = &asked;
   std::vector<SweepPoint> points;
   EXPECT_THROW(sweepTuning(referenceCircuit(), range, points), RunStopped);
   EXPECT_TRUE(points.empty());
   SweepRequest request;
   request.points = 7;
-  request.stop = asked.get_token();
+  request.stop = &asked;
   LossRequest losses;
   losses.QL = 80;
   EXPECT_THROW(computeSweep(referenceCircuit(), request, losses), RunStopped);
