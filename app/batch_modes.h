@@ -16,6 +16,8 @@ ExitStatus runTank(BatchContext& context);
 ExitStatus runSpice(BatchContext& context);
 ExitStatus runTouchstone(BatchContext& context);
 ExitStatus runOscillator(BatchContext& context);
+// tunex temperature: the band at TMIN, 25 degC and TMAX.
+ExitStatus runBandOverTemperature(BatchContext& context);
 // tunex microstrip --model hj: the line as it is built, at fo or over --freqs.
 ExitStatus runMicrostripHj(BatchContext& context);
 // tunex microstrip --substrates: the presets, without a data file.

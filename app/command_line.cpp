@@ -391,6 +391,15 @@ void checkRequest(const T& r) {
           "A");
   if constexpr (std::is_same_v<T, MicrostripCommand>) checkLine(r);
   if constexpr (std::is_same_v<T, SpiceCommand>) checkSpice(r);
+  if constexpr (std::is_same_v<T, TemperatureCommand>)
+    if (!r.tc)
+      bad("tunex temperature needs --tc NAME=PPM[,...], the coefficients of C, L, Cv and Er that "
+          "move the parts from 25 degC");
+  // Without coefficients no part moves: a tank temperature would be ignored.
+  if constexpr (std::is_same_v<T, TankCommand>)
+    if (r.tempC != kReferenceTemperature && !r.tc)
+      bad("--temp needs --tc NAME=PPM[,...], the coefficients by which the tank's parts move "
+          "from 25 degC");
   std::vector<NamedOutput> outputs;
   addOutputs(r, outputs);
   refuseSharedOutputs(outputs);
@@ -440,6 +449,20 @@ std::optional<DeviceRequest> DeviceInputs::device() const {
 
 OscillatorRequest OscillatorCommand::oscillator() const {
   return {device().value_or(DeviceRequest{}), noise};
+}
+
+TemperatureRequest TemperatureCommand::temperature(
+    const ResonatorParams& params, const std::optional<VaractorTuning>& varactor) const {
+  TemperatureRequest r;
+  r.params = params;
+  r.tc = tc.value_or(TemperatureCoefficients{});
+  if (range) {
+    r.tmin = range->first;
+    r.tmax = range->second;
+  }
+  if (require) r.require = Channel{require->first, require->second};
+  r.varactor = varactor;
+  return r;
 }
 
 std::vector<ParamSetting> recordSettings(const Request& r) {

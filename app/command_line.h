@@ -20,6 +20,7 @@
 #include "core/spice_run.h"
 #include "core/sweep_run.h"
 #include "core/tank_run.h"
+#include "core/temperature.h"
 #include "core/tolerance_spread.h"
 #include "core/touchstone_run.h"
 
@@ -38,7 +39,8 @@ enum class Command {
   Tank,
   Spice,
   Touchstone,
-  Oscillator
+  Oscillator,
+  Temperature
 };
 
 // A bad command line: one line naming what is wrong, status 2.
@@ -127,6 +129,14 @@ struct VaractorInputs {
   friend bool operator==(const VaractorInputs&, const VaractorInputs&) = default;
 };
 
+// --tc C=PPM,L=PPM,Cv=PPM,Er=PPM: the parts' temperature coefficients, by
+// which the circuit is taken at a temperature other than 25 degC.
+struct TemperatureInputs {
+  std::optional<TemperatureCoefficients> tc;
+
+  friend bool operator==(const TemperatureInputs&, const TemperatureInputs&) = default;
+};
+
 // --- One request per command -----------------------------------------------
 
 struct InteractiveRequest : RecordSettings {
@@ -200,8 +210,14 @@ struct ToleranceCommand : RecordSource, MainOutput, JsonOutput, FigureOutput {
 };
 
 // tunex tank: the tank with its losses at the three settings.
-struct TankCommand : RecordSource, MainOutput, JsonOutput, LossInputs, VaractorInputs {
+struct TankCommand : RecordSource,
+                     MainOutput,
+                     JsonOutput,
+                     LossInputs,
+                     VaractorInputs,
+                     TemperatureInputs {
   TankRequest tank;
+  double tempC = kReferenceTemperature;  // --temp: the tank's temperature, with --tc
 
   friend bool operator==(const TankCommand&, const TankCommand&) = default;
 };
@@ -223,13 +239,36 @@ struct TouchstoneCommand : RecordSource, MainOutput, LossInputs, VaractorInputs 
 
 // tunex oscillator: the Colpitts oscillator round the tank at the three
 // settings.
-struct OscillatorCommand : RecordSource, MainOutput, JsonOutput, LossInputs, DeviceInputs {
+// With --tc the transistor's --temp is the tank's temperature too.
+struct OscillatorCommand : RecordSource,
+                           MainOutput,
+                           JsonOutput,
+                           LossInputs,
+                           DeviceInputs,
+                           TemperatureInputs {
   std::optional<DeviceNoise> noise;  // --noise NF_DB,FC_HZ
 
   // The request as core takes it (the device given, as the checks ensure).
   OscillatorRequest oscillator() const;
 
   friend bool operator==(const OscillatorCommand&, const OscillatorCommand&) = default;
+};
+
+// tunex temperature: the band at TMIN, 25 degC and TMAX, its drift, and
+// with --require whether it covers the channel at both extremes.
+struct TemperatureCommand : RecordSource,
+                            MainOutput,
+                            JsonOutput,
+                            VaractorInputs,
+                            TemperatureInputs {
+  std::optional<std::pair<double, double>> range;    // --range TMIN:TMAX, degC
+  std::optional<std::pair<double, double>> require;  // --require FLO:FHI, MHz
+
+  // The request as core takes it, on the record and the varactor loaded.
+  TemperatureRequest temperature(const ResonatorParams& params,
+                                 const std::optional<VaractorTuning>& varactor) const;
+
+  friend bool operator==(const TemperatureCommand&, const TemperatureCommand&) = default;
 };
 
 // -h, --help: the help of a command.
@@ -244,12 +283,12 @@ struct VersionRequest {
   friend bool operator==(const VersionRequest&, const VersionRequest&) = default;
 };
 
-// The parsed command line. The first eleven alternatives are the commands'
+// The parsed command line. The first twelve alternatives are the commands'
 // requests in the order of `Command`.
-using Request =
-    std::variant<InteractiveRequest, ReportCommand, SweepCommand, MicrostripCommand,
-                 ExamplesCommand, DesignCommand, ToleranceCommand, TankCommand, SpiceCommand,
-                 TouchstoneCommand, OscillatorCommand, HelpRequest, VersionRequest>;
+using Request = std::variant<InteractiveRequest, ReportCommand, SweepCommand, MicrostripCommand,
+                             ExamplesCommand, DesignCommand, ToleranceCommand, TankCommand,
+                             SpiceCommand, TouchstoneCommand, OscillatorCommand, TemperatureCommand,
+                             HelpRequest, VersionRequest>;
 
 // The request of a command with no option given.
 Request defaultRequest(Command c);

@@ -11,6 +11,7 @@
 #include "core/param_fields.h"
 #include "core/standard_series.h"
 #include "core/substrate_presets.h"
+#include "core/temperature.h"
 #include "core/tolerance_spread.h"
 #include "core/tuning_sweep.h"
 
@@ -92,6 +93,9 @@ constexpr std::string_view kTankExamples[] = {
     "6,0,10000 --json|the same with the losses of its printed track on FR-4 (tan delta 0.02) and "
     "Leeson's estimate of the phase noise for a device of 6 dB noise figure, 0 dBm at its input "
     "and a 10 kHz flicker corner, as JSON",
+    "tunex tank --example 2m-band --ql 80 --rs 0.6 --tc C=30,L=50,Cv=400 --temp 85|the 2 m band "
+    "tank at 85 degC, its capacitors moved by 30, its coils by 50 and its varactor by 400 "
+    "ppm/degC from 25 degC: f0 of Cv1 139.92462 MHz against 140.32602 MHz at 25 degC",
 };
 constexpr std::string_view kSpiceExamples[] = {
     "tunex spice --example 2m-band --ql 80 --rs 0.6 -o tank.cir|the middle setting of the 2 m "
@@ -112,6 +116,17 @@ constexpr std::string_view kOscillatorExamples[] = {
     "tunex oscillator --example 2m-band --ql 80 --rs 0.6 --colpitts 10,22 --bias 2 --noise "
     "6,10000 --json|the same with the phase noise of a device of 6 dB noise figure and a 10 "
     "kHz flicker corner, as JSON",
+};
+
+// The band over temperature.
+constexpr std::string_view kTemperatureExamples[] = {
+    "tunex temperature --example 2m-band --tc C=30,L=50,Cv=400|the 2 m band tank from -40 to 85 "
+    "degC with capacitors of 30, coils of 50 and a varactor of 400 ppm/degC: fres1 falls from "
+    "140.76669 to 139.92426 MHz, -48.0 ppm/degC (-6.74 kHz/degC)",
+    "tunex temperature --example 2m-band --varactor example:abrupt-junction --tuning 1,8,30 --tc "
+    "C=30,L=50 --require 144:148|the same tank on the abrupt junction's table with its own tc at "
+    "each voltage: 144 to 148 MHz covered at -40 and 25 degC, not at 85 degC, where no voltage of "
+    "the table puts fres3 on 148 MHz",
 };
 
 using binding::choice;
@@ -164,6 +179,10 @@ const CommandRow kCommands[] = {
      "a Colpitts transistor on the tank: where it oscillates, whether it starts",
      kOscillatorExamples,
      "0 every setting oscillates; 1 one does not, failed, not written; 2 bad line"},
+    {C::Temperature, "temperature", "", "[DATAFILE]", kDataFileOperand,
+     "the tuning band at TMIN, 25 degC and TMAX: its drift and the channel it covers",
+     kTemperatureExamples,
+     "0 every setting converged; 1 one did not, failed, not written; 2 bad line"},
 };
 
 // --- Options ----------------------------------------------------------------
@@ -193,7 +212,12 @@ constexpr InputBound kTemperatureInputs[] = {
 constexpr InputBound kNoiseInputs[] = {{"NF_DB", "the noise figure", 0, 30},
                                        {"FC_HZ", "the flicker corner", 0, 1e9}};
 // The commands whose varactor may come from its table.
-constexpr CommandSet kVaractors = CommandSet::tanks() | CommandSet{C::Sweep, C::Report};
+constexpr CommandSet kVaractors =
+    CommandSet::tanks() | CommandSet{C::Sweep, C::Report, C::Temperature};
+
+// One temperature of the tank, within the range a band over temperature takes.
+constexpr InputBound kTankTemperatureInputs[] = {
+    {"DEG_C", "the temperature", kLowestTemperature, kHighestTemperature}};
 
 // Leeson's inputs and the range in which the estimate is one: a device's
 // noise figure up to 30 dB, a signal from -50 to +40 dBm at its input, a
@@ -764,6 +788,39 @@ const OptionRow kOptions[] = {
      .help = "also the histograms of the band's edges into FILE",
      .bind = member<&FigureOutput::plot>(),
      .sample = "spread.png"},
+    // The band over temperature, and the tank and the oscillator at one
+    // temperature.
+    {.name = "--tc",
+     .value = "NAME=PPM[,...]",
+     .kind = ValueKind::TemperatureCoefficients,
+     .commands = {C::Temperature, C::Tank, C::Oscillator},
+     .help = "ppm/degC of C, L, Cv and Er from 25 degC (default 0)",
+     .bind = member<&TemperatureInputs::tc>(),
+     .sample = "C=30,L=50,Cv=400"},
+    {.name = "--range",
+     .value = "TMIN:TMAX",
+     .kind = ValueKind::TemperatureRange,
+     .commands = {C::Temperature},
+     .help = "the extremes in degC (default -40:85)",
+     .bind = member<&TemperatureCommand::range>(),
+     .sample = "-20:70"},
+    {.name = "--require",
+     .value = "FLO:FHI",
+     .kind = ValueKind::FrequencyRange,
+     .commands = {C::Temperature},
+     .help = "the channel the band must cover at both extremes",
+     .bind = member<&TemperatureCommand::require>(),
+     .sample = "144:146"},
+    {.name = "--temp",
+     .value = "DEG_C",
+     .kind = ValueKind::Inputs,
+     .commands = {C::Tank},
+     .help = "the tank's temperature by --tc (default 25)",
+     .min = 1,
+     .max = 1,
+     .inputs = kTankTemperatureInputs,
+     .bind = member<&TankCommand::tempC>(),
+     .sample = "85"},
     // Help and version.
     {.name = "--help",
      .shortName = "-h",
@@ -841,6 +898,7 @@ Request defaultRequest(Command c) {
     case Command::Spice: return SpiceCommand{};
     case Command::Touchstone: return TouchstoneCommand{};
     case Command::Oscillator: return OscillatorCommand{};
+    case Command::Temperature: return TemperatureCommand{};
   }
   return InteractiveRequest{};
 }

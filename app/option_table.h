@@ -24,8 +24,8 @@ class CommandSet {
   }
   // The subcommands that compute on a circuit.
   static constexpr CommandSet circuit() {
-    return CommandSet{Command::Report, Command::Sweep,     Command::Microstrip,
-                      Command::Design, Command::Tolerance, Command::Oscillator} |
+    return CommandSet{Command::Report,    Command::Sweep,      Command::Microstrip, Command::Design,
+                      Command::Tolerance, Command::Oscillator, Command::Temperature} |
            tanks();
   }
   // The lossy tank's subcommands: the tank itself and its exports of one setting.
@@ -116,6 +116,11 @@ enum class ValueKind {
   // NAME=PCT[,NAME=PCT...], PCT read in double precision, more than 0 and
   // at most 50 (names judged by the command)
   ToleranceList,
+  // NAME=PPM[,NAME=PPM...]: temperature coefficients in ppm/degC of C, L,
+  // Cv and Er, each named at most once, each within +-5000
+  TemperatureCoefficients,
+  // TMIN:TMAX in degC, read in double precision (judged by the command)
+  TemperatureRange,
 };
 
 // The word of --line-loss that takes the line's losses from the microstrip

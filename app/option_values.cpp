@@ -11,6 +11,7 @@
 #include "core/param_fields.h"
 #include "core/parse_number.h"
 #include "core/quoted_text.h"
+#include "core/varactor_table.h"
 #include "plot/chart_file.h"
 #include "system/key_file.h"
 
@@ -291,6 +292,12 @@ void readInto(std::optional<std::pair<double, double>>& member, const OptionRow&
     member = std::pair{v[0], v[1]};
     return;
   }
+  if (row.kind == ValueKind::TemperatureRange) {
+    const std::vector<double> v =
+        realList(row, text, ':', 2, 2, std::string(row.value) + " in degC");
+    member = std::pair{v[0], v[1]};
+    return;
+  }
   if (row.kind != ValueKind::FrequencyRange) wrongKind(row);
   member = frequencyRange(row, text);
 }
@@ -380,6 +387,50 @@ void readInto(LineLossRequest& member, const OptionRow& row, const std::string& 
   member.microstrip = losses.empty();
   member.Lc = losses.empty() ? std::nullopt : std::optional<double>(losses[0]);
   member.Ld = losses.size() > 1 ? std::optional<double>(losses[1]) : std::nullopt;
+}
+
+TemperatureCoefficients readTemperatureCoefficients(const OptionRow& row, const std::string& text) {
+  if (row.kind != ValueKind::TemperatureCoefficients) wrongKind(row);
+  struct Named {
+    std::string_view name;
+    double TemperatureCoefficients::*field;
+  };
+  static constexpr Named kNames[] = {{"C", &TemperatureCoefficients::C},
+                                     {"L", &TemperatureCoefficients::L},
+                                     {"Cv", &TemperatureCoefficients::Cv},
+                                     {"Er", &TemperatureCoefficients::Er}};
+  TemperatureCoefficients tc;
+  bool named[std::size(kNames)] = {};
+  for (std::size_t start = 0;;) {
+    const std::size_t stop = text.find(',', start);
+    const std::string item =
+        text.substr(start, stop == std::string::npos ? std::string::npos : stop - start);
+    const std::size_t eq = item.find('=');
+    if (eq == std::string::npos || eq == 0) needs(row, std::string(row.value), text);
+    const std::string name = item.substr(0, eq);
+    const auto* which = std::find_if(std::begin(kNames), std::end(kNames),
+                                     [&](const Named& n) { return n.name == name; });
+    if (which == std::end(kNames))
+      bad("option " + nameOf(row) + ": no coefficient is named " + quotedText(name) +
+          " (the names: C L Cv Er)");
+    bool& once = named[which - std::begin(kNames)];
+    if (once) bad("option " + nameOf(row) + ": " + name + " is named twice");
+    once = true;
+    const std::optional<double> ppm = realIn(row, std::string_view(item).substr(eq + 1));
+    if (!ppm) needs(row, std::string(row.value), text);
+    if (!(std::fabs(*ppm) <= kMaxTcPpm))
+      bad("option " + nameOf(row) + ": " + item + ": a temperature coefficient is from -" +
+          shortestText(kMaxTcPpm) + " to " + shortestText(kMaxTcPpm) + " ppm/degC");
+    tc.*(which->field) = *ppm;
+    if (stop == std::string::npos) break;
+    start = stop + 1;
+  }
+  return tc;
+}
+
+void readInto(std::optional<TemperatureCoefficients>& member, const OptionRow& row,
+              const std::string& text) {
+  member = readTemperatureCoefficients(row, text);
 }
 
 // One of the names a Choice lists, e.g. "kj, hj, none".

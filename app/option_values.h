@@ -41,6 +41,12 @@ void readInto(std::vector<ToleranceEntry>& member, const OptionRow& row, const s
 void readInto(std::optional<LeesonInputs>& member, const OptionRow& row, const std::string& text);
 void readInto(std::optional<DeviceNoise>& member, const OptionRow& row, const std::string& text);
 void readInto(LineLossRequest& member, const OptionRow& row, const std::string& text);
+void readInto(std::optional<TemperatureCoefficients>& member, const OptionRow& row,
+              const std::string& text);
+
+// NAME=PPM[,NAME=PPM...] with the names C, L, Cv and Er, each at most once
+// and within +-kMaxTcPpm; the ones not named are 0.
+TemperatureCoefficients readTemperatureCoefficients(const OptionRow& row, const std::string& text);
 
 // A Choice's text is one of the names its row lists; throws UsageError.
 void checkChoice(const OptionRow& row, const std::string& text);

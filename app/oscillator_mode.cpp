@@ -8,6 +8,7 @@
 #include "app/batch_modes.h"
 #include "app/problem_text.h"
 #include "app/result_schema.h"
+#include "app/temperature_source.h"
 #include "core/decimal_text.h"
 #include "core/enter_run.h"
 #include "core/oscillator.h"
@@ -165,13 +166,23 @@ void writeOscillatorText(std::ostream& out, const OscillatorResult& r) {
 
 ExitStatus runOscillator(BatchContext& context) {
   const OscillatorCommand& cl = context.request<OscillatorCommand>();
-  const OscillatorResult r = computeOscillator(context.params(), cl.losses, cl.oscillator());
+  // With --tc the transistor's temperature is the tank's too.
+  const CircuitAtTemperatureOrProblem circuit = circuitOfCommand(context, cl.tc, cl.tempC);
+  if (circuit.problem) return context.refuse(*circuit.problem);
+  OscillatorResult r = computeOscillator(circuit.params, cl.losses, cl.oscillator());
+  r.tank.params = context.params();  // the record as given; "temperature" says how it moved
   if (r.problem) return context.refuse(oscillatorProblemText(*r.problem));
   if (r.tank.notes.refused()) return context.refuse(r.tank.notes);
   const BatchNotes notes = oscillatorNotes(r);
   context.present(
-      notes, [&](const std::vector<std::string>& w) { return oscillatorJson(r, notes, w); },
-      [&](std::ostream& out) { writeOscillatorText(out, r); });
+      notes,
+      [&](const std::vector<std::string>& w) {
+        return withTemperature(oscillatorJson(r, notes, w), cl.tc, cl.tempC);
+      },
+      [&](std::ostream& out) {
+        writeTemperatureLine(out, cl.tc, cl.tempC);
+        writeOscillatorText(out, r);
+      });
   return context.finish(r.status());
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/decimal_text.h"
 #include "core/quoted_text.h"
+#include "core/varactor_table.h"
 
 namespace tunex {
 
@@ -221,6 +222,45 @@ std::string oscillatorProblemText(const OscillatorProblem& p) {
     return head + "a number of 0 or more, not " + shortestText(p.value);
   return head + shortestText(p.low) + " to " + shortestText(p.high) + ", not " +
          shortestText(p.value);
+}
+
+std::string temperatureProblemText(const TemperatureProblem& p) {
+  const std::string value = shortestText(p.value), other = shortestText(p.other);
+  // The coefficient as it was given: on the command line, or in the table.
+  const auto given = [&]() -> std::string {
+    switch (p.input) {
+      case TemperatureInput::TcC: return "--tc C=" + value;
+      case TemperatureInput::TcL: return "--tc L=" + value;
+      case TemperatureInput::TcCv: return "--tc Cv=" + value;
+      case TemperatureInput::TcEr: return "--tc Er=" + value;
+      case TemperatureInput::TableTc: return "the varactor's tc_ppm_per_C " + value;
+      default: return shortestText(p.value);
+    }
+  };
+  switch (p.rule) {
+    case TemperatureRule::TcOutOfRange:
+      return given() + ": a temperature coefficient is from -" + shortestText(kMaxTcPpm) + " to " +
+             shortestText(kMaxTcPpm) + " ppm/degC";
+    case TemperatureRule::OutsideTemperatures:
+      return "--range: " + value + " degC is outside the temperatures a run takes, " +
+             shortestText(kLowestTemperature) + " to " + shortestText(kHighestTemperature) +
+             " degC";
+    case TemperatureRule::RangeNotIncreasing:
+      return "--range needs TMIN below TMAX, not " + value + ":" + other;
+    case TemperatureRule::FactorNotPositive:
+      return given() + " takes its parts to " + shortestText(temperatureFactor(p.value, p.other)) +
+             " times their value at " + other + " degC; a part's value must stay above 0";
+    case TemperatureRule::ErWithoutBoard:
+      return given() +
+             ": the record's Zo and sLambda are not what the microstrip panel computes from its "
+             "board, so the line is described by Zo and sLambda and has no Er to move; leave Er "
+             "out";
+    case TemperatureRule::VoltageOutsideTable:
+      return "--tuning: V" + other + " = " + value + " V is outside the varactor's table";
+    case TemperatureRule::ChannelNotIncreasing:
+      return "--require needs FLO:FHI, two frequencies above 0 MHz with FLO below FHI";
+  }
+  return "the temperatures cannot be computed";
 }
 
 }  // namespace tunex

@@ -7,6 +7,7 @@
 
 #include "core/input_problem.h"
 #include "core/oscillator.h"
+#include "core/temperature.h"
 
 namespace tunex {
 
@@ -18,5 +19,8 @@ std::string problemText(const InputProblem& problem);
 
 // "--bias: the emitter current needs 0.001 to 1000, not 2000".
 std::string oscillatorProblemText(const OscillatorProblem& problem);
+
+// "--range needs TMIN below TMAX, not 85:-40".
+std::string temperatureProblemText(const TemperatureProblem& problem);
 
 }  // namespace tunex

@@ -173,6 +173,7 @@ ExitStatus runBatch(const Request& request, std::ostream& out, std::ostream& err
       case Command::Spice: return runSpice(context);
       case Command::Touchstone: return runTouchstone(context);
       case Command::Oscillator: return runOscillator(context);
+      case Command::Temperature: return runBandOverTemperature(context);
       case Command::Design: return runDesign(context);
       case Command::Tolerance: return runTolerance(context);
       case Command::Interactive:

@@ -7,6 +7,7 @@
 #include "app/batch_json.h"
 #include "app/batch_modes.h"
 #include "app/result_schema.h"
+#include "app/temperature_source.h"
 #include "core/tank_run.h"
 #include "core/tank_text.h"
 
@@ -104,12 +105,21 @@ ExitStatus runTank(BatchContext& context) {
     return context.refuse(
         "tunex tank needs at least one loss: --ql, --qc, --rs, --line-loss or "
         "a varactor's table with Q or Rs_ohm");
-  const TankRunResult r = computeTank(context.params(), losses, command.tank.volts);
+  const CircuitAtTemperatureOrProblem circuit =
+      circuitOfCommand(context, command.tc, command.tempC);
+  if (circuit.problem) return context.refuse(*circuit.problem);
+  TankRunResult r = computeTank(circuit.params, losses, command.tank.volts);
+  r.params = context.params();  // the record as given; "temperature" says how its parts moved
   if (r.notes.refused()) return context.refuse(r.notes);
   context.present(
       r.notes,
-      [&](const std::vector<std::string>& w) { return context.withVaractor(tankJson(r, w)); },
-      [&](std::ostream& out) { writeTankText(out, r); });
+      [&](const std::vector<std::string>& w) {
+        return withTemperature(context.withVaractor(tankJson(r, w)), command.tc, command.tempC);
+      },
+      [&](std::ostream& out) {
+        writeTemperatureLine(out, command.tc, command.tempC);
+        writeTankText(out, r);
+      });
   return context.finish(r.notes.status());
 }
 

@@ -3,7 +3,8 @@
 # sweep of the same data file, the width and quarter-wave length of a
 # 50-ohm line on its substrate, and that line as it is built over 10,000
 # frequencies as CSV (goal: under 5 times the report); a two-value design
-# against the report; a tolerance spread of 100,000 samples against a
+# against the report; the oscillator's three settings and a 1001-point
+# sweep with it; a tolerance spread of 100,000 samples against a
 # 100,000-point sweep, on every processor and on 1, 2, 4, 8 ... threads;
 # and the peak memory of 2,000,000 and 10,000,000 samples without rows
 # (/usr/bin/time -v). Prints the mean wall time of each over RUNS runs
@@ -44,6 +45,15 @@ echo "ratio 10,000 frequencies / report: $(echo "scale=2; $frequencies / $report
 design=$(mean_ms "$tunex" design --band 80:86 --vary Lt,C3)
 echo "tunex design --band 80:86 --vary Lt,C3: $design ms"
 echo "ratio design / report: $(echo "scale=2; $design / $report" | bc)"
+
+# The oscillator on the 2 m band tank with every loss: its three settings,
+# and a 1001-point sweep with fosc and the margin at each point.
+device=(--example 2m-band --ql 80 --qc 400 --rs 0.6 --line-loss microstrip --tand 0.02
+  --colpitts 10,22 --bias 2)
+oscillator=$(mean_ms "$tunex" oscillator "${device[@]}" --noise 6,10000)
+oscillator_sweep=$(mean_ms "$tunex" sweep "${device[@]}" --points 1001)
+echo "tunex oscillator (three settings): $oscillator ms"
+echo "tunex sweep --points 1001 with the oscillator: $oscillator_sweep ms"
 
 tolerance=(tolerance --tol L=5,C=2 --tol Cv=10 --samples 100000)
 long_runs=$((runs / 20 > 0 ? runs / 20 : 1))

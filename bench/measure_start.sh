@@ -6,7 +6,11 @@
 #    one line (goal: within 4 times);
 #  - the text: a `tunex sweep --points 100000 -o x.csv` process on the
 #    benchmarks' circuit against the in-process Sweep100000Points
-#    benchmark's processor time (goal: within 2 times).
+#    benchmark's processor time (goal: within 2 times);
+#  - the band over temperature: a `tunex temperature --tc ...` process with
+#    its three temperatures against a `tunex report` process on the same
+#    data file (goal: within 2 times); its line is typed as Zo and
+#    sLambda, so Er has no board to move.
 # The two C programs are built here with gcc -O2 against the shared glibc.
 # Usage: bench/measure_start.sh path/to/tunex path/to/tunex_bench [RUNS]
 set -euo pipefail
@@ -37,3 +41,6 @@ rows = [b for b in json.load(sys.stdin)["benchmarks"] if b.get("aggregate_name")
 print(rows[0]["cpu_time"])')
 echo "in-process BM_Sweep100000Points: $inprocess ms processor time (median of 5)"
 echo "ratio whole process / in-process: $(echo "scale=2; ${whole%% ms*} / $inprocess" | bc)"
+
+echo "temperature: mean user + system time over $runs runs, against tunex report"
+./process_time "$runs" "$tunex" report -- "$tunex" temperature --tc C=30,L=50,Cv=400

@@ -90,11 +90,18 @@ std::optional<double> refineZero(const HS& hs, double below, double hBelow, doub
   return refineRisingZero(hs, below, above, chord, kRefinement);
 }
 
+// A rising zero and the step of the search below f0 whose bracket held it:
+// the zero lies in [f0 - k step, f0 - (k - 1) step].
+struct GridZero {
+  double f = 0;
+  int k = 0;
+};
+
 // The first zero of h below `from` where h rises with f, found by steps
 // downward to half of f0 and refined; none where there is none. h(k, f)
 // is h at the k-th step, f = from - k step.
 template <typename H, typename HS>
-std::optional<double> risingZeroBelow(const Circuit& c, const H& h, const HS& hs, double from) {
+std::optional<GridZero> risingZeroOnSteps(const Circuit& c, const H& h, const HS& hs, double from) {
   const double lowest = c.f0 * (1 - kSearchReach);
   double upper = from, hUpper = h(0, from);
   for (int k = 1;; ++k) {
@@ -103,9 +110,60 @@ std::optional<double> risingZeroBelow(const Circuit& c, const H& h, const HS& hs
     const double hf = h(k, f);
     if (std::isnan(hf)) continue;
     if (hf < 0 && hUpper >= 0)
-      if (const std::optional<double> zero = refineZero(hs, f, hf, upper, hUpper)) return zero;
+      if (const std::optional<double> zero = refineZero(hs, f, hf, upper, hUpper))
+        return GridZero{*zero, k};
     upper = f, hUpper = hf;
   }
+}
+
+template <typename H, typename HS>
+std::optional<double> risingZeroBelow(const Circuit& c, const H& h, const HS& hs, double from) {
+  const std::optional<GridZero> zero = risingZeroOnSteps(c, h, hs, from);
+  if (!zero) return std::nullopt;
+  return zero->f;
+}
+
+// The same zero below f0 looked for on the same steps next to the k-th,
+// where the neighbouring point of a sweep found its own: the steps go down
+// from k while h is not below 0 and up while it is, at most kWarmSteps of
+// them, to the bracket where h rises through 0 on the search's own steps,
+// so that a close pair of zeros is no more stepped over than by the full
+// search. Where the walk finds none, meets a step without a value or the
+// tank's half bandwidth below f0 (a pair of zeros near the peak of Im Znode
+// may have appeared or gone there), or h is below 0 at that peak, where a
+// new pair would appear first, none: the full search decides.
+template <typename H, typename HS>
+std::optional<GridZero> risingZeroNearStep(const Circuit& c, const H& h, const HS& hs, int hint) {
+  const int peak = static_cast<int>(kStepsPerBandwidth / 2);
+  const auto at = [&](int k) { return c.f0 - k * c.step; };
+  if (hint <= peak + 1 || at(hint) < c.f0 * (1 - kSearchReach)) return std::nullopt;
+  if (!(h(peak, at(peak)) >= 0)) return std::nullopt;
+  int k = hint;
+  double hk = h(k, at(k));
+  if (std::isnan(hk)) return std::nullopt;
+  const auto refineAt = [&](int below, double hBelow, double hAbove) -> std::optional<GridZero> {
+    const std::optional<double> zero = refineZero(hs, at(below), hBelow, at(below - 1), hAbove);
+    if (!zero) return std::nullopt;
+    return GridZero{*zero, below};
+  };
+  if (hk >= 0) {
+    for (int walked = 0; walked < kWarmSteps; ++walked) {
+      const double f = at(k + 1);
+      if (f < c.f0 * (1 - kSearchReach)) return std::nullopt;
+      const double below = h(k + 1, f);
+      if (std::isnan(below)) return std::nullopt;
+      if (below < 0) return refineAt(k + 1, below, hk);
+      ++k, hk = below;
+    }
+    return std::nullopt;
+  }
+  for (int walked = 0; walked < kWarmSteps && k - 1 > peak; ++walked) {
+    const double above = h(k - 1, at(k - 1));
+    if (std::isnan(above)) return std::nullopt;
+    if (above >= 0) return refineAt(k, hk, above);
+    --k, hk = above;
+  }
+  return std::nullopt;
 }
 
 // Znode at the steps of the search below f0, each calculated once however
@@ -264,6 +322,41 @@ SteadyState steadyState(const Circuit& c, const DeviceBias& bias, const Operatin
   return s;
 }
 
+// One point of a sweep: fosc from the step where the neighbouring point
+// found its own (`hint`, which it updates) where that finds it, from the
+// full search otherwise, and the margin there.
+OscillatorPoint sweepPoint(const ResonatorParams& params, const TankLosses& losses,
+                           const DeviceRequest& device, double Cv, double f0MHz,
+                           std::optional<double> qu, std::optional<int>& hint) {
+  OscillatorPoint point;
+  const Circuit c{params, losses, device, Cv, f0MHz, searchStep(f0MHz, qu)};
+  const DeviceBias bias = deviceBias(device);
+  const auto h = [&](int, double f) {
+    return (tankNodeImpedance(params, losses, Cv, f) + deviceAt(device, bias.gm, bias.rpi, f))
+        .imag();
+  };
+  const auto hs = [&](double f) {
+    const Slope sum = tankNodeImpedanceSlope(params, losses, Cv, f) +
+                      deviceAt(device, bias.gm, bias.rpi, Slope::variable(Complex(f)));
+    return ValueSlope{sum.value.imag(), sum.slope.imag()};
+  };
+  std::optional<GridZero> zero;
+  if (hint) zero = risingZeroNearStep(c, h, hs, *hint);
+  if (!zero) zero = risingZeroOnSteps(c, h, hs, f0MHz);
+  hint.reset();
+  if (!zero) return point;
+  hint = zero->k;
+  point.foscMHz = zero->f;
+  const double R = tankNodeImpedance(params, losses, Cv, zero->f).real();
+  if (R > 0) {
+    point.margin = -deviceImpedance(device, bias.gm, bias.rpi, zero->f).real() / R;
+    point.starts = *point.margin > kStartMargin;
+  } else {
+    point.starts = device.beta * device.CA > device.CB;
+  }
+  return point;
+}
+
 }  // namespace
 
 std::optional<OscillatorProblem> oscillatorProblem(const OscillatorRequest& request) {
@@ -355,27 +448,15 @@ OscillatorSetting oscillatorSetting(const ResonatorParams& params, const TankLos
 OscillatorPoint oscillatorPoint(const ResonatorParams& params, const TankLosses& losses,
                                 const DeviceRequest& device, double Cv, double f0MHz,
                                 std::optional<double> qu) {
-  OscillatorPoint point;
-  const Circuit c{params, losses, device, Cv, f0MHz, searchStep(f0MHz, qu)};
-  const DeviceBias bias = deviceBias(device);
-  NodeSteps steps(c);
-  const std::optional<double> fosc = oscillationFrequency(c, steps, bias.gm, bias.rpi);
-  if (!fosc) return point;
-  point.foscMHz = *fosc;
-  const double R = tankNodeImpedance(params, losses, Cv, *fosc).real();
-  if (R > 0) {
-    point.margin = -deviceImpedance(device, bias.gm, bias.rpi, *fosc).real() / R;
-    point.starts = *point.margin > kStartMargin;
-  } else {
-    point.starts = device.beta * device.CA > device.CB;
-  }
-  return point;
+  std::optional<int> noHint;
+  return sweepPoint(params, losses, device, Cv, f0MHz, qu, noHint);
 }
 
 OscillatorSweep oscillatorSweep(const SweepResult& sweep, const DeviceRequest& device) {
   OscillatorSweep out;
   out.points.reserve(sweep.points.size());
   std::optional<AxisStretch> stretch;
+  std::optional<int> hint;  // the step of the last point's fosc below its f0
   for (std::size_t i = 0; i < sweep.points.size(); ++i) {
     const SweepPoint& pt = sweep.points[i];
     OscillatorPoint point;
@@ -386,7 +467,7 @@ OscillatorSweep oscillatorSweep(const SweepResult& sweep, const DeviceRequest& d
                                                             std::nullopt, pt.Cv, pt.resonance.f);
       if (tank.f0MHz) {
         resonant = true;
-        point = oscillatorPoint(sweep.params, sweep.losses, device, pt.Cv, *tank.f0MHz, tank.qu);
+        point = sweepPoint(sweep.params, sweep.losses, device, pt.Cv, *tank.f0MHz, tank.qu, hint);
       }
     }
     const double x = sweep.byVolts ? pt.volts : double{pt.Cv};

@@ -39,6 +39,10 @@ inline constexpr double kMinTemperatureC = -55, kMaxTemperatureC = 150;
 inline constexpr double kStepsPerBandwidth = 20;
 inline constexpr double kSearchReach = 0.5;
 inline constexpr double kLosslessSearchQ = 500;
+// Along a sweep each point looks for its fosc first on the same steps next
+// to where the neighbouring point found its own, at most a bandwidth's
+// worth of them either way, before the full search from f0.
+inline constexpr int kWarmSteps = static_cast<int>(kStepsPerBandwidth);
 // A zero is refined by Newton steps kept inside its bracket until a step
 // moves f by less than this (relative), or after so many steps.
 inline constexpr double kRootTolerance = 1e-14;

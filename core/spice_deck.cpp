@@ -501,17 +501,13 @@ class DeckWriter {
     bench_.emplace_back(".end");
   }
 
-  // The oscillator on the tank: CAP and LINE joined at N, the device's
-  // base there, the run long enough to settle, and the fundamental of v(N)
-  // over whole periods of the last fifth: its rising crossings of the mean
-  // (a parasitic mode in the gigahertz during start-up would spoil a plain
-  // count, and the last fifth is past it) and the Fourier integrals between
-  // the first and the last of them.
+  // The oscillator on the tank: CAP and LINE joined at N, the device
+  // (TUNEX_COLPITTS) there, the run long enough to settle, and the
+  // fundamental of v(N) over whole periods of the last fifth.
   void writeOscillatorBench(const OscillatorBench& b) {
     const DeviceRequest& d = b.device;
     const OscillatorSetting& s = b.setting;
     const double fHz = *s.foscMHz * tank::kHzPerMHz, period = 1 / fHz;
-    const double baseAmpere = d.IE * oscillator::kAmperePerMilliampere / (d.beta + 1);
     std::string expected = "* tunex oscillator gives fosc " + shortestText(*s.foscMHz) + " MHz";
     if (s.margin) expected += ", margin " + shortestText(*s.margin);
     if (s.steady && s.steady->fssMHz)
@@ -526,12 +522,35 @@ class DeckWriter {
                          "The transistor is"),
              std::string("* the hybrid-pi model alone: a bipolar model with its junctions and "
                          "nothing else."),
+             std::string("* The run lasts " + shortestText(spice::kBenchCycles) +
+                         " periods, twice as many while the amplitude at N of its fourth and "
+                         "fifth"),
+             std::string("* fifths differ by " + shortestText(spice::kSettledChange * 100) +
+                         " % or more, up to " + shortestText(spice::kMostBenchCycles) +
+                         " periods."),
              expected,
          })
       bench_.push_back(l);
     bench_.emplace_back(".temp " + shortestText(d.tempC));
     bench_.emplace_back(".options reltol=1e-5");
+    writeDevice(d);
     bench_.emplace_back("XTANK N N TUNEX_TANK");
+    bench_.emplace_back("XDEVICE N TUNEX_COLPITTS");
+    if (d.Cc) bench_.emplace_back("RDCN N 0 " + shortestText(spice::kOscillatorDcOhm));
+    const double width = spice::kKickWidth * period, edge = width / 10;
+    bench_.emplace_back("* the start-up kick: a pulse of " + shortestText(b.kickCoulomb) +
+                        " C into N");
+    bench_.emplace_back("IK 0 N PULSE(0 " + shortestText(b.kickCoulomb / width) + " 0 " +
+                        shortestText(edge) + " " + shortestText(edge) + " " + shortestText(width) +
+                        " 1)");
+    writeTransient(period, b.kickVolt);
+  }
+
+  // The device seen from N as a subcircuit of its own, so that an analysis
+  // of its port alone drives these very lines.
+  void writeDevice(const DeviceRequest& d) {
+    const double baseAmpere = d.IE * oscillator::kAmperePerMilliampere / (d.beta + 1);
+    bench_.emplace_back(".subckt TUNEX_COLPITTS N");
     std::string base = "N";
     if (d.Cc) {
       base = "B";
@@ -542,7 +561,6 @@ class DeckWriter {
         "for its drop");
     bench_.emplace_back("RB " + base + " BIAS " + shortestText(spice::kBaseBiasOhm));
     bench_.emplace_back("VB BIAS 0 DC " + shortestText(baseAmpere * spice::kBaseBiasOhm));
-    if (d.Cc) bench_.emplace_back("RDCN N 0 " + shortestText(spice::kOscillatorDcOhm));
     bench_.emplace_back("CA " + base + " E " + shortestText(d.CA) + "p");
     bench_.emplace_back("CB E 0 " + shortestText(d.CB) + "p");
     bench_.emplace_back("IEE E 0 DC " + shortestText(d.IE * oscillator::kAmperePerMilliampere));
@@ -550,47 +568,119 @@ class DeckWriter {
     bench_.emplace_back("Q1 C " + base + " E QCOLPITTS");
     bench_.emplace_back(".model QCOLPITTS NPN(IS=" + shortestText(spice::kSaturationAmpere) +
                         " BF=" + shortestText(d.beta) + ")");
-    const double width = spice::kKickWidth * period, edge = width / 10;
-    bench_.emplace_back("* the start-up kick: a pulse of " + shortestText(b.kickCoulomb) +
-                        " C into N");
-    bench_.emplace_back("IK 0 N PULSE(0 " + shortestText(b.kickCoulomb / width) + " 0 " +
-                        shortestText(edge) + " " + shortestText(edge) + " " + shortestText(width) +
-                        " 1)");
-    const double stop = spice::kBenchCycles * period, step = period / spice::kStepsPerCycle;
-    bench_.emplace_back(".tran " + shortestText(step) + " " + shortestText(stop) + " " +
-                        shortestText((1 - spice::kMeasuredFraction) * stop) + " " +
-                        shortestText(step));
-    for (const char* l : {
-             ".control",
-             "set numdgt=12",
-             "run",
-             "linearize v(n)",
-             "let t = time",
-             "let s = v(n) - mean(v(n))",
-             "let n = length(s)",
-             "let a = s[0,n-2]",
-             "let b = s[1,n-1]",
-             "let ta = t[0,n-2]",
-             "let tb = t[1,n-1]",
-             "let up = (a lt 0) * (b ge 0)",
-             "let tc = ta + (-a / (b - a + (up eq 0))) * (tb - ta)",
-             "let rises = mean(up) * length(up)",
-             "let last = vecmax(up * tc)",
-             "let first = vecmin(up * tc + (1 - up) * 2 * t[n-1])",
-             "let f_MHz = (rises - 1) / (last - first) / 1e6",
-             "let w = 2 * pi * f_MHz * 1e6",
-             "let inside = (t ge first) * (t le last)",
-             "let dt = t[1] - t[0]",
-             "let c = mean(inside * s * cos(w * (t - first))) * n * dt",
-             "let q = mean(inside * s * sin(w * (t - first))) * n * dt",
-             "let vn_V = 2 * sqrt(c^2 + q^2) / (last - first)",
-             "echo \"the fundamental at N over whole periods of the run's last fifth:\"",
-             "print f_MHz vn_V",
-             "quit",
-             ".endc",
-             ".end",
+    bench_.emplace_back(".ends TUNEX_COLPITTS");
+  }
+
+  // The fundamental of v(N) over whole periods of [lo, hi] (seconds, as
+  // expressions of the control block) from the run's own time points: the
+  // rising crossings of the mean (a parasitic mode in the gigahertz during
+  // start-up would spoil a plain count), the frequency f<name> from the
+  // first and the last of them and the amplitude a<name> from the Fourier
+  // integrals between them, by the trapezoidal rule.
+  void writeFundamental(const std::string& lo, const std::string& hi, const std::string& name) {
+    for (const std::string& l : {
+             "let lo = " + lo,
+             "let hi = " + hi,
+             std::string("let t = time"),
+             std::string("let vt = v(n)"),
+             std::string("let k1 = floor(mean(t lt lo) * length(t) + 0.5)"),
+             std::string("let k2 = floor(mean(t le hi) * length(t) + 0.5) - 1"),
+             std::string("let t = t[k1,k2]"),
+             std::string("let vt = vt[k1,k2]"),
+             std::string("let m = length(t)"),
+             std::string("let ta = t[0,m-2]"),
+             std::string("let tb = t[1,m-1]"),
+             std::string("let dt = tb - ta"),
+             std::string("let s = vt - mean((vt[0,m-2] + vt[1,m-1]) / 2 * dt) * (m - 1) / "
+                         "(tb[m-2] - ta[0])"),
+             std::string("let a = s[0,m-2]"),
+             std::string("let b = s[1,m-1]"),
+             std::string("let up = (a lt 0) * (b ge 0)"),
+             std::string("let tc = ta + (-a / (b - a + (up eq 0))) * dt"),
+             std::string("let rises = floor(mean(up) * length(up) + 0.5)"),
+             std::string("let last = vecmax(up * tc)"),
+             std::string("let first = vecmin(up * tc + (1 - up) * 2 * tb[m-2])"),
+             "let f" + name + " = (rises - 1) / (last - first)",
+             "let w = 2 * pi * f" + name,
+             std::string("let tm = (ta + tb) / 2"),
+             std::string("let inside = (tm ge first) * (tm le last)"),
+             std::string("let c = mean(inside * (a + b) / 2 * cos(w * (tm - first)) * dt) * (m - "
+                         "1)"),
+             std::string("let q = mean(inside * (a + b) / 2 * sin(w * (tm - first)) * dt) * (m - "
+                         "1)"),
+             "let a" + name + " = 2 * sqrt(c^2 + q^2) / (last - first)",
          })
-      bench_.emplace_back(l);
+      bench_.push_back(l);
+  }
+
+  // The run: kBenchCycles periods first; while the amplitude at N over its
+  // fourth fifth and over its fifth differ by kSettledChange or more, on to
+  // twice as many, resumed where it stopped, up to kMostBenchCycles, unless
+  // the kick has died away (kDiedAwayFraction of it is left, or too little
+  // for two rising crossings). The points are kept from the fourth fifth of
+  // the first length on.
+  void writeTransient(double period, double kickVolt) {
+    using namespace spice;
+    const double step = period / kStepsPerCycle, most = kMostBenchCycles * period;
+    const double kept = (1 - 2 * kMeasuredFraction) * kBenchCycles * period;
+    bench_.emplace_back(".tran " + shortestText(step) + " " + shortestText(most) + " " +
+                        shortestText(kept) + " " + shortestText(step));
+    const std::string fourth = shortestText(1 - 2 * kMeasuredFraction),
+                      fifth = shortestText(1 - kMeasuredFraction);
+    for (const std::string& l : {
+             std::string(".control"),
+             std::string("set numdgt=12"),
+             "let period = " + shortestText(period),
+             "let cycles = " + shortestText(kBenchCycles),
+             std::string("let stopat = cycles * period"),
+             std::string("save v(n)"),
+             std::string("stop when time > $&stopat"),
+             std::string("run"),
+             std::string("let settled = 0"),
+             std::string("while settled = 0"),
+         })
+      bench_.push_back(l);
+    writeFundamental(fourth + " * cycles * period", fifth + " * cycles * period", "4");
+    writeFundamental(fifth + " * cycles * period", "cycles * period", "5");
+    for (const std::string& l : {
+             "if abs(a5 - a4) lt " + shortestText(kSettledChange) + " * a5",
+             std::string("let settled = 1"),
+             std::string("else"),
+             std::string("if rises lt 3"),
+             std::string("let settled = 1"),
+             std::string("echo \"the kick died away: the oscillator does not start\""),
+             std::string("else"),
+             "if a5 lt " + shortestText(kDiedAwayFraction * kickVolt),
+             std::string("let settled = 1"),
+             std::string("echo \"the kick died away: the oscillator does not start\""),
+             std::string("else"),
+             "if cycles ge " + shortestText(kMostBenchCycles),
+             std::string("let settled = 1"),
+             "echo \"the amplitude at N still moves by more than " +
+                 shortestText(kSettledChange * 100) + " % after " + shortestText(kMostBenchCycles) +
+                 " periods\"",
+             std::string("else"),
+             std::string("let cycles = 2 * cycles"),
+             std::string("let stopat = cycles * period"),
+             std::string("delete all"),
+             std::string("stop when time > $&stopat"),
+             std::string("resume"),
+             std::string("end"),
+             std::string("end"),
+             std::string("end"),
+             std::string("end"),
+             std::string("end"),
+             std::string("let f_MHz = f5 / 1e6"),
+             std::string("let vn_V = a5"),
+             std::string("echo \"the run: $&cycles periods\""),
+             std::string(
+                 "echo \"the fundamental at N over whole periods of the run's last fifth:\""),
+             std::string("print f_MHz vn_V"),
+             std::string("quit"),
+             std::string(".endc"),
+             std::string(".end"),
+         })
+      bench_.push_back(l);
   }
 
   void writeMeasurement(std::size_t i) {

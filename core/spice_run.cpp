@@ -254,6 +254,7 @@ SpiceResult computeOscillatorSpice(const ResonatorParams& params, const SpiceReq
   const Complex dYdf = -Z.slope / (Z.value * Z.value);
   const double nodeFarad = std::abs(dYdf.imag()) / (2 * 2 * std::numbers::pi * tank::kHzPerMHz);
   bench.kickCoulomb = volts * nodeFarad;
+  bench.kickVolt = volts;
   result.oscillator = bench;
   return result;
 }

@@ -71,6 +71,11 @@ inline constexpr double kLosslessKickVolt = 0.01;
 inline constexpr double kBenchCycles = 5000;
 inline constexpr double kStepsPerCycle = 40;
 inline constexpr double kMeasuredFraction = 0.2;
+inline constexpr double kSettledChange = 0.01;
+// The run ends early where the amplitude at N has fallen below this part of
+// the kick's: the oscillator does not start.
+inline constexpr double kDiedAwayFraction = 0.01;
+inline constexpr double kMostBenchCycles = 40000;
 
 }  // namespace tunex::spice
 
@@ -130,6 +135,7 @@ struct OscillatorBench {
   DeviceRequest device;
   OscillatorSetting setting;
   double kickCoulomb = 0;  // the charge of the start-up pulse into N
+  double kickVolt = 0;     // the amplitude it puts on N
 };
 
 struct SpiceResult {

@@ -122,14 +122,18 @@ double temperatureFactor(double tcPpm, double tempC) {
   return 1 + tcPpm * kPerPpm * (tempC - kReferenceTemperature);
 }
 
-std::optional<TemperatureProblem> temperatureProblem(const TemperatureRequest& r) {
-  for (const double T : {r.tmin, r.tmax})
-    if (!(T >= kLowestTemperature && T <= kHighestTemperature))
-      return TemperatureProblem{TemperatureInput::Range, TemperatureRule::OutsideTemperatures, T,
-                                0};
-  if (!(r.tmin < r.tmax))
-    return TemperatureProblem{TemperatureInput::Range, TemperatureRule::RangeNotIncreasing, r.tmin,
-                              r.tmax};
+namespace {
+
+std::optional<TemperatureProblem> outsideTemperatures(double tempC) {
+  if (!(tempC >= kLowestTemperature && tempC <= kHighestTemperature))
+    return TemperatureProblem{TemperatureInput::Range, TemperatureRule::OutsideTemperatures, tempC,
+                              0};
+  return std::nullopt;
+}
+
+// The parts' rules over the request's temperatures, once they are known to
+// be a range the run may take.
+std::optional<TemperatureProblem> partsProblem(const TemperatureRequest& r) {
   const std::pair<TemperatureInput, double> given[] = {{TemperatureInput::TcC, r.tc.C},
                                                        {TemperatureInput::TcL, r.tc.L},
                                                        {TemperatureInput::TcCv, r.tc.Cv},
@@ -155,6 +159,25 @@ std::optional<TemperatureProblem> temperatureProblem(const TemperatureRequest& r
     return TemperatureProblem{TemperatureInput::Channel, TemperatureRule::ChannelNotIncreasing,
                               r.require->flo, r.require->fhi};
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<TemperatureProblem> temperatureProblem(const TemperatureRequest& r) {
+  for (const double T : {r.tmin, r.tmax})
+    if (auto problem = outsideTemperatures(T)) return problem;
+  if (!(r.tmin < r.tmax))
+    return TemperatureProblem{TemperatureInput::Range, TemperatureRule::RangeNotIncreasing, r.tmin,
+                              r.tmax};
+  return partsProblem(r);
+}
+
+std::optional<TemperatureProblem> temperatureProblemAt(const TemperatureRequest& request,
+                                                       double tempC) {
+  if (auto problem = outsideTemperatures(tempC)) return problem;
+  TemperatureRequest one = request;
+  one.tmin = one.tmax = tempC;
+  return partsProblem(one);
 }
 
 CircuitAtTemperature circuitAt(const TemperatureRequest& r, double tempC) {

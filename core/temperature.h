@@ -84,6 +84,10 @@ struct TemperatureProblem {
 
 // The first problem of a request, checked once where it is built.
 std::optional<TemperatureProblem> temperatureProblem(const TemperatureRequest& request);
+// The same for the circuit at one temperature (a tank's, an oscillator's):
+// the parts' rules at tempC alone, the request's range not used.
+std::optional<TemperatureProblem> temperatureProblemAt(const TemperatureRequest& request,
+                                                       double tempC);
 
 // The circuit at one temperature: the record's parts and line scaled (Cv1,
 // Cv2, Cv3 there as singles, where the Enter iteration starts), and the

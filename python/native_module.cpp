@@ -261,7 +261,9 @@ PYBIND11_MODULE(_native, m) {
            {"LineLoss", ValueKind::LineLoss},
            {"NameList", ValueKind::NameList},
            {"Seed", ValueKind::Seed},
-           {"ToleranceList", ValueKind::ToleranceList}})
+           {"ToleranceList", ValueKind::ToleranceList},
+           {"TemperatureCoefficients", ValueKind::TemperatureCoefficients},
+           {"TemperatureRange", ValueKind::TemperatureRange}})
     kinds[name] = static_cast<int>(kind);
   m.attr("KINDS") = kinds;
 }

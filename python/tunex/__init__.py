@@ -17,8 +17,8 @@ import numpy as _np
 from . import _native
 
 __all__ = ["Record", "read", "examples", "example", "report", "sweep", "microstrip",
-           "tank", "design", "tolerance", "spice", "touchstone", "oscillator", "CalculationError",
-           "TunexWarning"]
+           "tank", "design", "tolerance", "spice", "touchstone", "oscillator", "temperature",
+           "CalculationError", "TunexWarning"]
 
 PARAM_NAMES = tuple(_native.PARAM_NAMES)
 
@@ -124,7 +124,10 @@ def _number_text(value):
 # the record is an argument, and a file is never replaced unasked.
 _NO_KEYWORD = {"--json", "--output", "--example", "--set", "--force", "--help"}
 _KINDS = _native.KINDS
-_RANGES = {_KINDS["Range"], _KINDS["CvRange"], _KINDS["FrequencyRange"]}
+_RANGES = {_KINDS["Range"], _KINDS["CvRange"], _KINDS["FrequencyRange"],
+           _KINDS["TemperatureRange"]}
+# Options whose value is a dict {name: number}, written NAME=VALUE,...
+_NAMED_NUMBERS = {_KINDS["ToleranceList"]: "percent", _KINDS["TemperatureCoefficients"]: "ppm"}
 
 
 def _keywords(command):
@@ -139,9 +142,9 @@ def _keywords(command):
 def _value_text(keyword, value, kind):
     if isinstance(value, os.PathLike):
         value = os.fspath(value)
-    if kind == _KINDS["ToleranceList"]:
+    if kind in _NAMED_NUMBERS:
         if not isinstance(value, dict):
-            raise TypeError(f"{keyword}= takes a dict {{name: percent}}")
+            raise TypeError(f"{keyword}= takes a dict {{name: {_NAMED_NUMBERS[kind]}}}")
         return ",".join(f"{n}={_number_text(p)}" for n, p in value.items())
     if isinstance(value, (tuple, list, _np.ndarray)):
         sep = ":" if kind in _RANGES else ","
@@ -255,12 +258,14 @@ def _command(command, convert=None, json=True):
 
 def _python_form(value, kind):
     """An option's value as a keyword takes it: ``FROM:TO`` as ``(FROM, TO)``,
-    ``A,B[,C]`` as ``(A, B[, C])``, ``--tol``'s list as a dict, a flag as
-    ``True``, a choice's words as strings."""
+    ``A,B[,C]`` as ``(A, B[, C])``, ``--tol``'s and ``--tc``'s lists as a dict,
+    a flag as ``True``, a choice's words as strings."""
     if kind == _KINDS["Flag"]:
         return "True"
-    if kind == _KINDS["ToleranceList"]:
-        return "{NAME: PCT, ...}"
+    if kind in _NAMED_NUMBERS:
+        # NAME=PCT[,...] as {NAME: PCT, ...}
+        name, _, number = value.split("[")[0].partition("=")
+        return f"{{{name}: {number}, ...}}"
     choices = kind == _KINDS["Choice"] and "|" in value
     forms = []
     for alternative in value.split("|"):
@@ -314,6 +319,7 @@ tolerance = _command("tolerance")
 spice = _command("spice", json=False)
 touchstone = _command("touchstone", _touchstone, json=False)
 oscillator = _command("oscillator")
+temperature = _command("temperature")
 
 
 def examples():

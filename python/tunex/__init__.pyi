@@ -55,6 +55,8 @@ _LineLoss = Sequence[_Number] | Literal["microstrip"]
 _Names = str | Sequence[str]
 # --tol as {name: percent}; a list of them gives --tol again.
 _Tolerances = Mapping[str, _Number] | list[Mapping[str, _Number]]
+# --tc as {name: ppm per kelvin}.
+_Coefficients = Mapping[str, _Number]
 
 class _Touchstone(TypedDict):
     text: str
@@ -114,6 +116,8 @@ def tank(record: Record, /, *,
     tand: _Number | None = ...,
     rho: _Number | None = ...,
     rough: _Number | None = ...,
+    tc: _Coefficients | None = ...,
+    temp: _Number | None = ...,
 ) -> dict[str, Any]: ...
 def design(record: Record, /, *,
     band: _Pair | None = ...,
@@ -181,4 +185,12 @@ def oscillator(record: Record, /, *,
     tand: _Number | None = ...,
     rho: _Number | None = ...,
     rough: _Number | None = ...,
+    tc: _Coefficients | None = ...,
+) -> dict[str, Any]: ...
+def temperature(record: Record, /, *,
+    varactor: _Path | None = ...,
+    tuning: _Triple | None = ...,
+    tc: _Coefficients | None = ...,
+    range: _Pair | None = ...,
+    require: _Pair | None = ...,
 ) -> dict[str, Any]: ...

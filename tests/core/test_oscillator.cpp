@@ -397,6 +397,59 @@ TEST(OscillatorSweep, NamesTheStretchOfTheBandWhereItDoesNotStart) {
   EXPECT_TRUE(lossless.notStarting.empty());
 }
 
+// Each point of a sweep starts its search where the point before found its
+// fosc: it must find what the full search from its own f0 finds, bit for
+// bit, also where the oscillation leaves the tank's resonance for part of
+// the band, or stops starting there.
+TEST(OscillatorSweep, EachPointFindsWhatTheFullSearchFromItsF0Finds) {
+  struct Row {
+    const char* example;
+    double QL, QC, Rs;  // 0: none
+    DeviceRequest device;
+  };
+  // Feedback too weak for part of the band (no fosc near f0 there, the
+  // first two), a band that starts in part (the next), one that starts
+  // throughout, and one through a coupling capacitor.
+  const Row kRows[] = {
+      {"line-76", 30, 0, 2, {.CA = 2, .CB = 40, .IE = 1, .beta = 20, .Cc = {}, .tempC = 25}},
+      {"vhf-lumped", 30, 0, 2, {.CA = 2, .CB = 40, .IE = 1, .beta = 20, .Cc = {}, .tempC = 25}},
+      {"ism-433", 30, 0, 2, {.CA = 3.3, .CB = 6.8, .IE = 0.15, .beta = 100, .Cc = {}, .tempC = 25}},
+      {"ism-915",
+       80,
+       400,
+       0.6,
+       {.CA = 0.5, .CB = 0.5, .IE = 0.3, .beta = 100, .Cc = {}, .tempC = 25}},
+      {"2m-band",
+       80,
+       400,
+       0.6,
+       {.CA = 10, .CB = 22, .IE = 0.2, .beta = 100, .Cc = 47, .tempC = 25}},
+  };
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(row.example);
+    const ResonatorParams p = findExampleResonator(row.example)->params;
+    LossRequest losses;
+    if (row.QL > 0) losses.QL = row.QL;
+    if (row.QC > 0) losses.QC = row.QC;
+    if (row.Rs > 0) losses.Rs = row.Rs;
+    SweepRequest request;
+    request.points = 401;
+    const SweepResult sweep = computeSweep(p, request, losses);
+    const OscillatorSweep r = oscillatorSweep(sweep, row.device);
+    ASSERT_EQ(r.points.size(), sweep.points.size());
+    int found = 0;
+    for (std::size_t i = 0; i < sweep.points.size(); ++i) {
+      const LossyPoint& tank = sweep.lossy[i];
+      if (!tank.f0MHz) continue;
+      const OscillatorPoint full =
+          oscillatorPoint(p, sweep.losses, row.device, sweep.points[i].Cv, *tank.f0MHz, tank.qu);
+      EXPECT_EQ(r.points[i], full) << "at point " << i;
+      found += full.foscMHz.has_value();
+    }
+    EXPECT_GT(found, 0);
+  }
+}
+
 TEST(Oscillator, FeedbackTooWeakToPullTheTankIntoBalanceHasNoOscillationNearIt) {
   const ResonatorParams p = findExampleResonator("2m-band")->params;
   LossRequest losses;

@@ -313,5 +313,23 @@ INSTANTIATE_TEST_SUITE_P(
                 {In::TuningVolts, Rule::VoltageOutsideTable, 29, 3}}),
     [](const testing::TestParamInfo<Refused>& info) { return std::string(info.param.name); });
 
+// A tank at one temperature: the parts' rules there, and its range unused.
+TEST(TemperatureProblemAt, JudgesThePartsAtTheOneTemperature) {
+  TemperatureRequest request = requestFor("2m-band", {.C = 30, .Cv = -5000});
+  request.tmin = request.tmax = 300;  // not a range the run would take
+  EXPECT_EQ(temperatureProblemAt(request, 200), std::nullopt);
+  EXPECT_EQ(temperatureProblemAt(request, -60), std::nullopt);
+  EXPECT_EQ(temperatureProblemAt(request, 200.5),
+            (TemperatureProblem{In::Range, Rule::OutsideTemperatures, 200.5, 0}));
+  request.tc.L = 5001;
+  EXPECT_EQ(temperatureProblemAt(request, 25),
+            (TemperatureProblem{In::TcL, Rule::TcOutOfRange, 5001, 0}));
+  request.tc.L = 0;
+  request.tc.Er = 50;
+  request.params.Zo = 60;
+  EXPECT_EQ(temperatureProblemAt(request, 85),
+            (TemperatureProblem{In::TcEr, Rule::ErWithoutBoard, 50, 0}));
+}
+
 }  // namespace
 }  // namespace tunex

@@ -89,6 +89,9 @@ PARITY = [
      ["--center", "434", "--vary", "C1", "--snap", "E12"]),
     ("tolerance", "2m-band", {"tol": {"C1": 5, "Lv": 2}, "samples": 40, "seed": 7},
      ["--tol", "C1=5,Lv=2", "--samples", "40", "--seed", "7"]),
+    ("temperature", "2m-band", {"tc": {"C": 30, "L": 50, "Cv": 400}, "range": (-20, 70),
+                                "require": (144, 148)},
+     ["--tc", "C=30,L=50,Cv=400", "--range", "-20:70", "--require", "144:148"]),
 ]
 
 
@@ -273,7 +276,7 @@ def test_the_docstring_lists_the_options_in_python_form(function):
                                                     help_line.strip())), name
         if not value:
             assert form == "True", name
-        elif "=PCT" in value:
+        elif "=" in value:
             assert form.startswith("{") and form.endswith("}"), name
         elif ":" in value or "," in value:
             assert form.startswith("(") and ":" not in form and ", " in form, name
@@ -295,7 +298,8 @@ KIND_TYPES = {
     "Flag": "bool", "Count": "int", "Seed": "int", "Positive": "_Number", "Amount": "_Number",
     "PositiveAmount": "_Number", "Range": "_Pair", "CvRange": "_Pair", "FrequencyRange": "_Pair",
     "Triple": "_Triple", "LineLoss": "_LineLoss", "NameList": "_Names",
-    "ToleranceList": "_Tolerances", "FigureFile": "_Path",
+    "ToleranceList": "_Tolerances", "FigureFile": "_Path", "TemperatureRange": "_Pair",
+    "TemperatureCoefficients": "_Coefficients",
 }
 
 
