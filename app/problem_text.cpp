@@ -161,6 +161,7 @@ std::string_view optionOf(RequestInput input) {
     case RequestInput::Vary: return "--vary";
     case RequestInput::Tol: return "--tol";
     case RequestInput::Samples: return "--samples";
+    case RequestInput::FirstSample: return "--first-sample";
     case RequestInput::Threads: return "--threads";
     case RequestInput::Require: return "--require";
     case RequestInput::LineLoss:
@@ -187,6 +188,10 @@ std::string problemText(const InputProblem& p) {
     case RequestInput::Samples:
       return "--samples needs a whole number from " + shortestText(p.low) + " to " +
              shortestText(p.high, Notation::Fixed);
+    case RequestInput::FirstSample:
+      return "--first-sample needs a whole number from 0 to " +
+             shortestText(p.high, Notation::Fixed) + " (2^53 less the samples), not " +
+             shortestText(p.value, Notation::Fixed);
     case RequestInput::Threads:
       return "--threads needs a whole number of at least " + shortestText(p.low);
     case RequestInput::Require:

@@ -48,11 +48,15 @@ const Column<StatsRow> kStatsColumns[] = {
 struct Quantity {
   Field field;
   SpreadStats BandSpread::*stats;
+  SpreadPart BandSpreadParts::*part;  // as a share of a run keeps it
 };
 const Quantity kQuantities[] = {
-    {{"fres1", "MHz"}, &BandSpread::fres1},    {{"fres2", "MHz"}, &BandSpread::fres2},
-    {{"fres3", "MHz"}, &BandSpread::fres3},    {{"center", "MHz"}, &BandSpread::center},
-    {{"total", "MHz"}, &BandSpread::totalMHz}, {{"total", "%"}, &BandSpread::totalPct},
+    {{"fres1", "MHz"}, &BandSpread::fres1, &BandSpreadParts::fres1},
+    {{"fres2", "MHz"}, &BandSpread::fres2, &BandSpreadParts::fres2},
+    {{"fres3", "MHz"}, &BandSpread::fres3, &BandSpreadParts::fres3},
+    {{"center", "MHz"}, &BandSpread::center, &BandSpreadParts::center},
+    {{"total", "MHz"}, &BandSpread::totalMHz, &BandSpreadParts::totalMHz},
+    {{"total", "%"}, &BandSpread::totalPct, &BandSpreadParts::totalPct},
 };
 
 // A figure of the table: six significant digits, "." as the point.
@@ -63,6 +67,23 @@ std::string figure(double value, int digits = kFigureDigits) {
 std::string pctText(double pct) { return shortestText(static_cast<float>(pct)); }
 
 // --- The JSON ---------------------------------------------------------------
+
+// A share of a longer run, as a script merges it with the others: where it
+// starts and, per quantity, what the merge needs (core/spread_part.h).
+nlohmann::ordered_json partialJson(const ToleranceRequest& q, const ToleranceResult& r) {
+  nlohmann::ordered_json stats = nullptr;
+  if (r.parts) {
+    stats = nlohmann::ordered_json::object();
+    for (const Quantity& quantity : kQuantities) {
+      const SpreadPart& p = *r.parts.*quantity.part;
+      stats[quantity.field.key()] = {{"count", p.count},         {"mean", p.mean},
+                                     {"squares", p.squares},     {"min", jsonSingle(p.min)},
+                                     {"max", jsonSingle(p.max)}, {"bin_exponent", p.binExponent},
+                                     {"first_bin", p.firstBin},  {"counts", p.counts}};
+    }
+  }
+  return {{"first_sample", q.firstSample.value_or(0)}, {"samples", r.samples}, {"stats", stats}};
+}
 
 nlohmann::ordered_json toleranceJson(const ToleranceRun& run,
                                      const std::vector<std::string>& warnings) {
@@ -94,6 +115,7 @@ nlohmann::ordered_json toleranceJson(const ToleranceRun& run,
                     {"lo95", r.yield->lo95},
                     {"hi95", r.yield->hi95}};
   }
+  if (q.firstSample) doc["partial"] = partialJson(q, r);
   addNotes(doc, warnings, run.notes);
   return doc;
 }

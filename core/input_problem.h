@@ -35,6 +35,9 @@ enum class RequestInput {
   LeesonCorner,
   LeesonRatio,
   Leeson,
+  // Where a share of a spread starts: a script's, which the command's
+  // options do not set.
+  FirstSample,
 };
 
 enum class InputRule {

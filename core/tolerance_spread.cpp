@@ -124,7 +124,8 @@ class SampleRunner {
         fres_(fres),
         sink_(sink),
         columns_(plan.columns.size()),
-        blocks_((request.samples + kBlockSamples - 1) / kBlockSamples) {}
+        blocks_((request.samples + kBlockSamples - 1) / kBlockSamples),
+        first_(request.firstSample.value_or(0)) {}
 
   void run(int threads) {
     const int workers = static_cast<int>(
@@ -190,12 +191,12 @@ class SampleRunner {
       float* values =
           rowValues ? rowValues + static_cast<std::size_t>(k - block * kBlockSamples) * columns_
                     : scratch.data();
-      fres_[static_cast<std::size_t>(k)] = computeSample(k + 1, values);
+      fres_[static_cast<std::size_t>(k)] = computeSample(first_ + k + 1, values);
     }
   }
 
-  // One sample (1 .. N): its draws and its Enter run; NaN for a sample that
-  // did not converge or failed.
+  // One sample (1 .. N, or K + 1 .. K + N of a share): its draws and its Enter run; NaN for a
+  // sample that did not converge or failed.
   std::array<float, 3> computeSample(std::int64_t sample, float* values) const {
     constexpr float kNoResult = std::numeric_limits<float>::quiet_NaN();
     ResonatorParams p = request_.nominal;
@@ -236,7 +237,7 @@ class SampleRunner {
   void emitBlock(std::int64_t block, const float* rowValues) {
     for (std::int64_t k = block * kBlockSamples; k < blockEnd(block); ++k) {
       SampleRow row;
-      row.sample = k + 1;
+      row.sample = first_ + k + 1;
       row.values = {rowValues + static_cast<std::size_t>(k - block * kBlockSamples) * columns_,
                     columns_};
       row.fres = fres_[static_cast<std::size_t>(k)];
@@ -304,6 +305,7 @@ class SampleRunner {
   const SampleSink& sink_;
   const std::size_t columns_;
   const std::int64_t blocks_;
+  const std::int64_t first_;  // the samples before a share's
 
   std::atomic<std::int64_t> next_{0};
   std::atomic<bool> stopped_{false};
@@ -322,15 +324,17 @@ int threadsFor(int requested) {
   return processors > 0 ? static_cast<int>(processors) : 1;
 }
 
-// The six spreads over the converged samples, in sample order.
-BandSpread spreadOf(const std::vector<std::array<float, 3>>& fres, std::int64_t converged) {
+// The six quantities of the converged samples, each as one list in sample
+// order, handed to `of`: the spreads of a run, or a share's parts.
+template <typename Six, typename Of>
+Six sixQuantitiesOf(const std::vector<std::array<float, 3>>& fres, std::int64_t converged, Of of) {
   std::vector<float> values;
   values.reserve(static_cast<std::size_t>(converged));
   auto describe = [&](auto quantity) {
     values.clear();
     for (const auto& f : fres)
       if (convergedResult(f)) values.push_back(quantity(f));
-    return describeSpread(values);
+    return of(values);
   };
   auto bandOf = [](const std::array<float, 3>& f) {
     BandResult band;
@@ -338,7 +342,7 @@ BandSpread spreadOf(const std::vector<std::array<float, 3>>& fres, std::int64_t 
     computeBand(band);
     return band;
   };
-  BandSpread s;
+  Six s;
   s.fres1 = describe([](const auto& f) { return f[0]; });
   s.fres2 = describe([](const auto& f) { return f[1]; });
   s.fres3 = describe([](const auto& f) { return f[2]; });
@@ -346,6 +350,17 @@ BandSpread spreadOf(const std::vector<std::array<float, 3>>& fres, std::int64_t 
   s.totalMHz = describe([&](const auto& f) { return bandOf(f).total; });
   s.totalPct = describe([&](const auto& f) { return bandOf(f).totalPct; });
   return s;
+}
+
+BandSpread spreadOf(const std::vector<std::array<float, 3>>& fres, std::int64_t converged) {
+  return sixQuantitiesOf<BandSpread>(fres, converged,
+                                     [](std::vector<float>& v) { return describeSpread(v); });
+}
+
+BandSpreadParts spreadPartsOf(const std::vector<std::array<float, 3>>& fres,
+                              std::int64_t converged) {
+  return sixQuantitiesOf<BandSpreadParts>(
+      fres, converged, [](const std::vector<float>& v) { return spreadPartOf(v); });
 }
 
 // The edges' bins: a width that gives the wider spread `bins` bins, each
@@ -418,6 +433,13 @@ TolerancePlan planTolerance(const ToleranceRequest& request) {
     InputProblem problem{RequestInput::Samples, InputRule::OutOfRange};
     problem.value = static_cast<double>(request.samples);
     problem.low = kMinSamples, problem.high = kMaxSamples;
+    return refuse(problem);
+  }
+  if (request.firstSample &&
+      !(*request.firstSample >= 0 && *request.firstSample <= kMostSampleNumber - request.samples)) {
+    InputProblem problem{RequestInput::FirstSample, InputRule::OutOfRange};
+    problem.value = static_cast<double>(*request.firstSample);
+    problem.low = 0, problem.high = static_cast<double>(kMostSampleNumber - request.samples);
     return refuse(problem);
   }
   if (request.threads < 0) {
@@ -550,6 +572,8 @@ ToleranceResult runTolerance(const ToleranceRequest& request, const SampleSink& 
   result.failed = result.samples - result.converged;
   if (result.converged > 0) result.spread = spreadOf(fres, result.converged);
   if (request.require) result.yield = wilsonYield(covered, result.samples);
+  if (request.firstSample && result.converged > 0)
+    result.parts = spreadPartsOf(fres, result.converged);
   if (request.edgeBins > 0 && result.converged > 0)
     result.edges = edgeHistogramsOf(fres, request.edgeBins);
   return result;

@@ -23,6 +23,7 @@
 #include "core/input_problem.h"
 #include "core/resonator_params.h"
 #include "core/run_stop.h"
+#include "core/spread_part.h"
 #include "core/spread_statistics.h"
 
 namespace tunex {
@@ -59,6 +60,9 @@ inline constexpr std::string_view kToleranceNames[] = {
 inline constexpr double kMaxTolerancePct = 50;
 inline constexpr std::int64_t kMinSamples = 1, kMaxSamples = 10'000'000;
 inline constexpr std::int64_t kDefaultSamples = 10'000;
+// A share of a longer run ends at sample 2^53 at the latest, so that every
+// sample's number is exact wherever a double holds it (a JSON reader's).
+inline constexpr std::int64_t kMostSampleNumber = std::int64_t{1} << 53;
 inline constexpr std::uint64_t kDefaultSeed = 1;
 // More threads than this are not started: beyond it the rows waiting for
 // their turn would cost more memory than the threads gain.
@@ -85,6 +89,11 @@ struct ToleranceRequest {
   int edgeBins = 0;
   // The caller's stop: set, the samples end between blocks (core/run_stop.h).
   const StopFlag* stop = nullptr;
+  // A share of a longer run: the samples firstSample + 1 .. firstSample +
+  // samples of the run that the seed draws, with the statistics kept in
+  // the form that shares merge into (ToleranceResult::parts). None: the
+  // whole run of samples 1 .. samples.
+  std::optional<std::int64_t> firstSample;
 
   friend bool operator==(const ToleranceRequest&, const ToleranceRequest&) = default;
 };
@@ -95,7 +104,8 @@ struct ToleranceRequest {
 // columns (which come first, in the data file's order). problem
 // is what stops a request from running (a bad name, a parameter named
 // twice directly or through a group, a percentage out of (0, 50], a sample
-// count out of 1 to 10,000,000, a bad required band).
+// count out of 1 to 10,000,000, a share that starts before the first sample
+// or ends past kMostSampleNumber, a bad required band).
 struct TolerancePlan {
   std::optional<InputProblem> problem;
   std::vector<std::string_view> columns;
@@ -119,7 +129,7 @@ double drawDeviation(std::uint64_t seed, std::uint64_t sample, std::uint32_t str
 
 // One sample, handed to the sink in sample order.
 struct SampleRow {
-  std::int64_t sample = 0;        // 1 .. N
+  std::int64_t sample = 0;        // 1 .. N (K + 1 .. K + N for a share from K)
   std::span<const float> values;  // the drawn singles (and the panel's line), one per column
   bool converged = false;         // all three settings converged without a failure
   std::array<float, 3> fres{};    // MHz, when converged
@@ -130,6 +140,11 @@ using SampleSink = std::function<void(const SampleRow&)>;
 // The six spreads, over the samples that converged.
 struct BandSpread {
   SpreadStats fres1, fres2, fres3, center, totalMHz, totalPct;
+};
+
+// The six spreads as a share of a longer run keeps them, to be merged.
+struct BandSpreadParts {
+  SpreadPart fres1, fres2, fres3, center, totalMHz, totalPct;
 };
 
 // The band's edges over the samples that converged, its lower edge
@@ -151,10 +166,11 @@ struct ToleranceResult {
   EnterRun nominal;         // the Enter run of the nominal record
   std::int64_t samples = 0;
   std::int64_t converged = 0;
-  std::int64_t failed = 0;              // did not converge, or a Failure stopped its run
-  std::optional<BandSpread> spread;     // none when no sample converged
-  std::optional<YieldEstimate> yield;   // with a requirement, over all samples
-  std::optional<EdgeHistograms> edges;  // with edge bins, when a sample converged
+  std::int64_t failed = 0;               // did not converge, or a Failure stopped its run
+  std::optional<BandSpread> spread;      // none when no sample converged
+  std::optional<YieldEstimate> yield;    // with a requirement, over all samples
+  std::optional<EdgeHistograms> edges;   // with edge bins, when a sample converged
+  std::optional<BandSpreadParts> parts;  // for a share of a run, when a sample converged
 
   // Usage for a bad request, Failed when the nominal circuit does not
   // converge or fails, Done otherwise.

@@ -4,6 +4,7 @@
 // its outputs in memory and its singles exact. The package beside it
 // (python/tunex/__init__.py) turns keyword arguments into those words and
 // the JSON into Python objects.
+#include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
@@ -30,6 +31,8 @@
 #include "core/param_fields.h"
 #include "core/param_file.h"
 #include "core/run_stop.h"
+#include "core/spread_part.h"
+#include "core/spread_statistics.h"
 #include "platform/clock.h"
 #include "system/data_file.h"
 #include "system/file_failure.h"
@@ -142,10 +145,18 @@ ExitStatus runStoppable(Compute compute, StopFlag& stop) {
   return done.get();
 }
 
+// A tolerance run that is a share of a longer one starts at its first
+// sample, which only a script sets: the command runs a whole run.
+void putFirstSample(Request& request, std::int64_t firstSample) {
+  if (auto* tolerance = std::get_if<ToleranceCommand>(&request))
+    tolerance->request.firstSample = firstSample;
+}
+
 // Runs the command of `args` (a subcommand and its options) on the record:
 // the exit status, the main output and the messages.
 std::tuple<int, std::string, std::string> run(const std::vector<std::string>& args,
-                                              const std::optional<Values>& record) {
+                                              const std::optional<Values>& record,
+                                              const std::optional<std::int64_t>& firstSample) {
   std::ostringstream out, err;
   Request request;
   try {
@@ -154,6 +165,7 @@ std::tuple<int, std::string, std::string> run(const std::vector<std::string>& ar
     return {static_cast<int>(ExitStatus::Usage), "", "tunex: " + oneLine(e.what()) + "\n"};
   }
   if (record) putRecord(request, *record);
+  if (firstSample) putFirstSample(request, *firstSample);
   StopFlag stop{false};
   const bool stoppable = putStop(request, stop);
   // The singles' switch is the computing thread's.
@@ -216,11 +228,83 @@ std::string summaryOf(const std::string& name) {
   return {};
 }
 
+// A share's statistics as the partial result holds them, one quantity's
+// (the keys of the tolerance JSON's "partial" block), and back.
+using Counts = py::array_t<std::int64_t, py::array::c_style | py::array::forcecast>;
+
+SpreadPart spreadPartFrom(const py::dict& d) {
+  SpreadPart p;
+  p.count = d["count"].cast<std::int64_t>();
+  p.mean = d["mean"].cast<double>();
+  p.squares = d["squares"].cast<double>();
+  p.min = d["min"].cast<float>();
+  p.max = d["max"].cast<float>();
+  p.binExponent = d["bin_exponent"].cast<int>();
+  p.firstBin = d["first_bin"].cast<std::int64_t>();
+  const auto counts = Counts::ensure(d["counts"]);
+  if (!counts || counts.ndim() != 1)
+    throw py::value_error("a share's counts are one row of whole numbers");
+  p.counts.assign(counts.data(), counts.data() + counts.size());
+  // Counts that do not add up to the share's are no share's.
+  std::int64_t total = 0;
+  for (const std::int64_t c : p.counts) {
+    if (c < 0) throw py::value_error("a share's counts are 0 or more");
+    total += c;
+  }
+  if (!p.counts.empty() && total != p.count)
+    throw py::value_error("a share's counts add up to " + std::to_string(total) + ", not its " +
+                          std::to_string(p.count) + " samples");
+  return p;
+}
+
+py::dict spreadPartDict(const SpreadPart& p) {
+  py::dict d;
+  d["count"] = p.count;
+  d["mean"] = p.mean;
+  d["squares"] = p.squares;
+  d["min"] = static_cast<double>(p.min);
+  d["max"] = static_cast<double>(p.max);
+  d["bin_exponent"] = p.binExponent;
+  d["first_bin"] = p.firstBin;
+  d["counts"] = Counts(static_cast<py::ssize_t>(p.counts.size()), p.counts.data());
+  return d;
+}
+
+py::object optionalNumber(const std::optional<double>& v) {
+  return v ? py::object(py::float_(*v)) : py::object(py::none());
+}
+
+// The shares of one quantity merged: the merged share, its statistics (the
+// keys of the tolerance JSON's "stats") and the width of its bins.
+py::tuple mergeSpreads(const py::list& parts) {
+  SpreadPart merged;
+  for (const py::handle part : parts)
+    merged = mergeSpreadParts(merged, spreadPartFrom(part.cast<py::dict>()));
+  if (merged.count == 0) throw py::value_error("no share holds a sample");
+  const SpreadStats s = describeSpreadPart(merged);
+  py::dict stats;
+  stats["mean"] = s.mean;
+  stats["std"] = optionalNumber(s.std);
+  stats["min"] = s.min;
+  stats["p1"] = s.p1;
+  stats["p50"] = s.p50;
+  stats["p99"] = s.p99;
+  stats["max"] = s.max;
+  return py::make_tuple(spreadPartDict(merged), stats, spreadPartBinWidth(merged));
+}
+
 }  // namespace
 
 PYBIND11_MODULE(_native, m) {
   m.doc() = "The calculations of tunex, run as its subcommands are.";
-  m.def("run", &run, py::arg("args"), py::arg("record") = std::nullopt);
+  m.def("run", &run, py::arg("args"), py::arg("record") = std::nullopt,
+        py::arg("first_sample") = std::nullopt);
+  m.def("merge_spreads", &mergeSpreads);
+  // The yield of merged shares as the command computes it.
+  m.def("wilson_yield", [](std::int64_t covered, std::int64_t trials) {
+    const YieldEstimate y = wilsonYield(covered, trials);
+    return py::make_tuple(y.covered, y.value, y.lo95, y.hi95);
+  });
   m.def("read_record", &readRecord);
   m.def("write_record", &writeRecord);
   m.def("format_line",

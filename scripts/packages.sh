@@ -7,7 +7,8 @@ TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool ima
                desktop-file-utils appstream dpkg-dev file librsvg2-bin lintian
                chromium chromium-driver python3-selenium ngspice
                python3-scikit-rf python3-scipy
-               pybind11-dev python3-dev python3-numpy python3-pytest)
+               pybind11-dev python3-dev python3-numpy python3-pytest
+               python3-dask python3-distributed)
 # What package.sh needs on top of the build: dpkg-shlibdeps and dpkg-buildflags,
 # file (CPack finds the binaries with it), the icon renderer, lintian, and
 # what the Python module's package is built with.

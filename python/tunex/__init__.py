@@ -18,7 +18,7 @@ from . import _native
 
 __all__ = ["Record", "read", "examples", "example", "report", "sweep", "microstrip",
            "tank", "design", "tolerance", "spice", "touchstone", "oscillator", "temperature",
-           "CalculationError", "TunexWarning"]
+           "CalculationError", "TunexWarning", "merge_tolerance"]
 
 PARAM_NAMES = tuple(_native.PARAM_NAMES)
 
@@ -188,10 +188,13 @@ def _messages(err):
 def _run(command, keywords, record, options, json=True):
     if command != "examples" and not isinstance(record, Record):
         raise TypeError(f"tunex.{command}() takes a tunex.Record, not {type(record).__name__}")
+    # A share of a tolerance run has no option on the command line.
+    first_sample = options.pop("first_sample", None) if command == "tolerance" else None
     words = _words(command, keywords, options)
     if json:
         words.append("--json")
-    status, out, err = _native.run(words, None if record is None else record.values())
+    status, out, err = _native.run(words, None if record is None else record.values(),
+                                   _whole_number("first_sample", first_sample))
     if status == 2:
         raise ValueError(_keyword_words(" ".join(_messages(err))))
     return status, out, err
@@ -315,7 +318,7 @@ sweep = _command("sweep", _points)
 microstrip = _command("microstrip", _points)
 tank = _command("tank")
 design = _command("design", _design_record)
-tolerance = _command("tolerance")
+tolerance = _command("tolerance", lambda doc: _share_counts(doc))
 spice = _command("spice", json=False)
 touchstone = _command("touchstone", _touchstone, json=False)
 oscillator = _command("oscillator")
@@ -326,3 +329,105 @@ def examples():
     """The built-in examples, as ``tunex examples --json`` lists them."""
     status, out, err = _run("examples", {}, None, {})
     return _result("examples", status, out, err)["examples"]
+
+
+# --- A tolerance run in shares, merged ----------------------------------------
+
+tolerance.__doc__ += """
+    first_sample=K
+        a share of a longer run: exactly its samples K .. K+samples-1
+        (counting from 0; sample K is the samples-CSV row K+1) of the run
+        the same seed draws on one machine, with a "partial" entry that
+        tunex.merge_tolerance joins with the other shares'"""
+tolerance.__signature__ = inspect.signature(tolerance).replace(parameters=[
+    *inspect.signature(tolerance).parameters.values(),
+    inspect.Parameter("first_sample", inspect.Parameter.KEYWORD_ONLY, default=None)])
+
+
+def _whole_number(keyword, value):
+    if value is None:
+        return None
+    if isinstance(value, bool) or not isinstance(value, (int, _np.integer)):
+        raise TypeError(f"{keyword}= takes a whole number, not {type(value).__name__}")
+    return int(value)
+
+
+def _share_counts(doc):
+    """A share's bin counts as numpy arrays, compact to pickle: a share
+    counts at most 10,000,000 samples, within 32 bits."""
+    stats = (doc.get("partial") or {}).get("stats") or {}
+    for part in stats.values():
+        part["counts"] = _np.asarray(part["counts"], dtype=_np.int32)
+    return doc
+
+
+# What every share of one run holds alike: its record, its tolerances and
+# its requirement; the rest adds up.
+_SAME_IN_EVERY_SHARE = ("params", "line", "tolerances", "dist", "seed", "require")
+
+
+def merge_tolerance(parts, partial=False):
+    """The tolerance run that shares of it make together.
+
+    parts are results of tunex.tolerance(..., first_sample=K, samples=N)
+    with one record, tolerances, seed and requirement, in any order; they
+    must hold samples 0 .. N-1 each once. The result has the keys of the
+    run on one machine: the counts, the extremes, the yield and its
+    interval exactly as it has them, the mean and the deviation to
+    rounding, and p1, p50 and p99 read from the shares' bins, within each
+    quantity's percentile_resolution (at most (max - min) / 8192) of the
+    run's. partial=True gives a share again, of the samples the parts hold
+    (from any first sample), to merge further.
+    """
+    parts = list(parts)
+    if not parts:
+        raise ValueError("merge_tolerance needs at least one share")
+    for part in parts:
+        if not isinstance(part, dict) or "partial" not in part:
+            raise ValueError("merge_tolerance joins shares of a run: results of "
+                             "tunex.tolerance(..., first_sample=K)")
+    first = parts[0]
+    for part in parts[1:]:
+        for key in _SAME_IN_EVERY_SHARE:
+            if part.get(key) != first.get(key):
+                raise ValueError(f"the shares are of different runs: their {key} differ")
+    parts.sort(key=lambda p: p["partial"]["first_sample"])
+    start = parts[0]["partial"]["first_sample"]
+    if start != 0 and not partial:
+        raise ValueError(f"samples 0 to {start - 1} are in no share")
+    end = start
+    for part in parts:
+        k, n = part["partial"]["first_sample"], part["partial"]["samples"]
+        if k > end:
+            raise ValueError(f"samples {end} to {k - 1} are in no share")
+        if k < end:
+            raise ValueError(f"samples {k} to {min(end, k + n) - 1} are in two shares")
+        end = k + n
+
+    samples = end - start
+    merged_stats, merged_parts = None, None
+    shared = [p["partial"]["stats"] for p in parts if p["partial"]["stats"]]
+    if shared:
+        merged_stats, merged_parts = {}, {}
+        for key in shared[0]:
+            part, stats, width = _native.merge_spreads([s[key] for s in shared])
+            merged_parts[key] = part
+            merged_stats[key] = dict(stats, percentile_resolution=width)
+    doc = {}
+    for key, value in first.items():
+        if key == "partial":
+            continue
+        if key == "samples":
+            value = samples
+        elif key == "failed":
+            value = sum(p["failed"] for p in parts)
+        elif key == "stats":
+            value = merged_stats
+        elif key == "yield":
+            covered = sum(p["yield"]["covered"] for p in parts)
+            value = dict(zip(("covered", "value", "lo95", "hi95"),
+                             _native.wilson_yield(covered, samples)))
+        doc[key] = value
+    if partial:
+        doc["partial"] = {"first_sample": start, "samples": samples, "stats": merged_parts}
+    return doc

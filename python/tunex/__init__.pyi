@@ -3,7 +3,7 @@
 # option not given) and returns what the command's --json writes. A test
 # holds each function's keywords and their types to the option table.
 from os import PathLike
-from typing import Any, Iterator, Literal, Mapping, Sequence, TypedDict
+from typing import Any, Iterable, Iterator, Literal, Mapping, Sequence, TypedDict
 
 import numpy as np
 
@@ -135,7 +135,9 @@ def tolerance(record: Record, /, *,
     require: _Pair | None = ...,
     samples_csv: _Path | None = ...,
     plot: _Path | None = ...,
+    first_sample: int | None = ...,
 ) -> dict[str, Any]: ...
+def merge_tolerance(parts: Iterable[Mapping[str, Any]], partial: bool = ...) -> dict[str, Any]: ...
 def spice(record: Record, /, *,
     varactor: _Path | None = ...,
     tuning: _Triple | None = ...,

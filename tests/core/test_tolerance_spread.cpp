@@ -11,8 +11,10 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/counter_random.h"
@@ -405,6 +407,82 @@ TEST(ToleranceSpread, OneThreadAndManyGiveTheSameResultsAndRows) {
       EXPECT_TRUE(sameBits(r->yield->lo95, one.result.yield->lo95));
     }
   }
+}
+
+// Shares of the run cut across its blocks, each on its own threads: each
+// share's rows are the run's, and the shares' parts merge into the run's
+// statistics (the percentiles within the bins' width).
+TEST(ToleranceSpread, SharesOfARunAreItsSamplesAndMergeIntoItsStatistics) {
+  for (const ToleranceRequest& run : {typicalRequest(), partlyUnsettledRequest()}) {
+    const Collected whole = collect(run);
+    ASSERT_TRUE(whole.result.spread);
+    struct Share {
+      std::int64_t first, samples;
+      int threads;
+    };
+    const Share shares[] = {{1700, run.samples - 1700, 3}, {0, 1000, 1}, {1000, 700, 0}};
+    std::int64_t converged = 0;
+    std::optional<BandSpreadParts> merged;
+    for (const Share& share : shares) {
+      SCOPED_TRACE(share.first);
+      ToleranceRequest request = run;
+      request.firstSample = share.first;
+      request.samples = share.samples;
+      request.threads = share.threads;
+      const Collected part = collect(request);
+      ASSERT_EQ(part.sample.size(), static_cast<std::size_t>(share.samples));
+      for (std::size_t k = 0; k < part.sample.size(); ++k) {
+        const auto at = static_cast<std::size_t>(share.first) + k;
+        EXPECT_EQ(part.sample[k], whole.sample[at]);
+        EXPECT_EQ(part.values[k], whole.values[at]);
+        EXPECT_TRUE(sameBits(part.fres[k], whole.fres[at]));
+      }
+      converged += part.result.converged;
+      ASSERT_TRUE(part.result.parts);
+      const BandSpreadParts& p = *part.result.parts;
+      if (!merged) {
+        merged = p;
+        continue;
+      }
+      merged->fres1 = mergeSpreadParts(merged->fres1, p.fres1);
+      merged->fres3 = mergeSpreadParts(merged->fres3, p.fres3);
+      merged->totalPct = mergeSpreadParts(merged->totalPct, p.totalPct);
+    }
+    EXPECT_EQ(converged, whole.result.converged);
+    EXPECT_FALSE(whole.result.parts);  // a whole run keeps no parts
+    const std::pair<const SpreadPart*, const SpreadStats*> quantities[] = {
+        {&merged->fres1, &whole.result.spread->fres1},
+        {&merged->fres3, &whole.result.spread->fres3},
+        {&merged->totalPct, &whole.result.spread->totalPct}};
+    for (const auto& [part, exact] : quantities) {
+      const SpreadStats s = describeSpreadPart(*part);
+      EXPECT_EQ(s.min, exact->min);
+      EXPECT_EQ(s.max, exact->max);
+      EXPECT_NEAR(s.mean, exact->mean, 1e-12 * std::fabs(exact->mean));
+      EXPECT_NEAR(*s.std, *exact->std, 1e-12 * *exact->std);
+      const double width = spreadPartBinWidth(*part);
+      EXPECT_LE(width, (exact->max - exact->min) / kSpreadBinsAcross);
+      EXPECT_LE(std::fabs(s.p1 - exact->p1), width);
+      EXPECT_LE(std::fabs(s.p50 - exact->p50), width);
+      EXPECT_LE(std::fabs(s.p99 - exact->p99), width);
+    }
+  }
+}
+
+TEST(ToleranceSpread, AShareStartsAtASampleOfTheSeedsRun) {
+  ToleranceRequest request = typicalRequest();
+  request.samples = 10;
+  for (const std::int64_t first : {std::int64_t{-1}, kMostSampleNumber - 9}) {
+    request.firstSample = first;
+    const ToleranceResult r = runTolerance(request);
+    ASSERT_TRUE(r.problem);
+    EXPECT_EQ(r.problem->input, RequestInput::FirstSample);
+    EXPECT_EQ(r.problem->value, static_cast<double>(first));
+  }
+  request.firstSample = kMostSampleNumber - 10;
+  const Collected last = collect(request);
+  EXPECT_FALSE(last.result.problem);
+  EXPECT_EQ(last.sample.back(), kMostSampleNumber);
 }
 
 TEST(ToleranceSpread, ANominalCircuitThatDoesNotSettleIsAFailureButItsSamplesStillCount) {

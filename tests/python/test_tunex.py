@@ -256,6 +256,10 @@ def keyword(option):
     return option[2:].replace("-", "_")
 
 
+# The keywords a function has beyond its command's options, after them.
+MODULE_ONLY = {"tolerance": ["first_sample"]}
+
+
 def test_every_circuit_command_is_a_function():
     commands = circuit_commands()
     assert {"report", "sweep", "tank", "tolerance", "oscillator"} <= set(commands)
@@ -268,7 +272,8 @@ def test_the_docstring_lists_the_options_in_python_form(function):
     doc = getattr(tunex, function).__doc__.splitlines()
     shown = [(i, m) for i, line in enumerate(doc) if (m := re.match(r"^    (\w+)=(.*)$", line))]
     options = help_options(function)
-    assert [m.group(1) for _, m in shown] == [keyword(name) for name, _, _ in options]
+    assert [m.group(1) for _, m in shown] == \
+        [keyword(name) for name, _, _ in options] + MODULE_ONLY.get(function, [])
     for (i, m), (name, value, help_line) in zip(shown, options):
         form = m.group(2)
         # The help's own words, an option it names as its keyword.
@@ -282,8 +287,8 @@ def test_the_docstring_lists_the_options_in_python_form(function):
             assert form.startswith("(") and ":" not in form and ", " in form, name
         if "|" in value and value.split("|")[-1].islower():
             assert form.endswith('"' + value.split("|")[-1] + '"'), name
-    assert inspect.signature(getattr(tunex, function)).parameters.keys() == \
-        {"record"} | {keyword(name) for name, _, _ in options}
+    assert list(inspect.signature(getattr(tunex, function)).parameters) == \
+        ["record"] + [m.group(1) for _, m in shown]
 
 
 def stub():
@@ -326,7 +331,10 @@ def test_the_stub_types_every_keyword(function):
     table = {keyword(name): (value, kinds.get(kind, str(kind)))
              for name, value, _, kind, _ in tunex._native.options(function)
              if name not in NO_KEYWORD}
-    assert [a.arg for a in args.kwonlyargs] == [keyword(n) for n, _, _ in help_options(function)]
+    extra = MODULE_ONLY.get(function, [])
+    assert [a.arg for a in args.kwonlyargs] == \
+        [keyword(n) for n, _, _ in help_options(function)] + extra
+    table.update({k: ("K", "Count") for k in extra})  # a whole number
     for a in args.kwonlyargs:
         assert ast.unparse(a.annotation) == stub_type(*table[a.arg]) + " | None", \
             f"{function}({a.arg}=...) in the stub"
