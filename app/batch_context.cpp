@@ -121,9 +121,12 @@ BatchContext::BatchContext(const Request& request, std::ostream& out, std::ostre
   if (const auto* table = partOf<VaractorInputs>(request); table && table->varactor) {
     varactor_ = loadVaractor(*table->varactor, table->tuning.value());
     const LossInputs* asked = partOf<LossInputs>(request);
-    if (asked && asked->losses.Rs && varactor_->curve->table().hasRs)
-      throw UsageError("--rs and the varactor's table " + varactor_->file +
+    if (asked && asked->losses.Rs && varactor_->curve->table().hasRs) {
+      // An example's own table may not have been named on the command line.
+      const std::string of = in.example ? " of the example " + *in.example : "";
+      throw UsageError("--rs and the varactor's table " + varactor_->file + of +
                        ", which gives its Rs at each voltage: give one of them");
+    }
     applyVaractor(*varactor_, params_);
   }
   for (const std::string& w : loadWarnings_) message(w);

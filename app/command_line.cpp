@@ -15,8 +15,11 @@
 
 #include "app/option_table.h"
 #include "app/problem_text.h"
+#include "app/varactor_source.h"
+#include "core/example_resonators.h"
 #include "core/leeson.h"
 #include "core/microstrip_hj_run.h"
+#include "core/param_fields.h"
 #include "core/quoted_text.h"
 #include "system/replacing_file.h"
 
@@ -374,6 +377,52 @@ void checkVaractor(const T& r) {
       if (s.field == field)
         bad(std::string("--set ") + name + " and --varactor: the table gives " + name +
             " at its --tuning voltage");
+  // One varactor's curve spreads as a whole: its settings do not part.
+  if constexpr (std::is_same_v<T, ToleranceCommand>)
+    for (const ToleranceEntry& t : r.request.tolerances)
+      for (const auto& [field, name] : settings)
+        if (t.name == name)
+          bad(std::string("--tol ") + name +
+              " and --varactor: the table's curve spreads as one, give --tol Cv=PCT");
+}
+
+// The yield over temperature judges the channel of --require at the
+// range's ends; a range without coefficients is checked once the table,
+// which may give the varactor's, is read.
+void checkRange(const ToleranceCommand& r) {
+  if ((r.range || r.tc) && !r.request.require)
+    bad(std::string(r.range ? "--range" : "--tc") +
+        " needs --require FLO:FHI, the channel each sample must cover at both ends of the range");
+}
+
+// What on the command line gives the varactor in other terms than a table:
+// its settings typed (--set Cv1..Cv3), the voltages of a junction fitted
+// through them (--volts) or a sweep over capacitance (--cv).
+template <class T>
+bool varactorGivenOtherwise(const T& r) {
+  for (const ParamSetting& s : r.sets)
+    for (const NamedField& f : kParamFields)
+      if (f.kind == ParamKind::Varactor && s.field == f.field) return true;
+  if constexpr (std::is_same_v<T, SweepCommand>) return r.sweep.volts || r.sweep.cv;
+  if constexpr (std::is_same_v<T, TankCommand>) return r.tank.volts.has_value();
+  if constexpr (std::is_same_v<T, SpiceCommand>) return r.spice.volts.has_value();
+  return false;
+}
+
+// An example whose varactor is a built-in table brings the table and its
+// tuning voltages to every command that takes a table, as --varactor
+// example:NAME --tuning V1,V2,V3 would: its own --varactor overrides both,
+// its own --tuning the voltages. Where the command line gives the varactor
+// otherwise, the example is its record alone, as its data file is.
+template <class T>
+void implyExampleVaractor(T& r) {
+  if constexpr (std::is_base_of_v<VaractorInputs, T> && std::is_base_of_v<RecordSource, T>) {
+    if (!r.example || r.varactor || varactorGivenOtherwise(r)) return;
+    const ExampleResonator* example = findExampleResonator(*r.example);
+    if (!example || !example->varactor) return;
+    r.varactor = std::string(kBuiltInPrefix) + std::string(*example->varactor);
+    if (!r.tuning) r.tuning = example->tuningVolts;
+  }
 }
 
 template <class T>
@@ -391,6 +440,7 @@ void checkRequest(const T& r) {
           "A");
   if constexpr (std::is_same_v<T, MicrostripCommand>) checkLine(r);
   if constexpr (std::is_same_v<T, SpiceCommand>) checkSpice(r);
+  if constexpr (std::is_same_v<T, ToleranceCommand>) checkRange(r);
   if constexpr (std::is_same_v<T, TemperatureCommand>)
     if (!r.tc)
       bad("tunex temperature needs --tc NAME=PPM[,...], the coefficients of C, L, Cv and Er that "
@@ -416,6 +466,7 @@ Request parseCommandLine(const std::vector<std::string>& args) {
       std::holds_alternative<VersionRequest>(request))
     return request;
   parser.checkExclusions();
+  std::visit([](auto& r) { implyExampleVaractor(r); }, request);
   std::visit([](const auto& r) { checkRequest(r); }, request);
   return request;
 }

@@ -187,7 +187,7 @@ struct ExamplesCommand : MainOutput, JsonOutput {
 
 // tunex design: the search for the values that give a target (its start
 // is the loaded record), and the data file the found record goes into.
-struct DesignCommand : RecordSource, MainOutput, JsonOutput {
+struct DesignCommand : RecordSource, MainOutput, JsonOutput, VaractorInputs {
   std::optional<std::pair<float, float>> band;  // --band F1:F3, MHz
   std::optional<float> center;                  // --center F, MHz
   std::vector<std::string> vary;                // --vary A[,B]
@@ -202,9 +202,16 @@ struct DesignCommand : RecordSource, MainOutput, JsonOutput {
 
 // tunex tolerance: the spread of the band (its nominal circuit is the
 // loaded record), and the file of the sample rows.
-struct ToleranceCommand : RecordSource, MainOutput, JsonOutput, FigureOutput {
+struct ToleranceCommand : RecordSource,
+                          MainOutput,
+                          JsonOutput,
+                          FigureOutput,
+                          VaractorInputs,
+                          TemperatureInputs {
   ToleranceRequest request;
   std::optional<std::string> samplesCsv;  // --samples-csv FILE
+  // --range TMIN:TMAX (degC) with --tc: the yield judged at both ends.
+  std::optional<std::pair<double, double>> range;
 
   friend bool operator==(const ToleranceCommand&, const ToleranceCommand&) = default;
 };
@@ -245,7 +252,8 @@ struct OscillatorCommand : RecordSource,
                            JsonOutput,
                            LossInputs,
                            DeviceInputs,
-                           TemperatureInputs {
+                           TemperatureInputs,
+                           VaractorInputs {
   std::optional<DeviceNoise> noise;  // --noise NF_DB,FC_HZ
 
   // The request as core takes it (the device given, as the checks ensure).

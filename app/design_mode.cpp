@@ -202,7 +202,8 @@ ExitStatus runDesign(BatchContext& context) {
   const DesignRun run = computeDesign(context.params(), command.search());
   if (run.notes.refused()) return context.refuse(run.notes);
   context.present(
-      run.notes, [&](const std::vector<std::string>& w) { return designJson(run, w); },
+      run.notes,
+      [&](const std::vector<std::string>& w) { return context.withVaractor(designJson(run, w)); },
       [&](std::ostream& out) { writeDesignText(out, run); });
 
   ExitStatus status = run.notes.status();

@@ -6,6 +6,7 @@
 #include "app/batch_json.h"
 #include "app/batch_modes.h"
 #include "app/result_schema.h"
+#include "app/varactor_source.h"
 #include "core/decimal_text.h"
 #include "core/enter_run.h"
 #include "core/example_resonators.h"
@@ -46,6 +47,13 @@ ExitStatus listExamples(BatchOutput& output) {
     item["fres_MHz"] = nlohmann::ordered_json::array();
     for (const SettingOutcome& s : run.settings)
       item["fres_MHz"].push_back(s.converged ? jsonSingle(s.resonance.f) : nullptr);
+    // The table an example's Cv1..Cv3 are read on, as --varactor names it,
+    // and where; the examples of typed values list nothing more.
+    if (e.varactor) {
+      item["varactor"] = std::string(kBuiltInPrefix) + std::string(*e.varactor);
+      item["tuning_V"] = nlohmann::ordered_json::array();
+      for (const float v : e.tuningVolts.value()) item["tuning_V"].push_back(jsonSingle(v));
+    }
     list.push_back(item);
     std::string name(e.name);
     name.resize(std::max(kNameWidth, name.size() + 1), ' ');

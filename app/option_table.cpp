@@ -72,6 +72,10 @@ constexpr std::string_view kDesignExamples[] = {
     "tunex design --example line-76 --center 76 --vary Lt --snap E24|the coil that centres the "
     "76 MHz example on 76 MHz (101.364876 nH), and the nearest E24 coil, 100 nH, with its band "
     "0.549 % off",
+    "tunex design --example 2m-band --varactor example:abrupt-junction --tuning 1,4,10 --band "
+    "144:148 --vary C1,Cs --write 2m.dat|C1 and Cs that tune the 2 m band tank from 144 to 148 "
+    "MHz on the abrupt-junction table between 1 and 10 V (C1 32.308384 pF, Cs 36.579285 pF), "
+    "and the record with the table's Cv1..Cv3 as 2m.dat",
 };
 constexpr std::string_view kToleranceExamples[] = {
     "tunex tolerance wlan.dat --tol L=5,C=5 --tol Cv=10 --require 2400:2483.5|the spread of "
@@ -82,6 +86,9 @@ constexpr std::string_view kToleranceExamples[] = {
     "example's spread with normal tolerances (PCT as 3 sigma), the statistics as JSON",
     "tunex tolerance wlan.dat --tol L=5,C=5,Cv=10 --samples-csv rows.csv --plot spread.png|"
     "every sample's values and band in rows.csv, and the histograms of the band's edges",
+    "tunex tolerance wlan.dat --tol L=2,C=2,Cv=5 --require 2400:2483.5 --tc C=30,L=50,Cv=300|"
+    "the boards that cover the WLAN band at both -40 and 85 degC, their parts drifting 30, 50 "
+    "and 300 ppm/degC: 97.55 % (at 25 degC alone 99.61 %)",
 };
 
 // The lossy tank and its exports.
@@ -116,6 +123,9 @@ constexpr std::string_view kOscillatorExamples[] = {
     "tunex oscillator --example 2m-band --ql 80 --rs 0.6 --colpitts 10,22 --bias 2 --noise "
     "6,10000 --json|the same with the phase noise of a device of 6 dB noise figure and a 10 "
     "kHz flicker corner, as JSON",
+    "tunex oscillator --example 70cm-band --ql 80 --colpitts 2.2,4.7 --bias 3|the 70 cm band "
+    "tank on its varactor's table, abrupt-junction at 1, 4 and 15 V, each setting with the "
+    "table's Rs at its voltage",
 };
 
 // The band over temperature.
@@ -213,7 +223,8 @@ constexpr InputBound kNoiseInputs[] = {{"NF_DB", "the noise figure", 0, 30},
                                        {"FC_HZ", "the flicker corner", 0, 1e9}};
 // The commands whose varactor may come from its table.
 constexpr CommandSet kVaractors =
-    CommandSet::tanks() | CommandSet{C::Sweep, C::Report, C::Temperature};
+    CommandSet::tanks() |
+    CommandSet{C::Sweep, C::Report, C::Design, C::Tolerance, C::Temperature, C::Oscillator};
 
 // One temperature of the tank, within the range a band over temperature takes.
 constexpr InputBound kTankTemperatureInputs[] = {
@@ -774,6 +785,13 @@ const OptionRow kOptions[] = {
      .help = "the band every board must cover: the yield",
      .bind = member<&ToleranceCommand::request, &ToleranceRequest::require>(),
      .sample = "2400:2483.5"},
+    {.name = "--range",
+     .value = "TMIN:TMAX",
+     .kind = ValueKind::TemperatureRange,
+     .commands = {C::Tolerance},
+     .help = "the yield at TMIN and at TMAX degC (-40:85 with --tc)",
+     .bind = member<&ToleranceCommand::range>(),
+     .sample = "-40:85"},
     {.name = "--samples-csv",
      .value = "FILE",
      .kind = ValueKind::Text,
@@ -793,7 +811,7 @@ const OptionRow kOptions[] = {
     {.name = "--tc",
      .value = "NAME=PPM[,...]",
      .kind = ValueKind::TemperatureCoefficients,
-     .commands = {C::Temperature, C::Tank, C::Oscillator},
+     .commands = {C::Temperature, C::Tank, C::Oscillator, C::Tolerance},
      .help = "ppm/degC of C, L, Cv and Er from 25 degC (default 0)",
      .bind = member<&TemperatureInputs::tc>(),
      .sample = "C=30,L=50,Cv=400"},

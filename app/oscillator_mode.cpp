@@ -169,7 +169,9 @@ ExitStatus runOscillator(BatchContext& context) {
   // With --tc the transistor's temperature is the tank's too.
   const CircuitAtTemperatureOrProblem circuit = circuitOfCommand(context, cl.tc, cl.tempC);
   if (circuit.problem) return context.refuse(*circuit.problem);
-  OscillatorResult r = computeOscillator(circuit.params, cl.losses, cl.oscillator());
+  // With the varactor's table, each setting's tank has the table's Rs there.
+  OscillatorResult r =
+      computeOscillator(circuit.params, context.losses(cl.losses), cl.oscillator());
   r.tank.params = context.params();  // the record as given; "temperature" says how it moved
   if (r.problem) return context.refuse(oscillatorProblemText(*r.problem));
   if (r.tank.notes.refused()) return context.refuse(r.tank.notes);
@@ -177,7 +179,7 @@ ExitStatus runOscillator(BatchContext& context) {
   context.present(
       notes,
       [&](const std::vector<std::string>& w) {
-        return withTemperature(oscillatorJson(r, notes, w), cl.tc, cl.tempC);
+        return withTemperature(context.withVaractor(oscillatorJson(r, notes, w)), cl.tc, cl.tempC);
       },
       [&](std::ostream& out) {
         writeTemperatureLine(out, cl.tc, cl.tempC);

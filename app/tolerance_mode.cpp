@@ -1,5 +1,6 @@
 // tunex tolerance: the spread of the band under the parts' tolerances as a
 // table or one JSON object, every sample as a CSV row, and the figure.
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
@@ -68,6 +69,10 @@ std::string pctText(double pct) { return shortestText(static_cast<float>(pct)); 
 
 // --- The JSON ---------------------------------------------------------------
 
+nlohmann::ordered_json tcJson(const TemperatureCoefficients& tc) {
+  return {{"C", tc.C}, {"L", tc.L}, {"Cv", tc.Cv}, {"Er", tc.Er}};
+}
+
 // A share of a longer run, as a script merges it with the others: where it
 // starts and, per quantity, what the merge needs (core/spread_part.h).
 nlohmann::ordered_json partialJson(const ToleranceRequest& q, const ToleranceResult& r) {
@@ -92,6 +97,7 @@ nlohmann::ordered_json toleranceJson(const ToleranceRun& run,
   nlohmann::ordered_json doc;
   doc["params"] = paramsJson(q.nominal);
   doc["line"] = lineJson(q.nominal);
+  if (q.range) doc["tc"] = tcJson(q.range->tc);
   doc["tolerances"] = nlohmann::ordered_json::array();
   for (const ToleranceEntry& t : q.tolerances)
     doc["tolerances"].push_back({{"name", t.name}, {"pct", jsonSingle(static_cast<float>(t.pct))}});
@@ -114,6 +120,8 @@ nlohmann::ordered_json toleranceJson(const ToleranceRun& run,
                     {"value", r.yield->value},
                     {"lo95", r.yield->lo95},
                     {"hi95", r.yield->hi95}};
+    // Covered at both ends of the range, not at 25 degC.
+    if (q.range) doc["yield"]["over_range_C"] = {q.range->tmin, q.range->tmax};
   }
   if (q.firstSample) doc["partial"] = partialJson(q, r);
   addNotes(doc, warnings, run.notes);
@@ -133,6 +141,22 @@ std::string rightAligned(const std::string& text, std::size_t width) {
 
 std::string cellFigure(const Cell& cell) {
   return cell.kind == Cell::Kind::Null ? "-" : figure(cell.value);
+}
+
+// Where the yield was taken: at both ends of the range.
+std::string rangeText(const ToleranceRequest& q) {
+  if (!q.range) return "";
+  return " at both " + shortestText(q.range->tmin) + " and " + shortestText(q.range->tmax) +
+         " degC";
+}
+
+// The coefficients that moved the parts to the range's ends.
+void writeCoefficients(std::ostream& out, const ToleranceRange& range) {
+  const TemperatureCoefficients& tc = range.tc;
+  const bool tableTc = range.curve && range.curve->table().hasTc;
+  out << "temperature coefficients: C " << shortestText(tc.C) << ", L " << shortestText(tc.L)
+      << ", Cv " << (tableTc ? std::string("the table's") : shortestText(tc.Cv)) << ", Er "
+      << shortestText(tc.Er) << " ppm/degC\n";
 }
 
 void writeToleranceText(std::ostream& out, const ToleranceRun& run) {
@@ -173,10 +197,11 @@ void writeToleranceText(std::ostream& out, const ToleranceRun& run) {
   }
   out << "not converged: " << r.failed << " of " << r.samples << " samples\n";
   if (q.require && r.yield) {
+    if (q.range) writeCoefficients(out, *q.range);
     const YieldText y = yieldText(*r.yield);
     out << "yield: " << y.value << " % (" << r.yield->covered << " of " << r.samples
         << " samples cover " << pctText(q.require->low) << " to " << pctText(q.require->high)
-        << " MHz), 95 % interval " << y.lo95 << " % to " << y.hi95 << " %\n";
+        << " MHz" << rangeText(q) << "), 95 % interval " << y.lo95 << " % to " << y.hi95 << " %\n";
   }
 }
 
@@ -185,16 +210,24 @@ void writeToleranceText(std::ostream& out, const ToleranceRun& run) {
 const Field kSampleField = {"sample", ""};
 const Field kFresFields[] = {{"fres1", "MHz"}, {"fres2", "MHz"}, {"fres3", "MHz"}};
 const Field kCoveredField = {"covered", ""};
+// With a range: fres1 and fres3 at its two ends.
+constexpr std::string_view kEndColumns[] = {"fres1_MHz_tmin", "fres3_MHz_tmin", "fres1_MHz_tmax",
+                                            "fres3_MHz_tmax"};
+static_assert(std::size(kEndColumns) == std::tuple_size_v<RangeEnds>);
 
 // Each row is one write of a text put together once, so that ten million
 // rows stream at the pace of the samples.
 class SampleCsv {
  public:
-  SampleCsv(std::ostream& out, const std::vector<std::string_view>& columns) : out_(out) {
+  SampleCsv(std::ostream& out, const std::vector<std::string_view>& columns, bool ends)
+      : out_(out), ends_(ends) {
     line_ = kSampleField.key();
     for (const std::string_view c : columns) line_ += "," + std::string(c);
     for (const Field& f : kFresFields) line_ += "," + f.key();
-    line_ += "," + kCoveredField.key() + "\n";
+    line_ += "," + kCoveredField.key();
+    if (ends_)
+      for (const std::string_view c : kEndColumns) line_ += "," + std::string(c);
+    line_ += "\n";
     out_ << line_;
   }
 
@@ -208,14 +241,37 @@ class SampleCsv {
       line_ += ',';
       if (row.converged) appendShortest(line_, f);
     }
-    line_ += row.covered ? ",1\n" : ",0\n";
+    line_ += row.covered ? ",1" : ",0";
+    if (ends_)
+      for (const double f : row.ends) {
+        line_ += ',';
+        if (!std::isnan(f)) appendShortest(line_, f);
+      }
+    line_ += '\n';
     out_.write(line_.data(), static_cast<std::streamsize>(line_.size()));
   }
 
  private:
   std::ostream& out_;
+  const bool ends_;
   std::string line_;
 };
+
+// The range of --range (or the default one of --tc), with the varactor's
+// table where Cv1..Cv3 come from it.
+ToleranceRange rangeOf(const ToleranceCommand& command, const BatchContext& context) {
+  ToleranceRange range;
+  if (command.range) {
+    range.tmin = command.range->first;
+    range.tmax = command.range->second;
+  }
+  range.tc = command.tc.value_or(TemperatureCoefficients{});
+  if (const auto& varactor = context.varactor()) {
+    range.curve = varactor->curve;
+    range.volts = varactor->volts;
+  }
+  return range;
+}
 
 }  // namespace
 
@@ -224,6 +280,21 @@ ExitStatus runTolerance(BatchContext& context) {
   ToleranceRequest request = command.request;
   request.nominal = context.params();
   if (command.plot) request.edgeBins = kSpreadPlotBins;
+  std::vector<std::string> rangeWarnings;
+  if (command.range || command.tc) {
+    const bool tableTc = context.varactor() && context.varactor()->curve->table().hasTc;
+    if (!command.tc && !tableTc)
+      return context.refuse(
+          "--range needs --tc NAME=PPM[,...], the coefficients of C, L, Cv and Er that move the "
+          "parts from 25 degC");
+    request.range = rangeOf(command, context);
+    if (const auto problem = temperatureProblem(rangeRequest(request)))
+      return context.refuse(temperatureProblemText(*problem));
+    if (tableTc && request.range->tc.Cv != 0)
+      rangeWarnings.push_back("the varactor's table " + context.varactor()->file +
+                              " gives its tc at each voltage, which --tc Cv=" +
+                              shortestText(request.range->tc.Cv) + " does not replace");
+  }
   const TolerancePlan plan = planTolerance(request);
   if (plan.problem) return context.refuse(problemText(*plan.problem));
 
@@ -239,14 +310,18 @@ ExitStatus runTolerance(BatchContext& context) {
       context.message(e.what());
       return context.finish(ExitStatus::Failed);
     }
-    csv.emplace(*csvFile, plan.columns);
+    csv.emplace(*csvFile, plan.columns, request.range.has_value());
     sink = [&csv](const SampleRow& row) { csv->write(row); };
   }
 
-  const ToleranceRun run = computeTolerance(context.params(), request, sink);
+  ToleranceRun run = computeTolerance(context.params(), request, sink);
   if (run.notes.refused()) return context.refuse(run.notes);
+  run.notes.warnings.insert(run.notes.warnings.begin(), rangeWarnings.begin(), rangeWarnings.end());
   context.present(
-      run.notes, [&](const std::vector<std::string>& w) { return toleranceJson(run, w); },
+      run.notes,
+      [&](const std::vector<std::string>& w) {
+        return context.withVaractor(toleranceJson(run, w));
+      },
       [&](std::ostream& out) { writeToleranceText(out, run); });
 
   ExitStatus status = run.notes.status();

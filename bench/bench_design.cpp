@@ -89,6 +89,23 @@ void BM_ToleranceSamplesWithRows(benchmark::State& state) {
 }
 BENCHMARK(BM_ToleranceSamplesWithRows)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+// The same samples with the yield judged at -40 and 85 degC: each sample's
+// band again at both ends of the range (two Enter runs and their lossless
+// roots more), on one thread and on every processor.
+void BM_ToleranceSamplesOverRange(benchmark::State& state) {
+  ToleranceRequest request = typicalTolerance(100'000, static_cast<int>(state.range(0)));
+  ToleranceRange range;
+  range.tc = {.C = 30, .L = 50, .Cv = 300, .Er = 0};
+  request.range = range;
+  for (auto _ : state) benchmark::DoNotOptimize(runTolerance(request));
+  state.SetItemsProcessed(state.iterations() * request.samples);
+}
+BENCHMARK(BM_ToleranceSamplesOverRange)
+    ->Arg(1)
+    ->Arg(0)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
 // The 2.4 GHz example's parts alone, and with its board's four values
 // (Er, h, w, l) spread as well: each board sample runs the microstrip
 // panel's calculation before its Enter run. The goal: within 1.5 times the

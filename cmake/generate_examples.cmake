@@ -75,6 +75,26 @@ function(_optional_numbers out index member size type)
   set(${out} "${type}{${_joined}}" PARENT_SCOPE)
 endfunction()
 
+# The varactor table an example takes its Cv1..Cv3 from, by the name of a
+# table in the folder (NAME.csv); none where the key is absent or null. A
+# table needs the voltages at which the settings are read on it.
+function(_optional_table out index)
+  string(JSON _kind ERROR_VARIABLE _error TYPE "${_index}" examples ${index} varactor)
+  if(_error OR _kind STREQUAL "NULL")
+    set(${out} "std::nullopt" PARENT_SCOPE)
+    return()
+  endif()
+  string(JSON _table GET "${_index}" examples ${index} varactor)
+  if(NOT _kind STREQUAL "STRING" OR NOT EXISTS "${EXAMPLES_DIR}/${_table}.csv")
+    message(FATAL_ERROR "${_index_file}: the varactor of example ${index} is not a table of ${EXAMPLES_DIR}")
+  endif()
+  string(JSON _volts_kind ERROR_VARIABLE _error TYPE "${_index}" examples ${index} tuning_V)
+  if(_error OR NOT _volts_kind STREQUAL "ARRAY")
+    message(FATAL_ERROR "${_index_file}: example ${index} has a varactor table but no tuning_V")
+  endif()
+  set(${out} "std::string_view(\"${_table}\")" PARENT_SCOPE)
+endfunction()
+
 set(_entries)
 set(_names)
 math(EXPR _last "${_count} - 1")
@@ -93,6 +113,7 @@ foreach(_i RANGE ${_last})
   _example_text(_parts ${_i} parts)
   _optional_numbers(_band ${_i} band_MHz 2 "FrequencyBand")
   _optional_numbers(_volts ${_i} tuning_V 3 "std::array<float, 3>")
+  _optional_table(_table ${_i})
 
   set(_data_file "${EXAMPLES_DIR}/${_name}.dat")
   if(NOT EXISTS "${_data_file}")
@@ -126,6 +147,7 @@ foreach(_i RANGE ${_last})
          "     ${_parts},\n"
          "     ${_band},\n"
          "     ${_volts},\n"
+         "     ${_table},\n"
          "     recordInFileOrder({${_values}}),\n"
          "     \"${_line}\\r\\n\"},\n")
 endforeach()

@@ -27,6 +27,9 @@ struct ExampleResonator {
   std::optional<FrequencyBand> band;  // the band the tank is meant to tune over
   // The varactor's tuning voltages (V) at which Cv1, Cv2 and Cv3 are taken.
   std::optional<std::array<float, 3>> tuningVolts;
+  // The built-in varactor table (core/varactor_tables.h) whose curve gives
+  // Cv1, Cv2 and Cv3 at tuningVolts; none for a varactor of typed values.
+  std::optional<std::string_view> varactor;
   ResonatorParams params;
   std::string_view dataFile;  // the bytes of its data file, CR LF included
 };

@@ -517,7 +517,8 @@ OscillatorResult computeOscillator(const ResonatorParams& params, const LossRequ
     const TankSetting& t = result.tank.settings[i];
     if (!t.f0MHz) continue;
     OscillatorSetting& s = result.settings[i];
-    s = oscillatorSetting(params, result.tank.losses, request, t.cvPF, *t.f0MHz, t.qu);
+    s = oscillatorSetting(params, lossesOfSetting(result.tank.losses, losses, i), request, t.cvPF,
+                          *t.f0MHz, t.qu);
     if (!s.foscMHz) continue;
     if (s.margin && *s.margin < kWarningMargin)
       result.warnings.push_back({OscillatorWarningKind::LowMargin, {i}, *s.margin});

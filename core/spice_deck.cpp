@@ -291,6 +291,7 @@ class DeckWriter {
 
   void writeCurveComment() {
     const VaractorCurve& c = *r_.curve;
+    if (r_.tableDiode) return writeTableDiodeComment(c, *r_.tableDiode);
     head_.emplace_back("* The varactor: the capacitance of its table's curve (" +
                        std::to_string(c.table().points.size()) + " points, " +
                        shortestText(c.lowestVolts()) + " to " + shortestText(c.highestVolts()) +
@@ -299,6 +300,27 @@ class DeckWriter {
         "* voltage, the monotone cubic in ln C of each interval, its end values beyond;");
     head_.emplace_back("* reverse-biased from the parameter VTUNE through chokes of " +
                        shortestText(spice::kChokeHenry) + " H, which move f0 by less than 1e-6.");
+    if (r_.behavioural) head_.emplace_back("* It is not ngspice's diode: " + *r_.behavioural + ".");
+  }
+
+  // The fit, not the curve: f0 here moves from tunex tank's by up to about
+  // half the fit's error, as f goes with C^-1/2 at most.
+  void writeTableDiodeComment(const VaractorCurve& c, const FittedJunction& fit) {
+    const JunctionModel& m = fit.junction;
+    const auto figure = [](double x) { return significantText(x, kMessageDigits); };
+    head_.emplace_back("* The varactor: the junction fitted to its table (" +
+                       std::to_string(c.table().points.size()) + " points, " +
+                       shortestText(c.lowestVolts()) + " to " + shortestText(c.highestVolts()) +
+                       " V) as ngspice's");
+    head_.emplace_back("* diode, CJO " + figure(m.cj0) + " pF, VJ " + figure(m.vj) + " V, M " +
+                       figure(m.m) + ", and the case's CP " + figure(fit.cp) + " pF beside");
+    head_.emplace_back("* it, within " + figure(fit.worstError * 100) +
+                       " % of the table at every point: f0 here may differ from tunex");
+    head_.emplace_back(
+        "* tank's by half that. It is reverse-biased from the parameter VTUNE "
+        "through chokes");
+    head_.emplace_back("* of " + shortestText(spice::kChokeHenry) +
+                       " H, which move f0 by less than 1e-6.");
   }
 
   void writeJunctionComment() {
@@ -404,6 +426,15 @@ class DeckWriter {
   void writeVaractor(const std::string& from, const std::string& to) {
     net_.comment("the varactor branch: " + from + " to " + to);
     const std::string cathode = seriesParts("V", Branch::V, from);
+    if (r_.tableDiode) {
+      net_.open("DV " + to + " " + cathode + " VARACTOR", to, cathode);
+      net_.line(varactorModelLine(r_.tableDiode->junction));
+      if (r_.tableDiode->cp > 0)
+        net_.open("CVP " + cathode + " " + to + " " + shortestText(r_.tableDiode->cp) + "p",
+                  cathode, to);
+      writeBias(cathode, to);
+      return;
+    }
     if (r_.curve) {
       net_.open("CV " + cathode + " " + to + " C='" +
                     capacitanceExpression(*r_.curve, "v(" + cathode + "," + to + ")") + "'",

@@ -91,6 +91,18 @@ std::optional<std::string> behaviouralReason(const JunctionModel& m,
   return std::nullopt;
 }
 
+// Why the junction fitted to a table cannot stand for it as ngspice's
+// diode, or nothing: a fit that misses a point by more than
+// kDiodeFitAccuracy, or one ngspice would clamp.
+std::optional<std::string> tableDiodeReason(const std::optional<FittedJunction>& fit) {
+  if (!fit) return "no junction CJ0/(1+V/VJ)^M + CP describes the table";
+  if (fit->worstError > kDiodeFitAccuracy)
+    return "the junction fitted to the table misses it by up to " +
+           significantText(fit->worstError * 100, kMessageDigits) + " %, more than " +
+           shortestText(kDiodeFitAccuracy * 100) + " %";
+  return behaviouralReason(fit->junction, {});
+}
+
 void addNotes(BatchNotes& to, const BatchNotes& from) {
   to.warnings.insert(to.warnings.end(), from.warnings.begin(), from.warnings.end());
   if (from.failure && !to.failure) to.failure = from.failure;
@@ -209,6 +221,9 @@ SpiceResult computeSpice(const ResonatorParams& params, const SpiceRequest& requ
   const bool oneSetting = request.varactor.setting || request.varactor.cv;
   if (table && tableVolts && !oneSetting) {
     result.curve = std::make_shared<const VaractorCurve>(*table);
+    const std::optional<FittedJunction> fit = fitJunction(table->table());
+    result.behavioural = tableDiodeReason(fit);
+    if (!result.behavioural) result.tableDiode = fit;
     biasPoints(result, *tableVolts, lossRequest.RsOfSetting);
   } else if (request.volts) {
     const std::array<float, 3>& v = *request.volts;

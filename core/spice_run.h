@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/batch_result.h"
+#include "core/junction_fit.h"
 #include "core/lossy_tank.h"
 #include "core/oscillator.h"
 #include "core/resonator_params.h"
@@ -26,6 +27,11 @@ namespace tunex::spice {
 // default FC of 0.5, which the netlist writes out).
 inline constexpr double kMostGrading = 0.9;
 inline constexpr double kDepletionFactor = 0.5;
+// A varactor's table is written as ngspice's diode (with its case
+// capacitance CP beside it) where the junction fitted to it is within this
+// of the table at every point (relative) and inside ngspice's limits;
+// otherwise as the capacitance of the curve itself.
+inline constexpr double kDiodeFitAccuracy = 0.01;
 
 // The bias network's chokes and the DC paths of nodes that only capacitors
 // hold, in H: at 1 MHz their admittance is 1.6e-13 S, which moves f0 by
@@ -153,8 +159,10 @@ struct SpiceResult {
   // With the device: the transient bench in place of the AC one.
   std::optional<OscillatorBench> oscillator;
   // The varactor's table: the varactor is the capacitance of its curve at
-  // its own voltage, biased as the junction is.
+  // its own voltage, biased as the junction is; or, where `tableDiode` is
+  // given, the junction fitted to the table as ngspice's diode.
   std::shared_ptr<const VaractorCurve> curve;
+  std::optional<FittedJunction> tableDiode;
   BatchNotes notes;
 };
 

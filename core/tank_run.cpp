@@ -125,15 +125,10 @@ void noteSetting(BatchNotes& notes, const std::string& name, const TankSetting& 
   }
 }
 
-namespace {
-
-// The losses at setting i: the varactor's own Rs there, where it has one.
 TankLosses lossesOfSetting(TankLosses losses, const LossRequest& request, int i) {
   if (request.RsOfSetting) losses.Rs = (*request.RsOfSetting)[static_cast<std::size_t>(i)];
   return losses;
 }
-
-}  // namespace
 
 TankRunResult computeTank(const ResonatorParams& params, const LossRequest& request,
                           const std::optional<std::array<float, 3>>& volts) {

@@ -100,6 +100,10 @@ struct TankRequest {
 TankRunResult computeTank(const ResonatorParams& params, const LossRequest& request,
                           const std::optional<std::array<float, 3>>& volts = std::nullopt);
 
+// The losses of setting i (0-based) of a run: the varactor's own Rs there,
+// where the request has one for each setting.
+TankLosses lossesOfSetting(TankLosses losses, const LossRequest& request, int i);
+
 // The varactor value of an export: a setting of the record (default the
 // middle one) or a capacitance of its own.
 inline constexpr int kDefaultSetting = 2;

@@ -213,7 +213,10 @@ std::optional<double> losslessResonance(const ResonatorParams& p, double Cv, dou
 }
 
 BandAtTemperature bandAt(const TemperatureRequest& request, double tempC) {
-  const CircuitAtTemperature c = circuitAt(request, tempC);
+  return bandOf(circuitAt(request, tempC));
+}
+
+BandAtTemperature bandOf(const CircuitAtTemperature& c) {
   const EnterRun enter = runEnter(c.params);
   BandAtTemperature band;
   band.failure = enter.failure;

@@ -114,6 +114,9 @@ struct BandAtTemperature {
 };
 
 BandAtTemperature bandAt(const TemperatureRequest& request, double tempC);
+// The same for a circuit already at its temperature: bandAt is
+// bandOf(circuitAt(request, tempC)).
+BandAtTemperature bandOf(const CircuitAtTemperature& circuit);
 
 struct TemperaturePoint {
   double tempC = 0;

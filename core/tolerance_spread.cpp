@@ -111,6 +111,30 @@ float drawnSingle(double value) {
 
 bool convergedResult(const std::array<float, 3>& fres) { return !std::isnan(fres[0]); }
 
+// The same test at both ends of a range, on the ends' fres1 and fres3.
+bool coversAtEnds(const std::optional<BandRequirement>& require, const RangeEnds& ends) {
+  if (!require) return false;
+  for (std::size_t at = 0; at < ends.size(); at += 2) {
+    const double f1 = ends[at], f3 = ends[at + 1];
+    if (std::isnan(f1) || std::isnan(f3)) return false;
+    if (!(std::min(f1, f3) <= require->low && std::max(f1, f3) >= require->high)) return false;
+  }
+  return true;
+}
+
+// Each setting's temperature coefficient over the range: the table's at
+// its voltage where the table has the column, else the varactor's one.
+std::array<double, 3> settingTcs(const std::optional<ToleranceRange>& range) {
+  std::array<double, 3> tcs{};
+  if (!range) return tcs;
+  for (std::size_t i = 0; i < tcs.size(); ++i) {
+    tcs[i] = range->tc.Cv;
+    if (range->curve)
+      if (const auto tc = range->curve->temperatureCoefficient(range->volts[i])) tcs[i] = *tc;
+  }
+  return tcs;
+}
+
 // Computes the samples in blocks on several threads and, with a sink, hands
 // their rows over in sample order on the calling thread. The rows of a
 // block wait in one of a few slots until their turn; a thread that would
@@ -118,11 +142,14 @@ bool convergedResult(const std::array<float, 3>& fres) { return !std::isnan(fres
 class SampleRunner {
  public:
   SampleRunner(const ToleranceRequest& request, const TolerancePlan& plan,
-               std::vector<std::array<float, 3>>& fres, const SampleSink& sink)
+               std::vector<std::array<float, 3>>& fres, std::vector<std::uint8_t>& coveredAtEnds,
+               const SampleSink& sink)
       : request_(request),
         plan_(plan),
         fres_(fres),
+        coveredAtEnds_(coveredAtEnds),
         sink_(sink),
+        settingTc_(settingTcs(request.range)),
         columns_(plan.columns.size()),
         blocks_((request.samples + kBlockSamples - 1) / kBlockSamples),
         first_(request.firstSample.value_or(0)) {}
@@ -139,13 +166,14 @@ class SampleRunner {
     }
     slots_ = workers * kBlocksInFlightPerThread;
     slotValues_.assign(static_cast<std::size_t>(slots_) * kBlockSamples * columns_, 0.0f);
+    if (request_.range) slotEnds_.assign(static_cast<std::size_t>(slots_) * kBlockSamples, {});
     slotBlock_.assign(static_cast<std::size_t>(slots_), -1);
     std::vector<std::thread> started = startWorkers(workers > 1 ? workers : 0);
     if (started.empty()) {
       // One thread computes a block and hands it over, block after block.
       for (std::int64_t b = 0; b < blocks_; ++b) {
-        computeBlock(b, slot(b));
-        emitBlock(b, slot(b));
+        computeBlock(b, slot(b), endsSlot(b));
+        emitBlock(b, slot(b), endsSlot(b));
       }
       return;
     }
@@ -177,6 +205,11 @@ class SampleRunner {
   float* slot(std::int64_t block) {
     return slotValues_.data() + static_cast<std::size_t>(block % slots_) * kBlockSamples * columns_;
   }
+  // The ends of the block's samples, where rows and a range are wanted.
+  RangeEnds* endsSlot(std::int64_t block) {
+    if (slotEnds_.empty()) return nullptr;
+    return slotEnds_.data() + static_cast<std::size_t>(block % slots_) * kBlockSamples;
+  }
 
   std::int64_t blockEnd(std::int64_t block) const {
     return std::min(request_.samples, (block + 1) * kBlockSamples);
@@ -184,21 +217,74 @@ class SampleRunner {
 
   // The samples of one block: their fres into the store, their drawn
   // values into rowValues when rows are wanted.
-  void computeBlock(std::int64_t block, float* rowValues) {
+  void computeBlock(std::int64_t block, float* rowValues, RangeEnds* rowEnds) {
     stopIfAsked(request_.stop);
     std::array<float, kMostColumns> scratch{};
+    RangeEnds scratchEnds{};
     for (std::int64_t k = block * kBlockSamples; k < blockEnd(block); ++k) {
-      float* values =
-          rowValues ? rowValues + static_cast<std::size_t>(k - block * kBlockSamples) * columns_
-                    : scratch.data();
-      fres_[static_cast<std::size_t>(k)] = computeSample(first_ + k + 1, values);
+      const auto inBlock = static_cast<std::size_t>(k - block * kBlockSamples);
+      float* values = rowValues ? rowValues + inBlock * columns_ : scratch.data();
+      RangeEnds& ends = rowEnds ? rowEnds[inBlock] : scratchEnds;
+      fres_[static_cast<std::size_t>(k)] = computeSample(first_ + k + 1, values, ends);
+      if (request_.range)
+        coveredAtEnds_[static_cast<std::size_t>(k)] = coversAtEnds(request_.require, ends) ? 1 : 0;
     }
   }
 
-  // One sample (1 .. N, or K + 1 .. K + N of a share): its draws and its Enter run; NaN for a
-  // sample that did not converge or failed.
-  std::array<float, 3> computeSample(std::int64_t sample, float* values) const {
+  // The sample's circuit at one end of the range: its drawn parts, the
+  // varactor's settings each by its own coefficient.
+  CircuitAtTemperature sampleAt(const ResonatorParams& p, double tempC) const {
+    TemperatureRequest moved;
+    moved.params = p;
+    moved.tc = request_.range->tc;
+    moved.tc.Cv = 0;
+    CircuitAtTemperature c = circuitAt(moved, tempC);
+    for (std::size_t i = 0; i < c.Cv.size(); ++i)
+      c.Cv[i] *= temperatureFactor(settingTc_[i], tempC);
+    c.params.Cv1 = static_cast<float>(c.Cv[0]);
+    c.params.Cv2 = static_cast<float>(c.Cv[1]);
+    c.params.Cv3 = static_cast<float>(c.Cv[2]);
+    return c;
+  }
+
+  // fres1 and fres3 at the range's ends: the Enter run's roots moved by the
+  // ratio of the lossless roots there and at 25 degC. An end at which no
+  // part moves (every coefficient zero) is the sample's own circuit, and its
+  // roots are the Enter run's themselves.
+  RangeEnds endsOf(const ResonatorParams& p, const std::array<float, 3>& fres) const {
+    RangeEnds ends;
+    ends.fill(std::numeric_limits<double>::quiet_NaN());
+    std::optional<std::array<std::optional<double>, 2>> atReference;
+    const double temps[] = {request_.range->tmin, request_.range->tmax};
+    for (std::size_t at = 0; at < std::size(temps); ++at) {
+      BandAtTemperature band;
+      try {
+        const CircuitAtTemperature c = sampleAt(p, temps[at]);
+        if (c.params == p && c.Cv[0] == p.Cv1 && c.Cv[1] == p.Cv2 && c.Cv[2] == p.Cv3) {
+          ends[2 * at] = fres[0];
+          ends[2 * at + 1] = fres[2];
+          continue;
+        }
+        band = bandOf(c);
+      } catch (const Failure&) {
+        continue;  // the panel's line of the moved board: no band at this end
+      }
+      if (band.failure) continue;
+      if (!atReference)
+        atReference = {losslessResonance(p, p.Cv1, fres[0]), losslessResonance(p, p.Cv3, fres[2])};
+      const std::optional<double>&f1 = band.fres[0], &f3 = band.fres[2];
+      const std::optional<double>&r1 = (*atReference)[0], &r3 = (*atReference)[1];
+      if (f1 && r1) ends[2 * at] = fres[0] * (*f1 / *r1);
+      if (f3 && r3) ends[2 * at + 1] = fres[2] * (*f3 / *r3);
+    }
+    return ends;
+  }
+
+  // One sample (1 .. N, or K + 1 .. K + N of a share): its draws and its
+  // Enter run; NaN for a sample that did not converge or failed.
+  std::array<float, 3> computeSample(std::int64_t sample, float* values, RangeEnds& ends) const {
     constexpr float kNoResult = std::numeric_limits<float>::quiet_NaN();
+    ends.fill(std::numeric_limits<double>::quiet_NaN());
     ResonatorParams p = request_.nominal;
     bool drawable = true;
     double d = 0;
@@ -228,21 +314,27 @@ class SampleRunner {
       }
       if (TuningSolver::run(p, band).unconvergedSetting != 0)
         return {kNoResult, kNoResult, kNoResult};
+      if (request_.range) ends = endsOf(p, band.fres);
     } catch (const Failure&) {
       return {kNoResult, kNoResult, kNoResult};
     }
     return band.fres;
   }
 
-  void emitBlock(std::int64_t block, const float* rowValues) {
+  void emitBlock(std::int64_t block, const float* rowValues, const RangeEnds* rowEnds) {
     for (std::int64_t k = block * kBlockSamples; k < blockEnd(block); ++k) {
+      const auto inBlock = static_cast<std::size_t>(k - block * kBlockSamples);
       SampleRow row;
       row.sample = first_ + k + 1;
-      row.values = {rowValues + static_cast<std::size_t>(k - block * kBlockSamples) * columns_,
-                    columns_};
+      row.values = {rowValues + inBlock * columns_, columns_};
       row.fres = fres_[static_cast<std::size_t>(k)];
       row.converged = convergedResult(row.fres);
-      row.covered = covers(request_.require, row.converged, row.fres);
+      if (request_.range) {
+        row.ends = rowEnds[inBlock];
+        row.covered = coveredAtEnds_[static_cast<std::size_t>(k)] != 0;
+      } else {
+        row.covered = covers(request_.require, row.converged, row.fres);
+      }
       sink_(row);
     }
   }
@@ -253,13 +345,15 @@ class SampleRunner {
         const std::int64_t b = next_.fetch_add(1);
         if (b >= blocks_ || stopped_) return;
         float* values = nullptr;
+        RangeEnds* ends = nullptr;
         if (sink_) {
           std::unique_lock lock(mutex_);
           space_.wait(lock, [&] { return stopped_ || b < emitted_ + slots_; });
           if (stopped_) return;
           values = slot(b);
+          ends = endsSlot(b);
         }
-        computeBlock(b, values);
+        computeBlock(b, values, ends);
         if (sink_) {
           const std::lock_guard lock(mutex_);
           slotBlock_[static_cast<std::size_t>(b % slots_)] = b;
@@ -280,7 +374,7 @@ class SampleRunner {
         });
         if (stopped_) return;
       }
-      emitBlock(b, slot(b));
+      emitBlock(b, slot(b), endsSlot(b));
       {
         const std::lock_guard lock(mutex_);
         emitted_ = b + 1;
@@ -302,7 +396,9 @@ class SampleRunner {
   const ToleranceRequest& request_;
   const TolerancePlan& plan_;
   std::vector<std::array<float, 3>>& fres_;
+  std::vector<std::uint8_t>& coveredAtEnds_;  // with a range: each sample's coverage at its ends
   const SampleSink& sink_;
+  const std::array<double, 3> settingTc_;
   const std::size_t columns_;
   const std::int64_t blocks_;
   const std::int64_t first_;  // the samples before a share's
@@ -314,6 +410,7 @@ class SampleRunner {
   std::int64_t emitted_ = 0;  // blocks handed to the sink
   int slots_ = 1;
   std::vector<float> slotValues_;
+  std::vector<RangeEnds> slotEnds_;
   std::vector<std::int64_t> slotBlock_;  // the block whose rows a slot holds
   std::exception_ptr error_;
 };
@@ -543,6 +640,17 @@ std::string spreadDistributionNames() {
   return names;
 }
 
+TemperatureRequest rangeRequest(const ToleranceRequest& request) {
+  TemperatureRequest r;
+  r.params = request.nominal;
+  if (!request.range) return r;
+  r.tc = request.range->tc;
+  r.tmin = request.range->tmin;
+  r.tmax = request.range->tmax;
+  if (request.range->curve) r.varactor = VaractorTuning{request.range->curve, request.range->volts};
+  return r;
+}
+
 ExitStatus ToleranceResult::status() const {
   if (problem) return ExitStatus::Usage;
   return nominal.bandComputed ? ExitStatus::Done : ExitStatus::Failed;
@@ -561,13 +669,16 @@ ToleranceResult runTolerance(const ToleranceRequest& request, const SampleSink& 
   result.samples = request.samples;
 
   std::vector<std::array<float, 3>> fres(static_cast<std::size_t>(request.samples));
-  SampleRunner(request, plan, fres, sink).run(threadsFor(request.threads));
+  std::vector<std::uint8_t> coveredAtEnds(request.range ? fres.size() : 0);
+  SampleRunner(request, plan, fres, coveredAtEnds, sink).run(threadsFor(request.threads));
 
   std::int64_t covered = 0;
-  for (const auto& f : fres) {
-    const bool converged = convergedResult(f);
+  for (std::size_t k = 0; k < fres.size(); ++k) {
+    const bool converged = convergedResult(fres[k]);
     result.converged += converged ? 1 : 0;
-    covered += covers(request.require, converged, f) ? 1 : 0;
+    covered += (request.range ? coveredAtEnds[k] != 0 : covers(request.require, converged, fres[k]))
+                   ? 1
+                   : 0;
   }
   result.failed = result.samples - result.converged;
   if (result.converged > 0) result.spread = spreadOf(fres, result.converged);

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -25,6 +26,8 @@
 #include "core/run_stop.h"
 #include "core/spread_part.h"
 #include "core/spread_statistics.h"
+#include "core/temperature.h"
+#include "core/varactor_curve.h"
 
 namespace tunex {
 
@@ -76,6 +79,28 @@ struct BandRequirement {
   friend bool operator==(const BandRequirement&, const BandRequirement&) = default;
 };
 
+// The channel judged over a temperature range (the production question):
+// a sample covers it only if it covers it at both ends of the range,
+// its drawn parts moved there by their temperature coefficients as
+// core/temperature.h moves a circuit. Each end's fres1 and fres3 are the
+// sample's Enter-run roots times the ratio of its lossless double roots at
+// that end and at 25 degC: the drift in double, which the Enter run's
+// tolerance of 1e-5 would hide, on the roots the statistics are made of, so
+// that with every coefficient zero the ends are the Enter run's own roots
+// and the yield is the one without a range.
+struct ToleranceRange {
+  double tmin = kDefaultLowTemperature, tmax = kDefaultHighTemperature;  // degC
+  TemperatureCoefficients tc;
+  // The varactor's table where Cv1..Cv3 come from it: its tc column at the
+  // three voltages, where it has one, moves each setting instead of tc.Cv.
+  // The spread's Cv factor scales the whole curve, so a sample's setting i
+  // is its drawn Cvi (1 + tc(Vi) (T - 25)).
+  std::shared_ptr<const VaractorCurve> curve;
+  std::array<double, 3> volts{};
+
+  friend bool operator==(const ToleranceRange&, const ToleranceRange&) = default;
+};
+
 struct ToleranceRequest {
   ResonatorParams nominal;                 // the data file's record with the --set values
   std::vector<ToleranceEntry> tolerances;  // as given, every --tol in order
@@ -87,6 +112,9 @@ struct ToleranceRequest {
   // Bins across the wider of the band edges' spreads, for a figure of
   // them; 0: no histograms.
   int edgeBins = 0;
+  // With a requirement: judged at both ends of this range instead of at
+  // 25 degC; a range that temperatureProblem(rangeRequest(...)) accepts.
+  std::optional<ToleranceRange> range;
   // The caller's stop: set, the samples end between blocks (core/run_stop.h).
   const StopFlag* stop = nullptr;
   // A share of a longer run: the samples firstSample + 1 .. firstSample +
@@ -127,13 +155,22 @@ TolerancePlan planTolerance(const ToleranceRequest& request);
 double drawDeviation(std::uint64_t seed, std::uint64_t sample, std::uint32_t stream,
                      SpreadDistribution dist, double fraction);
 
+// The nominal circuit over the request's range, as core/temperature.h
+// judges one: what a range is checked by.
+TemperatureRequest rangeRequest(const ToleranceRequest& request);
+
+// The ends of a sample over the range: fres1 and fres3 at TMIN, then at
+// TMAX (MHz), NaN where the sample has none there.
+using RangeEnds = std::array<double, 4>;
+
 // One sample, handed to the sink in sample order.
 struct SampleRow {
   std::int64_t sample = 0;        // 1 .. N (K + 1 .. K + N for a share from K)
   std::span<const float> values;  // the drawn singles (and the panel's line), one per column
   bool converged = false;         // all three settings converged without a failure
   std::array<float, 3> fres{};    // MHz, when converged
-  bool covered = false;           // false without a requirement
+  bool covered = false;           // false without a requirement; with a range, at both ends
+  RangeEnds ends{};               // with a range; NaN where none
 };
 using SampleSink = std::function<void(const SampleRow&)>;
 

@@ -66,8 +66,12 @@ std::vector<std::string> spreadCaption(const ToleranceRequest& request,
 
   if (request.require && result.yield) {
     const YieldEstimate& y = *result.yield;
+    // Over a range the band is judged at its two ends, not at 25 degC.
+    const std::string at = request.range ? " at " + shortestText(request.range->tmin) + " and " +
+                                               shortestText(request.range->tmax) + " \u00B0C"
+                                         : "";
     lines.push_back("Yield: " + pct(y.value, kYieldDigits) + " % of " +
-                    samplesText(result.samples) + " cover " + bandText(*request.require) +
+                    samplesText(result.samples) + " cover " + bandText(*request.require) + at +
                     " (95 % interval " + pct(y.lo95, kIntervalDigits) + " % to " +
                     pct(y.hi95, kIntervalDigits) + " %)");
   } else {

@@ -17,8 +17,8 @@ import numpy as _np
 from . import _native
 
 __all__ = ["Record", "read", "examples", "example", "report", "sweep", "microstrip",
-           "tank", "design", "tolerance", "spice", "touchstone", "oscillator", "temperature",
-           "CalculationError", "TunexWarning", "merge_tolerance"]
+           "tank", "design", "tolerance", "spice", "touchstone", "temperature",
+           "oscillator", "CalculationError", "TunexWarning", "merge_tolerance"]
 
 PARAM_NAMES = tuple(_native.PARAM_NAMES)
 
@@ -321,8 +321,8 @@ design = _command("design", _design_record)
 tolerance = _command("tolerance", lambda doc: _share_counts(doc))
 spice = _command("spice", json=False)
 touchstone = _command("touchstone", _touchstone, json=False)
-oscillator = _command("oscillator")
 temperature = _command("temperature")
+oscillator = _command("oscillator")
 
 
 def examples():
@@ -363,7 +363,12 @@ def _share_counts(doc):
 
 # What every share of one run holds alike: its record, its tolerances and
 # its requirement; the rest adds up.
-_SAME_IN_EVERY_SHARE = ("params", "line", "tolerances", "dist", "seed", "require")
+_SAME_IN_EVERY_SHARE = ("params", "line", "tc", "tolerances", "dist", "seed", "require")
+
+
+def _over_range(doc):
+    """The range a share's yield was judged over, or None at 25 degC."""
+    return (doc.get("yield") or {}).get("over_range_C")
 
 
 def merge_tolerance(parts, partial=False):
@@ -391,6 +396,8 @@ def merge_tolerance(parts, partial=False):
         for key in _SAME_IN_EVERY_SHARE:
             if part.get(key) != first.get(key):
                 raise ValueError(f"the shares are of different runs: their {key} differ")
+        if _over_range(part) != _over_range(first):
+            raise ValueError("the shares are of different runs: their temperature ranges differ")
     parts.sort(key=lambda p: p["partial"]["first_sample"])
     start = parts[0]["partial"]["first_sample"]
     if start != 0 and not partial:
@@ -427,6 +434,8 @@ def merge_tolerance(parts, partial=False):
             covered = sum(p["yield"]["covered"] for p in parts)
             value = dict(zip(("covered", "value", "lo95", "hi95"),
                              _native.wilson_yield(covered, samples)))
+            if _over_range(first) is not None:
+                value["over_range_C"] = _over_range(first)
         doc[key] = value
     if partial:
         doc["partial"] = {"first_sample": start, "samples": samples, "stats": merged_parts}

@@ -196,3 +196,119 @@ TEST(VaractorTable, TheSweepRunsOnTheCurveOverTheTablesRange) {
 
 }  // namespace
 }  // namespace tunex
+
+namespace tunex {
+namespace {
+
+const std::vector<std::string> kAbruptExample = {"--example", "70cm-band"};
+const std::vector<std::string> kAbruptTable = {"--varactor", "example:abrupt-junction", "--tuning",
+                                               "1,4,15"};
+
+std::vector<std::string> joined(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// An example on a varactor table runs on that table at its tuning voltages
+// in every mode that takes a table, as if both were given: the same output
+// and the same note, byte for byte.
+TEST(VaractorTable, AnExampleOnATableBringsItInEveryModeThatTakesOne) {
+  const std::vector<std::vector<std::string>> modes = {
+      {"report"},
+      {"report", "--json"},
+      {"tank", "--json"},
+      {"sweep", "--points", "5"},
+      {"spice"},
+      {"spice", "--setting", "3"},
+      {"touchstone", "--points", "3"},
+      {"oscillator", "--colpitts", "4.7,10", "--bias", "3", "--json"},
+      {"temperature", "--tc", "C=30,L=50", "--json"},
+  };
+  for (const std::vector<std::string>& mode : modes) {
+    SCOPED_TRACE(test::shown(mode));
+    const test::BatchRun implied = test::runCommandArgs(joined(mode, kAbruptExample));
+    const test::BatchRun given =
+        test::runCommandArgs(joined(joined(mode, kAbruptExample), kAbruptTable));
+    EXPECT_EQ(implied.status, 0) << implied.err;
+    EXPECT_EQ(implied.out, given.out);
+    EXPECT_EQ(implied.err, given.err);
+    EXPECT_NE(implied.err.find("Cv1, Cv2, Cv3 are the varactor's table example:abrupt-junction at "
+                               "1 V: 13.7 pF, 4 V: 8.7 pF, 15 V: 5.08 pF"),
+              std::string::npos)
+        << implied.err;
+  }
+}
+
+// The oscillator's tank at each setting has the table's Rs there: each
+// setting is the one of its Cv and that Rs typed. The example's table
+// gives an Rs, so --rs beside it is refused, naming the example.
+TEST(VaractorTable, TheOscillatorTakesEachSettingsRsFromTheTable) {
+  const std::vector<std::string> device = {"oscillator", "--colpitts", "4.7,10",
+                                           "--bias",     "3",          "--json"};
+  const test::BatchRun tabled = test::runBatchArgs(joined(device, kAbruptExample));
+  ASSERT_EQ(tabled.status, 0) << tabled.err;
+  const auto byTable = nlohmann::json::parse(tabled.out);
+  for (int i = 0; i < 3; ++i) {
+    const double rs = byTable["varactor"]["rs_ohm"][i].get<double>();
+    const auto typed = nlohmann::json::parse(
+        test::runBatchArgs(
+            joined(joined(device, kAbruptExample), {"--set", "Cv1=13.7", "--set", "Cv2=8.7",
+                                                    "--set", "Cv3=5.08", "--rs", allDigits(rs)}))
+            .out);
+    for (const char* key : {"fosc_MHz", "margin", "qop"}) {
+      const double expected = typed["settings"][i][key].get<double>();
+      EXPECT_NEAR(byTable["settings"][i][key].get<double>(), expected, 1e-12 * expected)
+          << key << " at Cv" << i + 1;
+    }
+  }
+  const test::BatchRun refused =
+      test::runCommandArgs(joined({"tank", "--rs", "0.6"}, kAbruptExample));
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_NE(refused.err.find("--rs and the varactor's table example:abrupt-junction of the "
+                             "example 70cm-band"),
+            std::string::npos)
+      << refused.err;
+}
+
+// What the command line says of the varactor wins over the example's
+// table: its own --tuning moves the voltages, its own --varactor replaces
+// the table (and then needs its --tuning), and settings typed or voltages
+// of a fitted junction leave the example its record alone.
+TEST(VaractorTable, TheCommandLinesOwnVaractorOverridesTheExamples) {
+  const std::string hyperabrupt =
+      (test::sourceDir() / "data/examples/hyperabrupt-junction.csv").string();
+  struct Case {
+    std::vector<std::string> args;
+    std::string file;  // the JSON's varactor file, "" for none
+    float cv2;
+  };
+  const std::vector<Case> cases = {
+      {{"report", "--tuning", "2,6,20"}, "example:abrupt-junction", 7.42f},
+      {{"report", "--varactor", hyperabrupt, "--tuning", "1,6,20"}, hyperabrupt, 8.25f},
+      {{"report", "--set", "Cv2=9"}, "", 9},
+      {{"tank", "--rs", "0.5", "--volts", "1,4,15"}, "", 8.7f},
+      {{"sweep", "--points", "3", "--volts", "1,4,15"}, "", 8.7f},
+      {{"sweep", "--points", "3", "--cv", "13.7:5.08"}, "", 8.7f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(test::shown(c.args));
+    const test::BatchRun run =
+        test::runCommandArgs(joined(joined(c.args, kAbruptExample), {"--json"}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto doc = nlohmann::json::parse(run.out);
+    EXPECT_EQ(doc["params"]["Cv2"].get<float>(), c.cv2);
+    if (c.file.empty()) {
+      EXPECT_FALSE(doc.contains("varactor"));
+      EXPECT_EQ(run.err.find("varactor's table"), std::string::npos) << run.err;
+    } else {
+      EXPECT_EQ(doc["varactor"]["file"], c.file);
+    }
+  }
+  const test::BatchRun untuned =
+      test::runCommandArgs(joined({"report", "--varactor", hyperabrupt}, kAbruptExample));
+  EXPECT_EQ(untuned.status, 2);
+  EXPECT_NE(untuned.err.find("--varactor needs --tuning"), std::string::npos) << untuned.err;
+}
+
+}  // namespace
+}  // namespace tunex

@@ -312,6 +312,20 @@ TEST(CommandLine, RefusesBadArgumentsWithOneLineNamingThem) {
        "--tuning"},
       {{"tank", "--rs", "1", "--varactor", "d.csv", "--tuning", "1,4,8", "--set", "Cv3=5"},
        "--set Cv3"},
+      {{"design", "--center", "76", "--vary", "Lt", "--varactor", "d.csv"}, "--tuning"},
+      {{"tolerance", "--tol", "C=5", "--varactor", "d.csv", "--tuning", "1,4,8", "--set", "Cv1=5"},
+       "--set Cv1"},
+      // One diode's curve spreads as one.
+      {{"tolerance", "--tol", "C=5,Cv2=3", "--varactor", "d.csv", "--tuning", "1,4,8"},
+       "--tol Cv2 and --varactor"},
+      // The yield over temperature: the channel it judges, and coefficients
+      // read whole.
+      {{"tolerance", "--tol", "C=5", "--range", "-40:85", "--tc", "C=30"}, "needs --require"},
+      {{"tolerance", "--tol", "C=5", "--tc", "C=30"}, "--tc needs --require"},
+      {{"tolerance", "--tc", "C=5001"}, "from -5000 to 5000 ppm/degC"},
+      {{"tolerance", "--tc", "Q=5"}, "no coefficient is named \"Q\""},
+      {{"tolerance", "--tc", "C=5,C=6"}, "C is named twice"},
+      {{"tolerance", "--range", "-40"}, "TMIN:TMAX"},
   };
   for (const auto& [args, named] : cases) {
     try {

@@ -49,6 +49,16 @@ TEST_F(ExamplesMode, ListsEveryExampleNameFirstWithTheEnterRunsResonances) {
     const EnterRun run = runEnter(e.params);
     for (int i = 0; i < 3; ++i)
       EXPECT_EQ(item["fres_MHz"][i].get<float>(), run.settings[i].resonance.f);
+    // An example on a varactor table names it as --varactor takes it, with
+    // its voltages; the others list nothing more.
+    if (e.varactor) {
+      EXPECT_EQ(item.size(), 5U) << e.name;
+      EXPECT_EQ(item["varactor"], "example:" + std::string(*e.varactor));
+      EXPECT_EQ(item["tuning_V"].get<std::vector<float>>(),
+                std::vector<float>(e.tuningVolts->begin(), e.tuningVolts->end()));
+    } else {
+      EXPECT_EQ(item.size(), 3U) << e.name;
+    }
   }
   EXPECT_FALSE(std::filesystem::exists("tunex1.dat")) << "the list writes no data file";
 }

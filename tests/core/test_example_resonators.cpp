@@ -1,7 +1,8 @@
 // The example resonators: usable names, the built-in table equal to the
 // files the package installs, and circuits that do what their descriptions
 // say: every setting converges, at the frequency a double-precision root of
-// the same circuit gives, and the tuning band covers the named band.
+// the same circuit gives, and the tuning band covers the named band; an
+// example on a varactor table holds that table's values.
 
 #include <gtest/gtest.h>
 
@@ -13,11 +14,15 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <variant>
 
 #include "core/band_result.h"
 #include "core/example_resonators.h"
 #include "core/param_file.h"
 #include "core/tuning_solver.h"
+#include "core/varactor_curve.h"
+#include "core/varactor_table.h"
+#include "core/varactor_tables.h"
 #include "system/data_file.h"
 #include "tests/support/reference_circuit.h"
 #include "tests/support/test_support.h"
@@ -136,6 +141,12 @@ TEST(ExampleResonators, TheIndexNamesExactlyTheDataFilesAndItsTextsAreBuiltIn) {
       EXPECT_EQ(entry.at("band_MHz")[0].get<float>(), example.band->low) << example.name;
       EXPECT_EQ(entry.at("band_MHz")[1].get<float>(), example.band->high) << example.name;
     }
+    ASSERT_EQ(entry.contains("varactor") && !entry.at("varactor").is_null(),
+              example.varactor.has_value())
+        << example.name;
+    if (example.varactor) {
+      EXPECT_EQ(entry.at("varactor").get<std::string>(), *example.varactor);
+    }
     ASSERT_EQ(entry.at("tuning_V").is_null(), !example.tuningVolts) << example.name;
     if (example.tuningVolts) {
       const auto volts = entry.at("tuning_V").get<std::array<float, 3>>();
@@ -190,6 +201,34 @@ TEST(ExampleResonators, EachTuningBandCoversItsNamedBandWithMargin) {
     EXPECT_TRUE(example.params.Cv1 > example.params.Cv2 && example.params.Cv2 > example.params.Cv3)
         << example.name;
   }
+}
+
+// An example on a varactor table holds the table's curve at its tuning
+// voltages as its Cv1, Cv2, Cv3, as singles, so that its data file and its
+// table give the same circuit. Both come with the program.
+TEST(ExampleResonators, AnExampleOnAVaractorTableHoldsTheCurveAtItsVoltages) {
+  std::set<std::string_view> tables;
+  for (const ExampleResonator& example : exampleResonators()) {
+    if (!example.varactor) continue;
+    SCOPED_TRACE(example.name);
+    tables.insert(*example.varactor);
+    const BuiltInTable* table = findBuiltInVaractorTable(*example.varactor);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(test::readFile(examplesDir() / (std::string(*example.varactor) + ".csv")),
+              table->text);
+    const auto parsed = parseVaractorTable(table->text);
+    ASSERT_TRUE(std::holds_alternative<VaractorTable>(parsed));
+    const VaractorCurve curve(std::get<VaractorTable>(parsed));
+    ASSERT_TRUE(example.tuningVolts);
+    const float cv[] = {example.params.Cv1, example.params.Cv2, example.params.Cv3};
+    for (int i = 0; i < 3; ++i) {
+      const double volts = (*example.tuningVolts)[i];
+      EXPECT_FALSE(curve.voltageProblem(volts)) << volts << " V";
+      EXPECT_EQ(cv[i], static_cast<float>(curve.capacitance(volts))) << "Cv" << i + 1;
+    }
+  }
+  // Each table that comes with the program has an example that uses it.
+  EXPECT_EQ(tables.size(), builtInVaractorTables().size());
 }
 
 // The published result of the calculation's own circuit with a line of

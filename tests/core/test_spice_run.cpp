@@ -1,7 +1,8 @@
 // The tank for a circuit simulator: which element the line becomes for
 // each loss, the line's input impedance from its parts against the tank's
 // own line, the ladder's error falling as the square of its sections, and
-// the junction as ngspice's diode only where ngspice takes it as fitted.
+// the junction as ngspice's diode only where ngspice takes it as fitted,
+// and a varactor's table as one only where the junction fits it.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,8 @@
 #include "core/spice_deck.h"
 #include "core/spice_run.h"
 #include "core/tuning_sweep.h"
+#include "core/varactor_curve.h"
+#include "core/varactor_table.h"
 #include "tests/support/reference_circuit.h"
 
 namespace tunex {
@@ -207,6 +210,60 @@ TEST(SpiceRun, TheJunctionIsNgspicesDiodeOnlyWhereNgspiceTakesItAsFitted) {
   // Voltages that no junction fits: refused.
   ResonatorParams p = lineCircuit();
   EXPECT_TRUE(computeSpice(p, byVolts({8, 4, 1}), inductorQ(80)).notes.refusal);
+}
+
+// A varactor's table is the diode fitted to it only where the fit is within
+// 1 % of every point and ngspice takes it as fitted; otherwise the curve.
+// Each table is a junction's C(V) (plus a case capacitance) at 0 to 20 V,
+// one of them bent at 6 V so that no junction follows it within 1 %.
+TEST(SpiceRun, ATableIsNgspicesDiodeOnlyWhereItsFitIsCloseAndUnclamped) {
+  struct Case {
+    const char* name;
+    JunctionModel model;
+    double cp;
+    double bendAbove6V;       // C beyond 6 V scaled by this
+    const char* behavioural;  // the reason's words, or nullptr for the diode
+  };
+  const std::vector<Case> cases = {
+      {"an abrupt junction with its case", {20, 0.75, 0.47}, 0.3, 1, nullptr},
+      {"a hyperabrupt one", {26, 3.3, 1.15}, 0.35, 1, "grading coefficient"},
+      {"a large VJ", {40, 3, 0.5}, 0, 1, "VJ"},
+      {"a bent curve", {20, 0.75, 0.47}, 0.3, 0.9, "misses it by"},
+  };
+  const double volts[] = {0, 1, 2, 4, 6, 8, 10, 14, 20};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    VaractorTable table;
+    for (const double v : volts) {
+      VaractorPoint point;
+      point.V = v;
+      point.C = (c.model.capacitance(v) + c.cp) * (v > 6 ? c.bendAbove6V : 1);
+      table.points.push_back(point);
+    }
+    const VaractorCurve curve(table);
+    ResonatorParams p = lineCircuit();
+    const std::array<float, 3> tuning = {1, 4, 10};
+    p.Cv1 = static_cast<float>(curve.capacitance(1));
+    p.Cv2 = static_cast<float>(curve.capacitance(4));
+    p.Cv3 = static_cast<float>(curve.capacitance(10));
+    const SpiceResult r = computeSpice(p, {}, inductorQ(80), &curve, &tuning);
+    ASSERT_TRUE(r.curve);
+    EXPECT_EQ(r.points.size(), 3u);
+    const std::string deck = spiceDeck(r);
+    if (!c.behavioural) {
+      ASSERT_TRUE(r.tableDiode) << r.behavioural.value_or("");
+      EXPECT_LT(r.tableDiode->worstError, 1e-6);
+      EXPECT_NE(deck.find(varactorModelLine(r.tableDiode->junction)), std::string::npos);
+      EXPECT_NE(deck.find("\nCVP "), std::string::npos);
+      EXPECT_EQ(deck.find("C='"), std::string::npos);
+    } else {
+      EXPECT_FALSE(r.tableDiode);
+      ASSERT_TRUE(r.behavioural);
+      EXPECT_NE(r.behavioural->find(c.behavioural), std::string::npos) << *r.behavioural;
+      EXPECT_NE(deck.find("C='"), std::string::npos);
+      EXPECT_NE(deck.find("It is not ngspice's diode: " + *r.behavioural), std::string::npos);
+    }
+  }
 }
 
 }  // namespace

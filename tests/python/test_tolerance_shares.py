@@ -124,3 +124,14 @@ def test_a_first_sample_is_a_whole_number_from_0():
     with pytest.raises(TypeError, match="first_sample"):
         tunex.tolerance(rec, tol={"C": 5}, samples=10, first_sample=2.5)
     assert "first_sample" in tunex.tolerance.__doc__
+
+
+def test_shares_over_a_temperature_range_merge_into_its_yield():
+    over = {"range": (-40, 85), "tc": {"C": 30, "Cv": 400}}
+    run = one_machine(**over)
+    merged = tunex.merge_tolerance([share(k, n, **over) for k, n in SHARES])
+    assert merged["yield"] == run["yield"] and merged["tc"] == run["tc"]
+    assert merged["yield"]["over_range_C"] == [-40, 85]
+    with pytest.raises(ValueError, match="temperature ranges differ"):
+        tunex.merge_tolerance([share(0, 10, **over), share(10, 10, range=(-20, 70),
+                                                            tc=over["tc"])])

@@ -89,9 +89,23 @@ PARITY = [
      ["--center", "434", "--vary", "C1", "--snap", "E12"]),
     ("tolerance", "2m-band", {"tol": {"C1": 5, "Lv": 2}, "samples": 40, "seed": 7},
      ["--tol", "C1=5,Lv=2", "--samples", "40", "--seed", "7"]),
+    # The yield over temperature: the range as a pair, the coefficients as
+    # {name: ppm}, like --tol.
+    ("tolerance", "2m-band",
+     {"tol": {"C": 2, "Cv": 3}, "samples": 60, "require": (141, 149.8), "range": (-40, 85),
+      "tc": {"C": 30, "Cv": 400}},
+     ["--tol", "C=2,Cv=3", "--samples", "60", "--require", "141:149.8", "--range", "-40:85",
+      "--tc", "C=30,Cv=400"]),
     ("temperature", "2m-band", {"tc": {"C": 30, "L": 50, "Cv": 400}, "range": (-20, 70),
                                 "require": (144, 148)},
      ["--tc", "C=30,L=50,Cv=400", "--range", "-20:70", "--require", "144:148"]),
+    ("oscillator", "2m-band", {"ql": 80, "rs": 0.6, "colpitts": (10, 22), "bias": 2},
+     ["--ql", "80", "--rs", "0.6", "--colpitts", "10,22", "--bias", "2"]),
+    # The example's record with its table named, against --example, which implies the table.
+    ("oscillator", "70cm-band",
+     {"ql": 80, "colpitts": (2.2, 4.7), "bias": 3, "varactor": "example:abrupt-junction",
+      "tuning": (1, 4, 15)},
+     ["--ql", "80", "--colpitts", "2.2,4.7", "--bias", "3"]),
 ]
 
 
