@@ -143,7 +143,8 @@ nlohmann::ordered_json oscillatorJson(const OscillatorResult& r, const BatchNote
 
 void writeOscillatorText(std::ostream& out, const OscillatorResult& r) {
   const DeviceRequest& d = r.request.device;
-  out << "losses: " << lossesText(r.tank.losses, r.tank.lineFromMicrostrip) << '\n';
+  out << "losses: " << lossesText(r.tank.losses, r.tank.lineFromMicrostrip, r.tank.RsOfSetting)
+      << '\n';
   out << "device: CA " << shortestText(d.CA) << " pF, CB " << shortestText(d.CB) << " pF";
   if (d.Cc) out << ", Cc " << shortestText(*d.Cc) << " pF";
   out << ", IE " << shortestText(d.IE) << " mA, beta " << shortestText(d.beta) << ", "

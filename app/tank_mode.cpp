@@ -87,7 +87,7 @@ nlohmann::ordered_json tankJson(const TankRunResult& r, const std::vector<std::s
 }
 
 void writeTankText(std::ostream& out, const TankRunResult& r) {
-  out << "losses: " << lossesText(r.losses, r.lineFromMicrostrip) << '\n';
+  out << "losses: " << lossesText(r.losses, r.lineFromMicrostrip, r.RsOfSetting) << '\n';
   std::vector<Column<TankSetting>> columns = settingColumns(r);
   if (r.leeson) columns.insert(columns.end(), std::begin(kNoiseColumns), std::end(kNoiseColumns));
   const std::vector<std::string> headings = {"Cv1", "Cv2", "Cv3"};

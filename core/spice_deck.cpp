@@ -260,7 +260,7 @@ class DeckWriter {
   void writeHeader() {
     head_.emplace_back("TUNEX tank: the resonator with its losses, for ngspice");
     for (const std::string& l : circuitLines(r_.params)) head_.emplace_back("* " + l);
-    head_.emplace_back("* losses: " + lossesText(r_.losses, r_.lineFromMicrostrip));
+    head_.emplace_back("* losses: " + lossesText(r_.losses, r_.lineFromMicrostrip, r_.RsOfSetting));
     for (const SpicePoint& pt : r_.points) {
       std::string line =
           "* " + pt.name + ": fres " + shortestText(static_cast<float>(*pt.tank.fresMHz)) +

@@ -225,6 +225,7 @@ SpiceResult computeSpice(const ResonatorParams& params, const SpiceRequest& requ
     result.behavioural = tableDiodeReason(fit);
     if (!result.behavioural) result.tableDiode = fit;
     biasPoints(result, *tableVolts, lossRequest.RsOfSetting);
+    result.RsOfSetting = lossRequest.RsOfSetting;
   } else if (request.volts) {
     const std::array<float, 3>& v = *request.volts;
     result.junction = fitJunctionModel({v[0], v[1], v[2]}, {params.Cv1, params.Cv2, params.Cv3});

@@ -147,6 +147,9 @@ struct OscillatorBench {
 struct SpiceResult {
   ResonatorParams params;
   TankLosses losses;
+  // The varactor's own Rs at the three bias points, where its table gives
+  // them.
+  std::optional<std::array<double, 3>> RsOfSetting;
   bool lineFromMicrostrip = false;
   SpiceLine line = SpiceLine::None;
   int ladderSections = 0;

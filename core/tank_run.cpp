@@ -138,6 +138,7 @@ TankRunResult computeTank(const ResonatorParams& params, const LossRequest& requ
   result.volts = volts;
   ResolvedLosses resolved = resolveLosses(params, request);
   result.losses = resolved.losses;
+  result.RsOfSetting = request.RsOfSetting;
   result.lineFromMicrostrip = resolved.lineFromMicrostrip;
   result.notes = std::move(resolved.notes);
   const std::array<float, 3> cv = {params.Cv1, params.Cv2, params.Cv3};

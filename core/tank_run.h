@@ -73,6 +73,8 @@ ResolvedLosses resolveLosses(const ResonatorParams& params, const LossRequest& r
 struct TankRunResult {
   ResonatorParams params;
   TankLosses losses;
+  // The varactor's own Rs at Cv1, Cv2, Cv3, where its table gives them.
+  std::optional<std::array<double, 3>> RsOfSetting;
   bool lineFromMicrostrip = false;
   std::optional<LeesonInputs> leeson;
   // With the tuning voltages of Cv1, Cv2, Cv3: the varactor's model fitted

@@ -6,17 +6,27 @@ namespace tunex {
 
 namespace {
 
+// The table's Rs at a setting is interpolated: six digits say it.
+constexpr int kRsDigits = 6;
+
 std::string part(const char* name, float value, const char* unit) {
   return std::string(name) + " " + shortestText(value) + " " + unit;
 }
 
 }  // namespace
 
-std::string lossesText(const TankLosses& l, bool lineFromMicrostrip) {
+std::string lossesText(const TankLosses& l, bool lineFromMicrostrip,
+                       const std::optional<std::array<double, 3>>& RsOfSetting) {
   std::vector<std::string> items;
   if (l.QL) items.push_back("QL " + shortestText(*l.QL));
   if (l.QC) items.push_back("QC " + shortestText(*l.QC));
-  if (l.Rs) items.push_back("Rs " + shortestText(*l.Rs) + " ohm");
+  if (RsOfSetting)
+    items.push_back("Rs " + significantText((*RsOfSetting)[0], kRsDigits) + ", " +
+                    significantText((*RsOfSetting)[1], kRsDigits) + ", " +
+                    significantText((*RsOfSetting)[2], kRsDigits) +
+                    " ohm at Cv1, Cv2, Cv3 (the varactor's table)");
+  else if (l.Rs)
+    items.push_back("Rs " + shortestText(*l.Rs) + " ohm");
   if (l.Lc || l.Ld)
     items.push_back("line " + shortestText(l.Lc.value_or(0)) + " dB conductor and " +
                     shortestText(l.Ld.value_or(0)) + " dB dielectric loss at fo" +

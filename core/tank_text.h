@@ -3,6 +3,8 @@
 // the Touchstone file's comments name it: the circuit, its losses, Leeson's
 // inputs.
 
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,8 +16,11 @@ namespace tunex {
 
 // "QL 80, QC 400, Rs 0.6 ohm, line 0.1 dB conductor and 0.02 dB dielectric
 // loss at fo", the line's "from the microstrip model" where it is; "none"
-// without any.
-std::string lossesText(const TankLosses& losses, bool lineFromMicrostrip);
+// without any. With the varactor's own Rs at Cv1, Cv2, Cv3 (from its table)
+// those three in place of one Rs, so that a tank whose only loss is the
+// table's is not called lossless.
+std::string lossesText(const TankLosses& losses, bool lineFromMicrostrip,
+                       const std::optional<std::array<double, 3>>& RsOfSetting = std::nullopt);
 
 // The 22 values by side: the capacitive side, the varactor, the line and
 // branch t, the microstrip line's dimensions; one line each.

@@ -152,6 +152,17 @@ TEST(VaractorTable, TheTablesQIsTheSeriesResistanceOfEachSetting) {
     const double qu = typed["settings"][i]["qu"].get<double>();
     EXPECT_NEAR(byTable["settings"][i]["qu"].get<double>(), qu, qu * 1e-12) << i;
   }
+  // The table's Rs is a loss: the tank's and the netlist's losses line
+  // names it, not "none".
+  std::vector<std::string> text = tabled;
+  text.pop_back();
+  for (const std::string& out : {test::runBatchArgs(text).out,
+                                 test::runBatchArgs({"spice", "--example", "2m-band", "--varactor",
+                                                     kExampleTable, "--tuning", "1,4,10"})
+                                     .out}) {
+    EXPECT_NE(out.find("losses: Rs 0.580857, "), std::string::npos) << out;
+    EXPECT_EQ(out.find("losses: none"), std::string::npos) << out;
+  }
   std::vector<std::string> both = tabled;
   both.insert(both.end(), {"--rs", "0.6"});
   const test::BatchRun refused = test::runCommandArgs(both);
