@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the release with Debian's build flags (installing what that needs)
-# and writes the Debian package build/package/tunex_<version>_<arch>.deb,
-# checked with lintian when it is installed.
+# and writes the Debian packages build/package/tunex_<version>_<arch>.deb
+# and, with the Python module built, python3-tunex_<version>_<arch>.deb,
+# each checked with lintian when it is installed.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/scripts/packages.sh"
@@ -16,11 +17,13 @@ cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DTU
   -DCMAKE_C_FLAGS="$CPPFLAGS $CFLAGS" -DCMAKE_CXX_FLAGS="$CPPFLAGS $CXXFLAGS" \
   -DCMAKE_EXE_LINKER_FLAGS="$LDFLAGS" -DCMAKE_MODULE_LINKER_FLAGS="$LDFLAGS" >/dev/null
 cmake --build "$build" -j "$(nproc)" >/dev/null
-rm -f "$build"/tunex_*.deb
+rm -f "$build"/tunex_*.deb "$build"/python3-tunex_*.deb
 (cd "$build" && cpack -G DEB >cpack.log 2>&1) || { cat "$build/cpack.log" >&2; exit 1; }
-deb="$(ls "$build"/tunex_*.deb)"
-if command -v lintian >/dev/null; then
-  # Its remark about running as root is no finding about the package.
-  lintian --fail-on error,warning "$deb" 2> >(grep -v 'running with root privileges' >&2)
-fi
-echo "$deb"
+for deb in "$build"/tunex_*.deb "$build"/python3-tunex_*.deb; do
+  [ -f "$deb" ] || continue
+  if command -v lintian >/dev/null; then
+    # Its remark about running as root is no finding about the package.
+    lintian --fail-on error,warning "$deb" 2> >(grep -v 'running with root privileges' >&2)
+  fi
+  echo "$deb"
+done

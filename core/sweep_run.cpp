@@ -17,6 +17,7 @@ void addLosses(SweepResult& result, const LossRequest& request) {
   const int total = result.range.points;
   int noResonance = 0, noQu = 0, unbounded = 0;
   for (const SweepPoint& pt : result.points) {
+    stopIfAsked(result.range.stop);
     LossyPoint lp;
     if (pt.resonance.converged) {
       TankLosses losses = result.losses;
@@ -83,6 +84,7 @@ SweepResult computeSweep(const ResonatorParams& params, const SweepRequest& requ
   result.byVolts = request.volts.has_value() || curve;
   SweepRange& range = result.range;
   range.points = request.points;
+  range.stop = request.stop;
   range.cvFrom = request.cv ? request.cv->first : params.Cv1;
   range.cvTo = request.cv ? request.cv->second : params.Cv3;
   const std::array<float, 3> cv = {params.Cv1, params.Cv2, params.Cv3};

@@ -25,6 +25,8 @@ struct SweepRequest {
   // With the varactor's table: the voltages to sweep its curve over (default
   // the table's whole range).
   std::optional<std::pair<float, float>> vsweep;
+  // The caller's stop: set, the sweep ends between points (core/run_stop.h).
+  const StopFlag* stop = nullptr;
 
   friend bool operator==(const SweepRequest&, const SweepRequest&) = default;
 };

@@ -218,6 +218,7 @@ class SampleRunner {
   // The samples of one block: their fres into the store, their drawn
   // values into rowValues when rows are wanted.
   void computeBlock(std::int64_t block, float* rowValues, RangeEnds* rowEnds) {
+    stopIfAsked(request_.stop);
     std::array<float, kMostColumns> scratch{};
     RangeEnds scratchEnds{};
     for (std::int64_t k = block * kBlockSamples; k < blockEnd(block); ++k) {

@@ -23,6 +23,7 @@
 #include "core/exit_status.h"
 #include "core/input_problem.h"
 #include "core/resonator_params.h"
+#include "core/run_stop.h"
 #include "core/spread_part.h"
 #include "core/spread_statistics.h"
 #include "core/temperature.h"
@@ -114,6 +115,8 @@ struct ToleranceRequest {
   // With a requirement: judged at both ends of this range instead of at
   // 25 degC; a range that temperatureProblem(rangeRequest(...)) accepts.
   std::optional<ToleranceRange> range;
+  // The caller's stop: set, the samples end between blocks (core/run_stop.h).
+  const StopFlag* stop = nullptr;
   // A share of a longer run: the samples firstSample + 1 .. firstSample +
   // samples of the run that the seed draws, with the statistics kept in
   // the form that shares merge into (ToleranceResult::parts). None: the
@@ -215,7 +218,7 @@ struct ToleranceResult {
 // and hands each row to sink, if one is given, in sample order on the
 // calling thread while the others compute. Only each sample's three fres
 // are kept. An exception from the sink stops the samples and comes out of
-// runTolerance.
+// runTolerance, as RunStopped does when the request's stop is set.
 ToleranceResult runTolerance(const ToleranceRequest& request, const SampleSink& sink = {});
 
 }  // namespace tunex

@@ -134,6 +134,7 @@ void sweepTuning(const ResonatorParams& p, const SweepRange& range,
   points.reserve(range.points);
   float start = kStartFrequency;
   for (int k = 0; k < range.points; ++k) {
+    stopIfAsked(range.stop);
     SweepPoint point;
     if (range.byVoltage()) point.volts = static_cast<float>(range.voltsAt(k));
     point.Cv = range.cvAt(k);

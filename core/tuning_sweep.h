@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/resonator_params.h"
+#include "core/run_stop.h"
 #include "core/tuning_solver.h"
 #include "core/varactor_curve.h"
 
@@ -42,6 +43,7 @@ struct SweepRange {
   std::optional<JunctionModel> model;
   std::shared_ptr<const VaractorCurve> curve;  // the table's, before any model
   double voltsFrom = 0, voltsTo = 0;
+  const StopFlag* stop = nullptr;  // set, the sweep throws RunStopped between points
 
   bool byVoltage() const { return model || curve; }
 

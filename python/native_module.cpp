@@ -9,10 +9,16 @@
 #include <pybind11/stl.h>
 
 #include <array>
+#include <chrono>
+#include <future>
+#include <initializer_list>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <tuple>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -24,6 +30,7 @@
 #include "core/example_resonators.h"
 #include "core/param_fields.h"
 #include "core/param_file.h"
+#include "core/run_stop.h"
 #include "core/spread_part.h"
 #include "core/spread_statistics.h"
 #include "platform/clock.h"
@@ -78,6 +85,66 @@ const Request& parsedRequest(const std::vector<std::string>& args) {
   return remembered.emplace(args, std::move(request)).first->second;
 }
 
+// How often a long run's caller looks for Ctrl+C: the run then stops within
+// one more block of samples or one more point.
+constexpr std::chrono::milliseconds kSignalLook{100};
+// A run this small ends within about kSignalLook even on one thread, so
+// Ctrl+C is seen about as soon when it returns: it stays on the calling
+// thread, without the cost of handing it to another (0.15 ms and more, as
+// much as an 11-point sweep takes).
+constexpr std::int64_t kLongRunSamples = 4096;
+constexpr int kLongRunPoints = 5000;
+
+// Puts the caller's stop into the request of a command that may run long (a
+// tolerance spread, a sweep); true when this one is long enough to want it.
+bool putStop(Request& request, const StopFlag& stop) {
+  if (auto* tolerance = std::get_if<ToleranceCommand>(&request)) {
+    tolerance->request.stop = &stop;
+    return tolerance->request.samples >= kLongRunSamples;
+  }
+  if (auto* sweep = std::get_if<SweepCommand>(&request)) {
+    sweep->sweep.stop = &stop;
+    return sweep->sweep.points >= kLongRunPoints;
+  }
+  return false;
+}
+
+// Runs a long computation on a thread of its own while this one, the
+// interpreter's lock released, takes the lock back every kSignalLook to run
+// the interpreter's signal handlers. When a handler raises (Ctrl+C's
+// KeyboardInterrupt), the run is asked to stop, and once it has stopped
+// (leaving no file half-written: a file it writes appears only when
+// complete) the handler's exception comes out.
+template <class Compute>
+ExitStatus runStoppable(Compute compute, StopFlag& stop) {
+  std::packaged_task<ExitStatus()> task(std::move(compute));
+  std::future<ExitStatus> done = task.get_future();
+  std::optional<py::error_already_set> raised;
+  {
+    const py::gil_scoped_release unlocked;
+    std::thread worker(std::move(task));
+    // However the loop below ends, the run is asked to stop (nothing to a
+    // run that has ended) and has ended before this thread goes on.
+    struct StopAndJoin {
+      StopFlag& stop;
+      std::thread& worker;
+      ~StopAndJoin() {
+        stop = true;
+        worker.join();
+      }
+    } const joined{stop, worker};
+    while (done.wait_for(kSignalLook) != std::future_status::ready) {
+      const py::gil_scoped_acquire locked;
+      if (PyErr_CheckSignals() != 0) {
+        raised.emplace();
+        break;
+      }
+    }
+  }
+  if (raised) throw std::move(*raised);
+  return done.get();
+}
+
 // A tolerance run that is a share of a longer one starts at its first
 // sample, which only a script sets: the command runs a whole run.
 void putFirstSample(Request& request, std::int64_t firstSample) {
@@ -99,11 +166,21 @@ std::tuple<int, std::string, std::string> run(const std::vector<std::string>& ar
   }
   if (record) putRecord(request, *record);
   if (firstSample) putFirstSample(request, *firstSample);
-  // A long run (a tolerance spread, a large sweep) lets the interpreter's
-  // other threads go on; the singles' switch is this thread's.
-  const py::gil_scoped_release unlocked;
-  const ExactSinglesInJson exact;
-  const ExitStatus status = runBatch(request, out, err, today());
+  StopFlag stop{false};
+  const bool stoppable = putStop(request, stop);
+  // The singles' switch is the computing thread's.
+  const auto compute = [&] {
+    const ExactSinglesInJson exact;
+    return runBatch(request, out, err, today());
+  };
+  ExitStatus status{};
+  if (stoppable) {
+    status = runStoppable(compute, stop);
+  } else {
+    // The interpreter's other threads go on meanwhile.
+    const py::gil_scoped_release unlocked;
+    status = compute();
+  }
   return {static_cast<int>(status), out.str(), err.str()};
 }
 
@@ -136,7 +213,8 @@ std::vector<std::tuple<std::string, std::string, std::string, int, bool>> option
     for (const OptionRow* o : optionsOf(c.command)) {
       std::string help(o->help);
       const std::string bounds = boundsText(*o);
-      if (!bounds.empty()) help += " (" + bounds + ")";
+      // As --help gives a count's bounds, and the inputs' too.
+      if (!bounds.empty()) help += "; " + bounds;
       rows.emplace_back(std::string(o->name), std::string(o->value), help,
                         static_cast<int>(o->kind), o->repeatable);
     }
@@ -248,13 +326,28 @@ PYBIND11_MODULE(_native, m) {
   py::list names;
   for (const NamedField& f : kParamFields) names.append(std::string(f.name));
   m.attr("PARAM_NAMES") = names;
+  // Every kind of value by its name, for the keywords' Python forms.
   py::dict kinds;
-  kinds["Flag"] = static_cast<int>(ValueKind::Flag);
-  kinds["Range"] = static_cast<int>(ValueKind::Range);
-  kinds["CvRange"] = static_cast<int>(ValueKind::CvRange);
-  kinds["FrequencyRange"] = static_cast<int>(ValueKind::FrequencyRange);
-  kinds["ToleranceList"] = static_cast<int>(ValueKind::ToleranceList);
-  kinds["TemperatureCoefficients"] = static_cast<int>(ValueKind::TemperatureCoefficients);
-  kinds["TemperatureRange"] = static_cast<int>(ValueKind::TemperatureRange);
+  for (const auto& [name, kind] : std::initializer_list<std::pair<const char*, ValueKind>>{
+           {"Flag", ValueKind::Flag},
+           {"Text", ValueKind::Text},
+           {"Count", ValueKind::Count},
+           {"Positive", ValueKind::Positive},
+           {"Range", ValueKind::Range},
+           {"CvRange", ValueKind::CvRange},
+           {"Triple", ValueKind::Triple},
+           {"FigureFile", ValueKind::FigureFile},
+           {"Choice", ValueKind::Choice},
+           {"Amount", ValueKind::Amount},
+           {"PositiveAmount", ValueKind::PositiveAmount},
+           {"Inputs", ValueKind::Inputs},
+           {"FrequencyRange", ValueKind::FrequencyRange},
+           {"LineLoss", ValueKind::LineLoss},
+           {"NameList", ValueKind::NameList},
+           {"Seed", ValueKind::Seed},
+           {"ToleranceList", ValueKind::ToleranceList},
+           {"TemperatureCoefficients", ValueKind::TemperatureCoefficients},
+           {"TemperatureRange", ValueKind::TemperatureRange}})
+    kinds[name] = static_cast<int>(kind);
   m.attr("KINDS") = kinds;
 }

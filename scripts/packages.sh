@@ -10,8 +10,9 @@ TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool ima
                pybind11-dev python3-dev python3-numpy python3-pytest
                python3-dask python3-distributed)
 # What package.sh needs on top of the build: dpkg-shlibdeps and dpkg-buildflags,
-# file (CPack finds the binaries with it), the icon renderer and lintian.
-PACKAGE_PACKAGES=(dpkg-dev file librsvg2-bin lintian)
+# file (CPack finds the binaries with it), the icon renderer, lintian, and
+# what the Python module's package is built with.
+PACKAGE_PACKAGES=(dpkg-dev file librsvg2-bin lintian pybind11-dev python3-dev python3-numpy)
 # CI also builds the fuzz targets with clang and runs clang-tidy.
 CI_PACKAGES=(clang libclang-rt-dev clang-tidy)
 # The web page (web.sh), which compiles fmt in from its headers; its browser

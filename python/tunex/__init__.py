@@ -6,7 +6,9 @@ and returns what ``--json`` writes as Python objects: the same keys, the
 same numbers (a single-precision value as the single itself).
 """
 
+import inspect
 import math
+import os
 import re
 import warnings as _warnings
 
@@ -138,6 +140,8 @@ def _keywords(command):
 
 
 def _value_text(keyword, value, kind):
+    if isinstance(value, os.PathLike):
+        value = os.fspath(value)
     if kind in _NAMED_NUMBERS:
         if not isinstance(value, dict):
             raise TypeError(f"{keyword}= takes a dict {{name: {_NAMED_NUMBERS[kind]}}}")
@@ -243,13 +247,43 @@ def _command(command, convert=None, json=True):
 
     call.__name__ = command
     call.__qualname__ = command
+    # help() and inspect show the keywords in the signature too.
+    call.__signature__ = inspect.Signature(
+        [inspect.Parameter("record", inspect.Parameter.POSITIONAL_ONLY)] +
+        [inspect.Parameter(k, inspect.Parameter.KEYWORD_ONLY, default=None) for k in keywords])
     lines = [_native.summary(command), "", "Keyword arguments:"]
     for keyword, (name, value, help_line, kind, _) in keywords.items():
-        shown = keyword if kind == _KINDS["Flag"] else f"{keyword}={value}"
-        lines.append(f"    {shown}")
-        lines.append(f"        {help_line}")
+        lines.append(f"    {keyword}={_python_form(value, kind)}")
+        lines.append(f"        {_option_words(help_line)}")
     call.__doc__ = "\n".join(lines)
     return call
+
+
+def _python_form(value, kind):
+    """An option's value as a keyword takes it: ``FROM:TO`` as ``(FROM, TO)``,
+    ``A,B[,C]`` as ``(A, B[, C])``, ``--tol``'s and ``--tc``'s lists as a dict,
+    a flag as ``True``, a choice's words as strings."""
+    if kind == _KINDS["Flag"]:
+        return "True"
+    if kind in _NAMED_NUMBERS:
+        # NAME=PCT[,...] as {NAME: PCT, ...}
+        name, _, number = value.split("[")[0].partition("=")
+        return f"{{{name}: {number}, ...}}"
+    choices = kind == _KINDS["Choice"] and "|" in value
+    forms = []
+    for alternative in value.split("|"):
+        if choices or alternative.islower():
+            forms.append(f'"{alternative}"')
+        elif ":" in alternative or "," in alternative:
+            forms.append("(" + re.sub(r"[:,]", ", ", alternative) + ")")
+        else:
+            forms.append(alternative)
+    return "|".join(forms)
+
+
+def _option_words(text):
+    """A help line in the module's words: keywords for the options it names."""
+    return re.sub(r"--([a-z][a-z0-9-]*)", lambda m: m.group(1).replace("-", "_"), text)
 
 
 def _points(doc):
@@ -305,6 +339,9 @@ tolerance.__doc__ += """
         (counting from 0; sample K is the samples-CSV row K+1) of the run
         the same seed draws on one machine, with a "partial" entry that
         tunex.merge_tolerance joins with the other shares'"""
+tolerance.__signature__ = inspect.signature(tolerance).replace(parameters=[
+    *inspect.signature(tolerance).parameters.values(),
+    inspect.Parameter("first_sample", inspect.Parameter.KEYWORD_ONLY, default=None)])
 
 
 def _whole_number(keyword, value):

@@ -1,8 +1,9 @@
 # The types of the tunex module. Each function takes the record and the
-# command's options as keywords (their long names, "_" for "-") and
-# returns what the command's --json writes.
+# command's options as keywords (their long names, "_" for "-"; None is an
+# option not given) and returns what the command's --json writes. A test
+# holds each function's keywords and their types to the option table.
 from os import PathLike
-from typing import Any, Iterable, Iterator, Mapping, Sequence
+from typing import Any, Iterable, Iterator, Literal, Mapping, Sequence, TypedDict
 
 import numpy as np
 
@@ -46,33 +47,160 @@ def example(name: str) -> Record: ...
 def examples() -> list[dict[str, Any]]: ...
 
 _Number = float | int
+_Path = str | PathLike[str]
+# FROM:TO, and three numbers such as V1,V2,V3.
 _Pair = tuple[_Number, _Number]
+_Triple = tuple[_Number, _Number, _Number]
+_LineLoss = Sequence[_Number] | Literal["microstrip"]
+_Names = str | Sequence[str]
+# --tol as {name: percent}; a list of them gives --tol again.
+_Tolerances = Mapping[str, _Number] | list[Mapping[str, _Number]]
+# --tc as {name: ppm per kelvin}.
+_Coefficients = Mapping[str, _Number]
 
-def report(record: Record) -> dict[str, Any]: ...
-def sweep(record: Record, *, points: int = ..., cv: _Pair = ..., volts: Sequence[_Number] = ...,
-          plot: str = ..., ql: _Number = ..., qc: _Number = ..., rs: _Number = ...,
-          line_loss: Sequence[_Number] | str = ..., leeson: Sequence[_Number] = ...,
-          **options: Any) -> dict[str, Any]: ...
-def microstrip(record: Record, **options: Any) -> dict[str, Any]: ...
-def tank(record: Record, *, ql: _Number = ..., qc: _Number = ..., rs: _Number = ...,
-         line_loss: Sequence[_Number] | str = ..., leeson: Sequence[_Number] = ...,
-         **options: Any) -> dict[str, Any]: ...
-def design(record: Record, *, band: _Pair = ..., center: _Number = ...,
-           vary: str | Sequence[str] = ..., snap: str = ..., write: str = ...,
-           **options: Any) -> dict[str, Any]: ...
-def tolerance(record: Record, *, tol: Mapping[str, _Number] = ..., dist: str = ...,
-              samples: int = ..., seed: int = ..., threads: int = ..., require: _Pair = ...,
-              samples_csv: str = ..., plot: str = ..., first_sample: int | None = ...,
-              range: _Pair = ..., tc: Mapping[str, _Number] = ...,
-              **options: Any) -> dict[str, Any]: ...
+class _Touchstone(TypedDict):
+    text: str
+    freq_MHz: np.ndarray
+    s11: np.ndarray
+
+def report(record: Record, /, *,
+    varactor: _Path | None = ...,
+    tuning: _Triple | None = ...,
+) -> dict[str, Any]: ...
+def sweep(record: Record, /, *,
+    varactor: _Path | None = ...,
+    tuning: _Triple | None = ...,
+    points: int | None = ...,
+    cv: _Pair | None = ...,
+    volts: _Triple | None = ...,
+    vsweep: _Pair | None = ...,
+    plot: _Path | None = ...,
+    ql: _Number | None = ...,
+    qc: _Number | None = ...,
+    rs: _Number | None = ...,
+    line_loss: _LineLoss | None = ...,
+    leeson: Sequence[_Number] | None = ...,
+    colpitts: Sequence[_Number] | None = ...,
+    bias: _Number | None = ...,
+    beta: _Number | None = ...,
+    coupling: _Number | None = ...,
+    temp: _Number | None = ...,
+    tand: _Number | None = ...,
+    rho: _Number | None = ...,
+    rough: _Number | None = ...,
+) -> dict[str, Any]: ...
+def microstrip(record: Record, /, *,
+    zo: _Number | None = ...,
+    degrees: _Number | None = ...,
+    slambda: _Number | None = ...,
+    model: Literal["hj", "classic"] | None = ...,
+    substrate: str | None = ...,
+    substrates: bool | None = ...,
+    tand: _Number | None = ...,
+    rho: _Number | None = ...,
+    rough: _Number | None = ...,
+    dispersion: Literal["kj", "hj", "none"] | None = ...,
+    freqs: _Pair | None = ...,
+    points: int | None = ...,
+    plot: _Path | None = ...,
+) -> dict[str, Any]: ...
+def tank(record: Record, /, *,
+    varactor: _Path | None = ...,
+    tuning: _Triple | None = ...,
+    ql: _Number | None = ...,
+    qc: _Number | None = ...,
+    rs: _Number | None = ...,
+    line_loss: _LineLoss | None = ...,
+    leeson: Sequence[_Number] | None = ...,
+    volts: _Triple | None = ...,
+    tand: _Number | None = ...,
+    rho: _Number | None = ...,
+    rough: _Number | None = ...,
+    tc: _Coefficients | None = ...,
+    temp: _Number | None = ...,
+) -> dict[str, Any]: ...
+def design(record: Record, /, *,
+    varactor: _Path | None = ...,
+    tuning: _Triple | None = ...,
+    band: _Pair | None = ...,
+    center: _Number | None = ...,
+    vary: _Names | None = ...,
+    snap: Literal["E12", "E24", "E96"] | None = ...,
+    write: _Path | None = ...,
+) -> dict[str, Any]: ...
+def tolerance(record: Record, /, *,
+    varactor: _Path | None = ...,
+    tuning: _Triple | None = ...,
+    tol: _Tolerances | None = ...,
+    dist: Literal["uniform", "normal"] | None = ...,
+    samples: int | None = ...,
+    seed: int | None = ...,
+    threads: int | None = ...,
+    require: _Pair | None = ...,
+    range: _Pair | None = ...,
+    samples_csv: _Path | None = ...,
+    plot: _Path | None = ...,
+    tc: _Coefficients | None = ...,
+    first_sample: int | None = ...,
+) -> dict[str, Any]: ...
 def merge_tolerance(parts: Iterable[Mapping[str, Any]], partial: bool = ...) -> dict[str, Any]: ...
-def spice(record: Record, **options: Any) -> str: ...
-def touchstone(record: Record, **options: Any) -> dict[str, Any]: ...
-def temperature(record: Record, *, tc: Mapping[str, _Number] = ..., range: _Pair = ...,
-                require: _Pair = ..., varactor: str = ..., tuning: Sequence[_Number] = ...,
-                **options: Any) -> dict[str, Any]: ...
-def oscillator(record: Record, *, colpitts: _Pair = ..., bias: _Number = ..., beta: _Number = ...,
-               coupling: _Number = ..., temp: _Number = ..., noise: _Pair = ...,
-               ql: _Number = ..., qc: _Number = ..., rs: _Number = ...,
-               line_loss: Sequence[_Number] | str = ..., varactor: str = ...,
-               tuning: Sequence[_Number] = ..., **options: Any) -> dict[str, Any]: ...
+def spice(record: Record, /, *,
+    varactor: _Path | None = ...,
+    tuning: _Triple | None = ...,
+    ql: _Number | None = ...,
+    qc: _Number | None = ...,
+    rs: _Number | None = ...,
+    line_loss: _LineLoss | None = ...,
+    colpitts: Sequence[_Number] | None = ...,
+    bias: _Number | None = ...,
+    beta: _Number | None = ...,
+    coupling: _Number | None = ...,
+    temp: _Number | None = ...,
+    setting: int | None = ...,
+    cv: _Number | None = ...,
+    volts: _Triple | None = ...,
+    tand: _Number | None = ...,
+    rho: _Number | None = ...,
+    rough: _Number | None = ...,
+) -> str: ...
+def touchstone(record: Record, /, *,
+    varactor: _Path | None = ...,
+    tuning: _Triple | None = ...,
+    ql: _Number | None = ...,
+    qc: _Number | None = ...,
+    rs: _Number | None = ...,
+    line_loss: _LineLoss | None = ...,
+    setting: int | None = ...,
+    cv: _Number | None = ...,
+    freqs: _Pair | None = ...,
+    points: int | None = ...,
+    ref: _Number | None = ...,
+    tand: _Number | None = ...,
+    rho: _Number | None = ...,
+    rough: _Number | None = ...,
+) -> _Touchstone: ...
+def oscillator(record: Record, /, *,
+    varactor: _Path | None = ...,
+    tuning: _Triple | None = ...,
+    ql: _Number | None = ...,
+    qc: _Number | None = ...,
+    rs: _Number | None = ...,
+    line_loss: _LineLoss | None = ...,
+    colpitts: Sequence[_Number] | None = ...,
+    bias: _Number | None = ...,
+    beta: _Number | None = ...,
+    coupling: _Number | None = ...,
+    temp: _Number | None = ...,
+    noise: Sequence[_Number] | None = ...,
+    tand: _Number | None = ...,
+    rho: _Number | None = ...,
+    rough: _Number | None = ...,
+    tc: _Coefficients | None = ...,
+) -> dict[str, Any]: ...
+def temperature(record: Record, /, *,
+    varactor: _Path | None = ...,
+    tuning: _Triple | None = ...,
+    tc: _Coefficients | None = ...,
+    range: _Pair | None = ...,
+    require: _Pair | None = ...,
+) -> dict[str, Any]: ...

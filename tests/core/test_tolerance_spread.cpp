@@ -22,6 +22,7 @@
 #include "core/failure.h"
 #include "core/microstrip.h"
 #include "core/param_fields.h"
+#include "core/run_stop.h"
 #include "core/tolerance_spread.h"
 #include "core/tuning_solver.h"
 #include "tests/support/reference_circuit.h"
@@ -522,6 +523,45 @@ TEST(ToleranceSpread, ASinkThatFailsStopsTheSamples) {
                             }),
                std::runtime_error);
   EXPECT_EQ(seen, 3000);
+}
+
+// A caller's stop ends the samples between blocks, with rows and without,
+// on one thread and on many; asked in the middle, only the blocks already
+// computed still reach the sink.
+TEST(ToleranceSpread, AStopAskedByTheCallerEndsTheSamples) {
+  ToleranceRequest request = typicalRequest();
+  request.samples = 200000;
+  for (const int threads : {1, 4}) {
+    SCOPED_TRACE(threads);
+    request.threads = threads;
+    const StopFlag asked{true};
+    request.stop = &asked;
+    EXPECT_THROW(runTolerance(request), RunStopped);
+    int rows = 0;
+    EXPECT_THROW(runTolerance(request, [&](const SampleRow&) { ++rows; }), RunStopped);
+    EXPECT_EQ(rows, 0);
+
+    StopFlag midway{false};
+    request.stop = &midway;
+    std::int64_t seen = 0;
+    EXPECT_THROW(runTolerance(request,
+                              [&](const SampleRow& row) {
+                                seen = row.sample;
+                                if (row.sample == 3000) midway = true;
+                              }),
+                 RunStopped);
+    EXPECT_GE(seen, 3000);
+    EXPECT_LT(seen, 3000 + 2 * 4 * 1024 + 1024);  // the blocks in flight, at most
+  }
+  // A flag that is never set changes nothing.
+  const StopFlag unasked{false};
+  request.stop = &unasked;
+  request.samples = 3000;
+  request.threads = 2;
+  EXPECT_EQ(runTolerance(request).converged, [&] {
+    request.stop = nullptr;
+    return runTolerance(request).converged;
+  }());
 }
 
 // Requests that cannot run name the input and the rule they break; the

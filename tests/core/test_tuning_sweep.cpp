@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "core/failure.h"
+#include "core/run_stop.h"
+#include "core/sweep_run.h"
 #include "core/tuning_solver.h"
 #include "core/tuning_sweep.h"
 #include "tests/support/reference_circuit.h"
@@ -166,6 +168,23 @@ TEST(TuningSweep, AFailureKeepsThePointsBeforeIt) {
   ASSERT_EQ(points.size(), 5u);
   EXPECT_EQ(points.back().Cv, -30.0f);
   EXPECT_TRUE(points.back().resonance.converged);
+}
+
+// A caller's stop ends the sweep between points, in the lossless sweep and
+// in the lossy tank's pass over its points, keeping nothing.
+TEST(TuningSweep, AStopAskedByTheCallerEndsTheSweep) {
+  const StopFlag asked{true};
+  SweepRange range = cvSweep(30, 8.1f, 7);
+  range.stop = &asked;
+  std::vector<SweepPoint> points;
+  EXPECT_THROW(sweepTuning(referenceCircuit(), range, points), RunStopped);
+  EXPECT_TRUE(points.empty());
+  SweepRequest request;
+  request.points = 7;
+  request.stop = &asked;
+  LossRequest losses;
+  losses.QL = 80;
+  EXPECT_THROW(computeSweep(referenceCircuit(), request, losses), RunStopped);
 }
 
 TEST(TuningSweep, TheSlopeIsThatOfTheExactResonanceWithinOnePercent) {

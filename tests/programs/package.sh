@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# The Debian package, packed by CPack from this build folder into a scratch
-# folder and never installed: its control fields, exactly the files it should
-# hold at their places, checksums that match, lintian without errors or
-# warnings, the desktop entry and the metainfo valid, the example resonators
-# as they are in the source tree, and the unpacked program running its
-# report, its version, a figure and a headless start.
+# The Debian packages, packed by CPack from this build folder into a scratch
+# folder and never installed: their control fields, exactly the files each
+# should hold at their places, checksums that match, lintian without errors
+# or warnings, the desktop entry and the metainfo valid, the example
+# resonators as they are in the source tree, the unpacked program running
+# its report, its version, a figure and a headless start, and, where the
+# Python module is built, the unpacked python3-tunex imported by Debian's
+# /usr/bin/python3 and giving the packed program's numbers.
 set -uo pipefail
 tunex="$(realpath "$1")"
 build="${TUNEX_BUILD_DIR:?}" source_dir="${TUNEX_SOURCE_DIR:?}"
@@ -148,5 +150,56 @@ done
 env -u DISPLAY "$packed" --headless --keys '{Enter}{F7}' >out 2>err; status=$?
 [ "$status" = 0 ] || fail "headless start: exit $status ($(cat err))"
 [ -s tunex1.dat ] || fail "the headless start saved no tunex1.dat"
+
+# The Python module's package, from the same build.
+if [ -d "$build/python/tunex" ]; then
+  pydeb="$work/out/python3-tunex_${version}_${arch}.deb"
+  [ -f "$pydeb" ] || { ls "$work/out"; echo "FAIL: no python3-tunex_${version}_${arch}.deb"; exit 1; }
+  pyfield() { dpkg-deb -f "$pydeb" "$1"; }
+  [ "$(pyfield Package)" = python3-tunex ] || fail "python3-tunex Package: $(pyfield Package)"
+  [ "$(pyfield Version)" = "$version" ] || fail "python3-tunex Version: $(pyfield Version)"
+  [ "$(pyfield Architecture)" = "$arch" ] || fail "python3-tunex Architecture: $(pyfield Architecture)"
+  [ "$(pyfield Section)" = python ] || fail "python3-tunex Section: $(pyfield Section)"
+  [ "$(pyfield Priority)" = optional ] || fail "python3-tunex Priority: $(pyfield Priority)"
+  [ -n "$(pyfield Maintainer)" ] || fail "python3-tunex has no Maintainer"
+  # The interpreter the module is loaded by, which its Depends must name.
+  read -r major minor suffix < <(/usr/bin/python3 -c \
+    'import sys, sysconfig; print(sys.version_info[0], sys.version_info[1], sysconfig.get_config_var("EXT_SUFFIX"))')
+  pydepends="$(pyfield Depends)"
+  for dep in "python3 (>= $major.$minor)" "python3 (<< $major.$((minor + 1)))" python3-numpy \
+    "tunex (= $version)" 'libc6 (>=' 'libstdc++6 (>='; do
+    [[ "$pydepends" == *"$dep"* ]] || fail "python3-tunex Depends lacks $dep: $pydepends"
+  done
+  [ "$(pyfield Description | sed -n 1p)" != "$(field Description | sed -n 1p)" ] ||
+    fail "python3-tunex has the program's synopsis"
+  pyroot="$work/pyroot"
+  dpkg-deb -x "$pydeb" "$pyroot" && dpkg-deb -e "$pydeb" "$work/pycontrol" || fail "cannot unpack python3-tunex"
+  dist=usr/lib/python3/dist-packages/tunex
+  printf '%s\n' "$dist/__init__.py" "$dist/__init__.pyi" "$dist/_native$suffix" "$dist/py.typed" \
+    usr/share/doc/python3-tunex/changelog.gz usr/share/doc/python3-tunex/copyright \
+    usr/share/lintian/overrides/python3-tunex | sort >"$work/pyexpected"
+  (cd "$pyroot" && find . -type f -o -type l | sed 's|^\./||' | sort) >"$work/pyfiles"
+  diff "$work/pyexpected" "$work/pyfiles" >"$work/pydiff" ||
+    fail "python3-tunex files (< missing, > unexpected): $(cat "$work/pydiff")"
+  (cd "$pyroot" && md5sum --quiet -c "$work/pycontrol/md5sums") || fail "python3-tunex md5sums do not match"
+  file "$pyroot/$dist/_native$suffix" | grep -q ', stripped' || fail "the module is not stripped"
+  for kept in __init__.py __init__.pyi; do
+    cmp -s "$pyroot/$dist/$kept" "$source_dir/python/tunex/$kept" || fail "$kept differs from the source"
+  done
+  lintian --fail-on error,warning "$pydeb" >"$work/pylintian" 2>"$work/pylintian.err" ||
+    fail "lintian python3-tunex: $(cat "$work/pylintian" "$work/pylintian.err")"
+  # The unpacked module, and none from the build tree, gives the packed
+  # program's band of an example, the single itself.
+  env -u DISPLAY "$packed" report --example 2m-band --json >band.json 2>err || fail "report --example: $(cat err)"
+  env -u PYTHONPATH PYTHONPATH="$pyroot/usr/lib/python3/dist-packages" /usr/bin/python3 - "$pyroot" band.json <<'PY' ||
+import json, sys
+import numpy, tunex
+assert tunex.__file__.startswith(sys.argv[1]), tunex.__file__
+mine = tunex.report(tunex.example("2m-band"))["band"]
+theirs = json.load(open(sys.argv[2]))["band"]
+assert all(mine[k] == float(numpy.float32(theirs[k])) for k in theirs), (mine, theirs)
+PY
+    fail "the unpacked module does not give the packed program's band"
+fi
 
 exit "$failed"

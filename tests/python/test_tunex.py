@@ -1,11 +1,17 @@
 """The Python module against the command itself: the same request gives the
 same JSON, a single being the single the command's short digits stand for."""
 
+import ast
+import inspect
 import json
 import math
 import os
 import pickle
+import re
+import signal
 import subprocess
+import sys
+import time
 import warnings
 
 import numpy as np
@@ -236,12 +242,125 @@ def test_a_failure_without_results_raises_with_its_context(tmp_path):
     assert str(failed.value) == err.strip().removeprefix("tunex: ")
 
 
-def test_docstrings_list_the_options():
-    status, out, _ = command("tank", "--help")
+# The options that have no keyword: the module returns what --json and -o
+# would write, takes the record for --example and --set, and never
+# replaces a file unasked.
+NO_KEYWORD = {"--json", "--output", "--example", "--set", "--force", "--help"}
+
+
+def circuit_commands():
+    """The subcommands that compute on a data file, as `tunex --help` lists them."""
+    _, out, _ = command("--help")
+    listed = out[out.index("Subcommands"):]
+    return [m.group(1) for m in re.finditer(r"^  ([a-z]+) \[DATAFILE\]", listed, re.M)]
+
+
+def help_options(function):
+    """A subcommand's options as its --help lists them: (name, value, help)."""
+    status, out, _ = command(function, "--help")
     assert status == 0
-    for keyword in ("ql", "qc", "rs", "line_loss", "leeson"):
-        assert "--" + keyword.replace("_", "-") in out
-        assert keyword in tunex.tank.__doc__
+    found = []
+    for m in re.finditer(r"^  (?:-\w, )?(--[a-z-]+)(?: (\S+))?  +(.*)$", out, re.M):
+        if m.group(1) not in NO_KEYWORD:
+            found.append((m.group(1), m.group(2) or "", m.group(3)))
+    return found
+
+
+def keyword(option):
+    return option[2:].replace("-", "_")
+
+
+# The keywords a function has beyond its command's options, after them.
+MODULE_ONLY = {"tolerance": ["first_sample"]}
+
+
+def test_every_circuit_command_is_a_function():
+    commands = circuit_commands()
+    assert {"report", "sweep", "tank", "tolerance", "oscillator"} <= set(commands)
+    for function in commands:
+        assert function in tunex.__all__ and callable(getattr(tunex, function)), function
+
+
+@pytest.mark.parametrize("function", circuit_commands())
+def test_the_docstring_lists_the_options_in_python_form(function):
+    doc = getattr(tunex, function).__doc__.splitlines()
+    shown = [(i, m) for i, line in enumerate(doc) if (m := re.match(r"^    (\w+)=(.*)$", line))]
+    options = help_options(function)
+    assert [m.group(1) for _, m in shown] == \
+        [keyword(name) for name, _, _ in options] + MODULE_ONLY.get(function, [])
+    for (i, m), (name, value, help_line) in zip(shown, options):
+        form = m.group(2)
+        # The help's own words, an option it names as its keyword.
+        assert doc[i + 1].strip().startswith(re.sub(r"--([a-z-]+)", lambda o: keyword(o.group(0)),
+                                                    help_line.strip())), name
+        if not value:
+            assert form == "True", name
+        elif "=" in value:
+            assert form.startswith("{") and form.endswith("}"), name
+        elif ":" in value or "," in value:
+            assert form.startswith("(") and ":" not in form and ", " in form, name
+        if "|" in value and value.split("|")[-1].islower():
+            assert form.endswith('"' + value.split("|")[-1] + '"'), name
+    assert list(inspect.signature(getattr(tunex, function)).parameters) == \
+        ["record"] + [m.group(1) for _, m in shown]
+
+
+def stub():
+    folder = os.path.dirname(tunex.__file__)
+    assert os.path.isfile(os.path.join(folder, "py.typed"))
+    with open(os.path.join(folder, "__init__.pyi")) as f:
+        return ast.parse(f.read())
+
+
+# The type a keyword takes in the stub, by the kind of the option's value.
+KIND_TYPES = {
+    "Flag": "bool", "Count": "int", "Seed": "int", "Positive": "_Number", "Amount": "_Number",
+    "PositiveAmount": "_Number", "Range": "_Pair", "CvRange": "_Pair", "FrequencyRange": "_Pair",
+    "Triple": "_Triple", "LineLoss": "_LineLoss", "NameList": "_Names",
+    "ToleranceList": "_Tolerances", "FigureFile": "_Path", "TemperatureRange": "_Pair",
+    "TemperatureCoefficients": "_Coefficients",
+}
+
+
+def stub_type(value, kind):
+    if kind in KIND_TYPES:
+        return KIND_TYPES[kind]
+    if kind == "Text":
+        return "_Path" if value == "FILE" else "str"
+    if kind == "Choice":
+        return "Literal[%s]" % ", ".join(f"'{c}'" for c in value.split("|")) if "|" in value \
+            else "str"
+    if kind == "Inputs":
+        return "Sequence[_Number]" if "," in value else "_Number"
+    raise AssertionError(f"no stub type for a {kind} value")
+
+
+@pytest.mark.parametrize("function", circuit_commands())
+def test_the_stub_types_every_keyword(function):
+    defs = {d.name: d for d in stub().body if isinstance(d, ast.FunctionDef)}
+    assert function in defs, f"python/tunex/__init__.pyi has no {function}()"
+    args = defs[function].args
+    assert [a.arg for a in args.posonlyargs] == ["record"]
+    kinds = {v: k for k, v in tunex._native.KINDS.items()}
+    table = {keyword(name): (value, kinds.get(kind, str(kind)))
+             for name, value, _, kind, _ in tunex._native.options(function)
+             if name not in NO_KEYWORD}
+    extra = MODULE_ONLY.get(function, [])
+    assert [a.arg for a in args.kwonlyargs] == \
+        [keyword(n) for n, _, _ in help_options(function)] + extra
+    table.update({k: ("K", "Count") for k in extra})  # a whole number
+    for a in args.kwonlyargs:
+        assert ast.unparse(a.annotation) == stub_type(*table[a.arg]) + " | None", \
+            f"{function}({a.arg}=...) in the stub"
+
+
+def test_the_stub_has_every_parameter_and_function():
+    body = stub().body
+    record = next(d for d in body if isinstance(d, ast.ClassDef) and d.name == "Record")
+    fields = [d.target.id for d in record.body if isinstance(d, ast.AnnAssign)]
+    assert fields == list(tunex.PARAM_NAMES)
+    defined = {d.name for d in body if isinstance(d, (ast.FunctionDef, ast.ClassDef))}
+    assert set(tunex.__all__) <= defined
 
 
 def test_a_long_run_lets_other_threads_go_on():
@@ -258,3 +377,43 @@ def test_a_long_run_lets_other_threads_go_on():
     worker.join()
     assert done and done[0]["samples"] == 20000
     assert woke >= 20
+
+
+# A child interpreter that starts a long run and says when it has; Ctrl+C
+# must end the run with KeyboardInterrupt, leaving no file behind.
+LONG_RUN = """
+import sys, tunex
+rec = tunex.example("2m-band")
+print("started", flush=True)
+try:
+    if sys.argv[1] == "tolerance":
+        tunex.tolerance(rec, tol={"C": 5}, samples=10_000_000, threads=2,
+                        samples_csv=sys.argv[2] + "/rows.csv", plot=sys.argv[2] + "/spread.png")
+    else:
+        tunex.sweep(rec, points=100000, ql=80, rs=0.6)
+except KeyboardInterrupt:
+    print("interrupted", flush=True)
+    sys.exit(3)
+print("finished", flush=True)
+"""
+
+
+# The sweep's points take about a third of a second before its JSON is
+# written: Ctrl+C comes while they are computed.
+@pytest.mark.parametrize("function,after", [("tolerance", 0.5), ("sweep", 0.15)])
+def test_ctrl_c_stops_a_long_run(function, after, tmp_path):
+    child = subprocess.Popen([sys.executable, "-c", LONG_RUN, function, str(tmp_path)],
+                             stdout=subprocess.PIPE, text=True)
+    try:
+        assert child.stdout.readline() == "started\n"
+        time.sleep(after)
+        child.send_signal(signal.SIGINT)
+        sent = time.monotonic()
+        said = child.stdout.read()
+        child.wait(timeout=10)
+        took = time.monotonic() - sent
+    finally:
+        child.kill()
+    assert (child.returncode, said) == (3, "interrupted\n")
+    assert took < 3, f"{took:.2f} s from Ctrl+C to the end"
+    assert list(tmp_path.iterdir()) == []
