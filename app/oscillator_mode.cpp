@@ -183,7 +183,7 @@ ExitStatus runOscillator(BatchContext& context) {
         return withTemperature(context.withVaractor(oscillatorJson(r, notes, w)), cl.tc, cl.tempC);
       },
       [&](std::ostream& out) {
-        writeTemperatureLine(out, cl.tc, cl.tempC);
+        writeTemperatureLine(out, cl.tc, cl.tempC, tableGivesTc(context.varactor()));
         writeOscillatorText(out, r);
       });
   return context.finish(r.status());

@@ -117,7 +117,7 @@ ExitStatus runTank(BatchContext& context) {
         return withTemperature(context.withVaractor(tankJson(r, w)), command.tc, command.tempC);
       },
       [&](std::ostream& out) {
-        writeTemperatureLine(out, command.tc, command.tempC);
+        writeTemperatureLine(out, command.tc, command.tempC, tableGivesTc(context.varactor()));
         writeTankText(out, r);
       });
   return context.finish(r.notes.status());

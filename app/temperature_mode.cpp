@@ -180,7 +180,8 @@ const Column<DriftRow> kDriftColumns[] = {
 
 void writeTemperatureText(std::ostream& out, const TemperatureRun& run,
                           const TemperatureRequest& r) {
-  out << "tc: " << coefficientsText(r.tc) << " from 25 degC; "
+  out << "tc: " << coefficientsText(r.tc, r.varactor && r.varactor->curve->table().hasTc)
+      << " from 25 degC; "
       << (run.boardLine ? "the line is its board's (Er moves Zo and sLambda)"
                         : "the line as typed (Zo and sLambda, no board's Er to move)")
       << '\n';

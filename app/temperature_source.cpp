@@ -23,9 +23,14 @@ CircuitAtTemperatureOrProblem circuitOfCommand(const BatchContext& context,
   return {circuitAt(request, tempC).params, std::nullopt};
 }
 
-std::string coefficientsText(const TemperatureCoefficients& tc) {
-  return "C " + shortestText(tc.C) + ", L " + shortestText(tc.L) + ", Cv " + shortestText(tc.Cv) +
-         ", Er " + shortestText(tc.Er) + " ppm/degC";
+std::string coefficientsText(const TemperatureCoefficients& tc, bool tableTc) {
+  return "C " + shortestText(tc.C) + ", L " + shortestText(tc.L) + ", Cv " +
+         (tableTc ? std::string("the table's") : shortestText(tc.Cv)) + ", Er " +
+         shortestText(tc.Er) + " ppm/degC";
+}
+
+bool tableGivesTc(const std::optional<LoadedVaractor>& varactor) {
+  return varactor && varactor->curve->table().hasTc;
 }
 
 nlohmann::ordered_json coefficientsJson(const TemperatureCoefficients& tc) {
@@ -33,9 +38,9 @@ nlohmann::ordered_json coefficientsJson(const TemperatureCoefficients& tc) {
 }
 
 void writeTemperatureLine(std::ostream& out, const std::optional<TemperatureCoefficients>& tc,
-                          double tempC) {
+                          double tempC, bool tableTc) {
   if (tc)
-    out << "temperature: " << shortestText(tempC) << " degC, tc " << coefficientsText(*tc)
+    out << "temperature: " << shortestText(tempC) << " degC, tc " << coefficientsText(*tc, tableTc)
         << " from 25 degC\n";
 }
 

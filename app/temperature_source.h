@@ -29,15 +29,18 @@ CircuitAtTemperatureOrProblem circuitOfCommand(const BatchContext& context,
                                                const std::optional<TemperatureCoefficients>& tc,
                                                double tempC);
 
-// "C 30, L 50, Cv 400, Er 0 ppm/degC": the coefficients as the text gives them.
-std::string coefficientsText(const TemperatureCoefficients& tc);
+// "C 30, L 50, Cv 400, Er 0 ppm/degC": the coefficients as the text gives them;
+// "Cv the table's" where the varactor's table gives its own at each voltage.
+std::string coefficientsText(const TemperatureCoefficients& tc, bool tableTc = false);
+// The varactor's table has a tc_ppm_per_C column, which wins over --tc Cv.
+bool tableGivesTc(const std::optional<LoadedVaractor>& varactor);
 // {"C": 30, "L": 50, "Cv": 400, "Er": 0}, in ppm/degC.
 nlohmann::ordered_json coefficientsJson(const TemperatureCoefficients& tc);
 
 // With --tc: the line "temperature: 85 degC, tc C 30, ..." before a tank's
 // or an oscillator's table, and its JSON's "temperature" {temp_C, tc}.
 void writeTemperatureLine(std::ostream& out, const std::optional<TemperatureCoefficients>& tc,
-                          double tempC);
+                          double tempC, bool tableTc = false);
 nlohmann::ordered_json withTemperature(nlohmann::ordered_json doc,
                                        const std::optional<TemperatureCoefficients>& tc,
                                        double tempC);

@@ -13,6 +13,7 @@
 #include "app/figure_painter.h"
 #include "app/problem_text.h"
 #include "app/result_schema.h"
+#include "app/temperature_source.h"
 #include "app/yield_text.h"
 #include "core/decimal_text.h"
 #include "core/tolerance_run.h"
@@ -152,11 +153,8 @@ std::string rangeText(const ToleranceRequest& q) {
 
 // The coefficients that moved the parts to the range's ends.
 void writeCoefficients(std::ostream& out, const ToleranceRange& range) {
-  const TemperatureCoefficients& tc = range.tc;
-  const bool tableTc = range.curve && range.curve->table().hasTc;
-  out << "temperature coefficients: C " << shortestText(tc.C) << ", L " << shortestText(tc.L)
-      << ", Cv " << (tableTc ? std::string("the table's") : shortestText(tc.Cv)) << ", Er "
-      << shortestText(tc.Er) << " ppm/degC\n";
+  out << "temperature coefficients: "
+      << coefficientsText(range.tc, range.curve && range.curve->table().hasTc) << '\n';
 }
 
 void writeToleranceText(std::ostream& out, const ToleranceRun& run) {

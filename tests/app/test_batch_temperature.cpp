@@ -245,5 +245,16 @@ TEST(TemperatureCommand, TheJsonHasTheKeysScriptsReadAndAFailureOnStatusOne) {
   EXPECT_TRUE(failed.contains("failure"));
 }
 
+// The coefficients' line says where the varactor's comes from: the table's
+// column wins over --tc Cv, and the line must not claim a Cv that was unused.
+TEST(TemperatureCommand, TheCoefficientsLineNamesTheTablesTcWhereItWins) {
+  const std::string tabled =
+      test::runBatchArgs({"temperature", "--example", "70cm-band", "--tc", "C=30,Cv=100"}).out;
+  EXPECT_EQ(tabled.rfind("tc: C 30, L 0, Cv the table's, Er 0 ppm/degC", 0), 0u) << tabled;
+  const std::string typed =
+      test::runBatchArgs({"temperature", "--example", "2m-band", "--tc", "C=30,Cv=100"}).out;
+  EXPECT_EQ(typed.rfind("tc: C 30, L 0, Cv 100, Er 0 ppm/degC", 0), 0u) << typed;
+}
+
 }  // namespace
 }  // namespace tunex
