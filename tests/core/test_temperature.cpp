@@ -259,6 +259,8 @@ struct Refused {
   TemperatureProblem problem;
 };
 
+void PrintTo(const Refused& r, std::ostream* os) { *os << r.name; }
+
 class RefusedTemperatureRequest : public testing::TestWithParam<Refused> {};
 
 TEST_P(RefusedTemperatureRequest, NamesTheInputRuleAndValue) {
