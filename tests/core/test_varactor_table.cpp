@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -36,6 +37,14 @@ struct BadTable {
   const char* text;
   TableProblem problem;
 };
+
+// A case by what it expects (line, rule, value in letters and digits), so
+// that the test list names it readably.
+void PrintTo(const BadTable& b, std::ostream* os) {
+  *os << "line" << b.problem.line << "_rule" << static_cast<int>(b.problem.rule) << "_";
+  for (const char c : b.problem.value)
+    *os << (std::isalnum(static_cast<unsigned char>(c)) ? c : '_');
+}
 
 class RefusedTable : public testing::TestWithParam<BadTable> {};
 
