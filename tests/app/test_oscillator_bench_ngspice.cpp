@@ -23,6 +23,7 @@
 #include "core/example_resonators.h"
 #include "core/oscillator.h"
 #include "tests/app/batch_run.h"
+#include "tests/support/device_port.h"
 #include "tests/support/test_support.h"
 
 namespace tunex {
@@ -122,21 +123,7 @@ TEST(OscillatorBenchInNgspice, ItsDeviceAloneIsZdevAtN) {
           << ".control\nset numdgt=16\nac lin 7 " << number(fosc / 2) << " " << number(2 * fosc)
           << "\nwrdata " << data << " i(vac)\nquit\n.endc\n.end\n";
     }
-    const std::string log = (dir / "log.txt").string();
-    const std::string command = "ngspice -b " + (dir / "port.cir").string() + " >" + log + " 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << test::readFile(log);
-    const DeviceBias bias = deviceBias(c.device);
-    std::ifstream in(data);
-    double f = 0, re = 0, im = 0;
-    int points = 0;
-    while (in >> f >> re >> im) {
-      SCOPED_TRACE(f);
-      const std::complex<double> Z = -1.0 / std::complex<double>(re, im);
-      const std::complex<double> expected = deviceImpedance(c.device, bias.gm, bias.rpi, f / 1e6);
-      EXPECT_LT(std::abs(Z - expected), 1e-4 * std::abs(expected));
-      ++points;
-    }
-    EXPECT_EQ(points, 7) << test::readFile(log);
+    EXPECT_EQ(test::expectDevicePortIsZdev(dir / "port.cir", data, c.device), 7);
   }
 }
 

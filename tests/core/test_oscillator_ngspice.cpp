@@ -24,6 +24,7 @@
 #include "core/example_resonators.h"
 #include "core/lossy_tank.h"
 #include "core/oscillator.h"
+#include "tests/support/device_port.h"
 #include "tests/support/test_support.h"
 
 namespace tunex {
@@ -69,21 +70,7 @@ TEST(OscillatorInNgspice, TheDevicePortIsZdev) {
       std::ofstream cir(dir / "port.cir");
       cir << portDeck(d, data);
     }
-    const std::string command =
-        "ngspice -b " + (dir / "port.cir").string() + " >" + (dir / "log.txt").string() + " 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << test::readFile(dir / "log.txt");
-    const DeviceBias bias = deviceBias(d);
-    std::ifstream in(data);
-    double f = 0, re = 0, im = 0;
-    int points = 0;
-    while (in >> f >> re >> im) {
-      SCOPED_TRACE(f);
-      const std::complex<double> Z = -1.0 / std::complex<double>(re, im);
-      const std::complex<double> expected = deviceImpedance(d, bias.gm, bias.rpi, f / 1e6);
-      EXPECT_LT(std::abs(Z - expected), 1e-4 * std::abs(expected));
-      ++points;
-    }
-    EXPECT_EQ(points, 11) << test::readFile(dir / "log.txt");
+    EXPECT_EQ(test::expectDevicePortIsZdev(dir / "port.cir", data, d), 11);
   }
 }
 
