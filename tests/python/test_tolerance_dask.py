@@ -23,9 +23,9 @@ OPTIONS = {"tol": {"C": 5, "L": 3, "Cv": 8}, "require": (141, 149), "seed": 5}
 
 
 def the_example():
-    spec = importlib.util.spec_from_file_location("dask_tolerance", EXAMPLE)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    found = importlib.util.spec_from_file_location("dask_tolerance", EXAMPLE)
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     return module
 
 
