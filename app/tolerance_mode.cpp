@@ -280,7 +280,7 @@ ExitStatus runTolerance(BatchContext& context) {
   if (command.plot) request.edgeBins = kSpreadPlotBins;
   std::vector<std::string> rangeWarnings;
   if (command.range || command.tc) {
-    const bool tableTc = context.varactor() && context.varactor()->curve->table().hasTc;
+    const bool tableTc = tableGivesTc(context.varactor());
     if (!command.tc && !tableTc)
       return context.refuse(
           "--range needs --tc NAME=PPM[,...], the coefficients of C, L, Cv and Er that move the "
